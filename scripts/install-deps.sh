@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the program need on Debian 12
+# (run as root). Packages that are already there are left alone.
+set -euo pipefail
+packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev libgl-dev            # Qt 6 Widgets
+  libturbojpeg0-dev                 # JPEG decoding of the card pictures
+  fonts-liberation2 fonts-wine      # metric twins of Arial and Tahoma
+  libbenchmark-dev                  # bench/
+  xvfb xdotool xclip                # end-to-end test of the real program
+  hunspell hunspell-nl              # spelling check of the Dutch tables
+  clang libclang-rt-14-dev          # fuzz targets
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,36 @@
+#pragma once
+// Card numbers 1..52, suit-major (Ruiten, Klaver, Harten, Schoppen; in the
+// Tarot Munten, Staven, Bekers, Zwaard), and the four decks that show them.
+
+#include <QString>
+
+namespace catalogue {
+
+constexpr int CardCount = 52;
+constexpr int RanksPerSuit = 13;
+constexpr int PoolWordCount = 8;
+
+// 0..3 for a card number 1..52.
+constexpr int SuitIndex(int card) { return (card - 1) / RanksPerSuit; }
+// 1 (Aas) .. 13 (Heer) for a card number 1..52.
+constexpr int Rank(int card) { return (card - 1) % RanksPerSuit + 1; }
+
+// The pip value of each card: Aas..Tien count 1..10, the court cards 0.
+int PipValue(int card);
+
+enum DeckKind { Speelkaarten = 0, RiderWaiteTarot = 1, Sybilla = 2, GrandLenormand = 3 };
+constexpr int DeckCount = 4;
+
+struct DeckAttributes {
+    const char* name;    // the deck chooser's item
+    int pictureOffset;   // picture number = card number + offset
+    int pictureWidth;    // all pictures are 147 high
+    bool oracleEnabled;  // state of the "&ORAKEL 1915" button
+};
+constexpr int PictureHeight = 147;
+
+// Any index outside 0..3 is treated as deck 0, like every text decision.
+const DeckAttributes& DeckAttributesOf(int deck);
+QString DeckName(int deck);
+
+}  // namespace catalogue

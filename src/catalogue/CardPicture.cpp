@@ -1,0 +1,61 @@
+#include "catalogue/CardPicture.h"
+
+#include "platform/Platform.h"
+
+#include <QResource>
+#include <turbojpeg.h>
+
+namespace catalogue {
+namespace {
+
+// One decompressor for the whole run; everything runs on the UI thread.
+tjhandle Decompressor()
+{
+    static tjhandle handle = tjInitDecompress();
+    return handle;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(QByteArrayView jpeg)
+{
+    tjhandle handle = Decompressor();
+    if (!handle || jpeg.isEmpty())
+        return {};
+    auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.data());
+    const auto size = static_cast<unsigned long>(jpeg.size());
+    int width = 0, height = 0, subsampling = 0, colourspace = 0;
+    if (tjDecompressHeader3(handle, bytes, size, &width, &height, &subsampling, &colourspace) != 0)
+        return {};
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+        return {};
+    QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    if (tjDecompress2(handle, bytes, size, image.bits(), width,
+                      static_cast<int>(image.bytesPerLine()), height, TJPF_RGB, 0) != 0)
+        return {};
+    return image;
+}
+
+QString PicturePath(int number) { return QStringLiteral(":/pictures/%1.jpg").arg(number); }
+
+QByteArrayView PictureBytes(int number)
+{
+    const QResource resource(PicturePath(number));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
+QImage LoadPicture(int number) { return DecodeJpeg(PictureBytes(number)); }
+
+QImage LoadCardPicture(int card, int pictureOffset)
+{
+    QImage image = LoadPicture(card + pictureOffset);
+    if (image.isNull())
+        platform::dialogs().Information(QStringLiteral("Deze Kaart Bestaat Niet!"));
+    return image;
+}
+
+}  // namespace catalogue

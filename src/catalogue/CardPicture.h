@@ -1,0 +1,32 @@
+#pragma once
+// The numbered pictures that travel inside the program: 1..208 the card
+// pictures of the four decks (card number + the deck's picture offset),
+// 209..416 the entries of the Orakel 1915 tables.
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+namespace catalogue {
+
+constexpr int FirstOraclePicture = 209;
+constexpr int LastPicture = 416;
+
+// Decodes JPEG bytes with TurboJPEG; a null image when they do not decode.
+QImage DecodeJpeg(QByteArrayView jpeg);
+
+// The resource path of picture number n (":/pictures/n.jpg").
+QString PicturePath(int number);
+
+// The raw JPEG bytes of picture number n, without a copy; empty when absent.
+QByteArrayView PictureBytes(int number);
+
+// Picture n decoded; a null image when it is absent or does not decode.
+QImage LoadPicture(int number);
+
+// The picture of card `card` in the deck whose offset is `pictureOffset`.
+// When it is missing or damaged the information box "Deze Kaart Bestaat
+// Niet!" is shown and a null image returned.
+QImage LoadCardPicture(int card, int pictureOffset);
+
+}  // namespace catalogue

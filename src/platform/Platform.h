@@ -1,0 +1,75 @@
+#pragma once
+// The few things the program asks of the outside world, each behind a small
+// interface so that tests can replace it: message boxes and the input
+// dialog, today's date, the random generator and the primary screen's size.
+// The real implementations are installed by default; tests swap them with
+// the Set... functions.
+
+#include <QDate>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <random>
+
+namespace platform {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Information box: one OK button, caption the application title.
+    virtual void Information(const QString& text) = 0;
+    // Question box: caption "Lijst", warning icon, OK and Cancel; true on OK.
+    virtual bool Question(const QString& text) = 0;
+    // Modal one-line input; std::nullopt on Cancel. The text starts selected.
+    virtual std::optional<QString> Input(const QString& caption, const QString& prompt,
+                                         const QString& text, int maxLength) = 0;
+    // Error box for file errors and unconvertible numbers.
+    virtual void Error(const QString& text) = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void ReseedFromClock() = 0;
+    // Uniform integer in [low, high], both included.
+    virtual int Uniform(int low, int high) = 0;
+};
+
+// The default generator: std::mt19937 seeded from the clock.
+class ClockSeededRandom : public RandomSource {
+public:
+    ClockSeededRandom();
+    void ReseedFromClock() override;
+    int Uniform(int low, int high) override;
+
+protected:
+    std::mt19937 engine_;
+};
+
+// A generator whose "clock" always gives the same seed: draws repeat.
+class FixedSeedRandom : public ClockSeededRandom {
+public:
+    explicit FixedSeedRandom(unsigned seed) : seed_(seed) { engine_.seed(seed); }
+    void ReseedFromClock() override { engine_.seed(seed_); }
+
+private:
+    unsigned seed_;
+};
+
+Dialogs& dialogs();
+RandomSource& random();
+QDate Today();
+QSize PrimaryScreenSize();
+
+// Replacements for tests; nullptr / an invalid value restores the default.
+void SetDialogs(Dialogs* dialogs);
+void SetRandom(RandomSource* random);
+void SetToday(const QDate& date);
+void SetPrimaryScreenSize(const QSize& size);
+
+// Installed by the window layer: the Qt message boxes and the real screen.
+void SetDefaultDialogs(Dialogs* dialogs);
+using ScreenSizeProvider = QSize (*)();
+void SetScreenSizeProvider(ScreenSizeProvider provider);
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "windows/QtPlatform.h"
+
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace windows {
+namespace {
+
+class QtDialogs : public platform::Dialogs {
+public:
+    void Information(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok);
+        box.exec();
+    }
+
+    bool Question(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lijst"), text,
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Ok;
+    }
+
+    std::optional<QString> Input(const QString& caption, const QString& prompt,
+                                 const QString& text, int maxLength) override
+    {
+        QInputDialog dialog;
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(text);
+        if (auto* edit = dialog.findChild<QLineEdit*>()) {
+            edit->setMaxLength(maxLength);
+            edit->selectAll();
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue();
+    }
+
+    void Error(const QString& text) override
+    {
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+    }
+};
+
+QSize RealScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1920, 1080);
+}
+
+}  // namespace
+
+void InstallQtPlatform()
+{
+    static QtDialogs dialogs;
+    platform::SetDefaultDialogs(&dialogs);
+    platform::SetScreenSizeProvider(&RealScreenSize);
+}
+
+}  // namespace windows
