@@ -1,14 +1,22 @@
 #include "windows/QtPlatform.h"
+#include "windows/TForm1.h"
+#include "windows/Windows.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("MorvelinLumivarken"));
     QApplication::setApplicationDisplayName(QStringLiteral("MorvelinLumivarken"));
+    // The main window ends the program itself when it closes, also while a
+    // side window is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
     windows::InstallQtPlatform();
-    QLabel window(QStringLiteral("Quendrik vs 8.5"));
-    window.show();
-    return app.exec();
+
+    windows::CreateWindows();
+    windows::Form1->show();
+    const int status = app.exec();
+    windows::DestroyWindows();
+    return status;
 }

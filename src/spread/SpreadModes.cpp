@@ -1,0 +1,107 @@
+// The two views of the spread, the random draw and the main window's keys.
+
+#include "catalogue/CardNumber.h"
+#include "platform/Platform.h"
+#include "windows/ChooserBox.h"
+#include "windows/TAboutBox.h"
+#include "windows/TForm1.h"
+#include "windows/TVerleden.h"
+#include "windows/Windows.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace windows {
+
+namespace {
+// Below this screen height the ten-card view needs scroll bars.
+constexpr int ScrollBarScreenHeight = 726;
+}  // namespace
+
+void TForm1::ToggleSpreadMode()
+{
+    QWidget* const column[] = {btLst, btHelp1, btOmsch, btBewr, bt4Xtxt};
+    if (state_.TenCardMode) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        verticalScrollBar()->setValue(0);
+        setFixedSize(ClientWidth, FourCardHeight);
+        btPlusMin->setText(QStringLiteral("10K"));
+        for (QWidget* w : column)
+            w->show();
+        state_.TenCardMode = false;
+    } else {
+        setFixedSize(ClientWidth, TenCardHeight);
+        const bool smallScreen = platform::PrimaryScreenSize().height() < ScrollBarScreenHeight;
+        const auto policy = smallScreen ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        setVerticalScrollBarPolicy(policy);
+        setHorizontalScrollBarPolicy(policy);
+        btPlusMin->setText(QStringLiteral("4K"));
+        for (QWidget* w : column)
+            w->hide();
+        state_.TenCardMode = true;
+    }
+    if (Verleden)
+        Verleden->hide();
+    ComboBox[1]->setFocus();
+}
+
+void TForm1::DrawRandomCards()
+{
+    platform::RandomSource& random = platform::random();
+    random.ReseedFromClock();
+    int cards[3];
+    do {
+        for (int& card : cards)
+            card = random.Uniform(1, catalogue::CardCount);
+    } while (cards[1] == cards[0] || cards[2] == cards[1] || cards[0] == cards[2]);
+    for (int k = 1; k <= 3; ++k)
+        ComboBox[k]->selectSilently(cards[k - 1] - 1);
+    SelectCard1();
+    SelectCard2();
+    SelectCard3();
+    SelectDeck();
+    ComboBox[4]->setFocus();
+}
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        close();
+        break;
+    case Qt::Key_Space:
+        if (AboutBox)
+            AboutBox->ShowWindow();
+        break;
+    case Qt::Key_Plus:
+        // Only the numeric keypad's plus; the main keyboard's types a plus.
+        if (modifiers & Qt::KeypadModifier)
+            ToggleSpreadMode();
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        btOpenen->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TForm1::ChooserKeyDown(QObject* chooser, int key)
+{
+    if (key != Qt::Key_Left && key != Qt::Key_Right)
+        return false;
+    // Left and Right go round the ring of the four choosers.
+    for (int k = 1; k <= 4; ++k) {
+        if (chooser != ComboBox[k])
+            continue;
+        const int next = key == Qt::Key_Left ? (k == 1 ? 4 : k - 1) : (k == 4 ? 1 : k + 1);
+        ComboBox[next]->setFocus();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace windows

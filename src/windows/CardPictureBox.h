@@ -1,0 +1,35 @@
+#pragma once
+// A picture box for one card: shows its picture centred (scaled down in
+// proportion only when larger than the box) and carries the card's hint.
+// The hint keeps its single carriage returns (the reading texts are built
+// from it); the tool tip and the screen-reader description show it as lines.
+
+#include <QImage>
+#include <QLabel>
+
+namespace windows {
+
+class CardPictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit CardPictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const QImage& image);
+    const QImage& picture() const { return picture_; }
+
+    void setHint(const QString& hint);
+    const QString& hint() const { return hint_; }
+
+    // What a screen reader announces: the text under the card.
+    void setCaption(const QString& caption);
+
+private:
+    QImage picture_;
+    QString hint_;
+};
+
+// Hint durations are per widget in Qt; every hint of the program stays up
+// for 20 seconds, long enough to read a five-line card text.
+constexpr int HintDurationMs = 20000;
+
+}  // namespace windows

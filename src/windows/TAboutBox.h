@@ -1,0 +1,28 @@
+#pragma once
+// The "Magic Card" window: the eleventh card's picture, with its name or
+// keyword under it and a further text as the picture's hint. Filled at every
+// recount, shown or not.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace windows {
+
+class CardPictureBox;
+
+class TAboutBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    CardPictureBox* MagicIcon = nullptr;
+    QLabel* lblMagic = nullptr;
+
+    // Shows the window, or brings it to the front when it is shown already.
+    void ShowWindow();
+    // Hides the window and gives the focus to the first card chooser.
+    void Button1Click();
+};
+
+}  // namespace windows

@@ -1,0 +1,12 @@
+#include "windows/THelpInfo.h"
+
+namespace windows {
+
+THelpInfo::THelpInfo(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("HelpInfo"));
+    setWindowTitle(QStringLiteral("Help Info"));
+    setFixedSize(476, 613);
+}
+
+}  // namespace windows
