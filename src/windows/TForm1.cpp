@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -229,6 +230,14 @@ void TForm1::CreateControls()
         if (checked)
             RadioGroup1Click();
     });
+    // The radio group is one stop of the Tab key, at its selected item; the
+    // arrow keys move between the items.
+    auto tabStopOnSelectedItem = [this] {
+        for (QAbstractButton* radio : radioButtons->buttons())
+            radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(radioButtons, &QButtonGroup::idToggled, this, tabStopOnSelectedItem);
+    tabStopOnSelectedItem();
 
     btOpenen = push("btOpenen", QStringLiteral("Open Lijst"), QStringLiteral("Open de Bewaarlijst"),
                     {18, 556, 85, 24});

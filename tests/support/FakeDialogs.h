@@ -1,0 +1,85 @@
+#pragma once
+// Test doubles for the platform seams: dialogs that record what they were
+// asked and answer from a script, installed for the lifetime of the object.
+
+#include "platform/Platform.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace testing {
+
+class FakeDialogs : public platform::Dialogs {
+public:
+    FakeDialogs() { platform::SetDialogs(this); }
+    ~FakeDialogs() override { platform::SetDialogs(nullptr); }
+
+    struct InputCall {
+        QString caption, prompt, text;
+        int maxLength;
+    };
+
+    QStringList informations;
+    QStringList questions;
+    QStringList errors;
+    std::vector<InputCall> inputs;
+
+    // Scripted answers, taken front first; when empty, questions say OK and
+    // input dialogs are cancelled.
+    std::deque<bool> questionAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    // Runs while a question is shown, e.g. to look at the window meanwhile.
+    std::function<void()> duringQuestion;
+
+    void Information(const QString& text) override { informations << text; }
+    bool Question(const QString& text) override
+    {
+        questions << text;
+        if (duringQuestion)
+            duringQuestion();
+        if (questionAnswers.empty())
+            return true;
+        const bool answer = questionAnswers.front();
+        questionAnswers.pop_front();
+        return answer;
+    }
+    std::optional<QString> Input(const QString& caption, const QString& prompt,
+                                 const QString& text, int maxLength) override
+    {
+        inputs.push_back({caption, prompt, text, maxLength});
+        if (inputAnswers.empty())
+            return std::nullopt;
+        auto answer = inputAnswers.front();
+        inputAnswers.pop_front();
+        return answer;
+    }
+    void Error(const QString& text) override { errors << text; }
+};
+
+// Installs a fixed seed, date and screen for one test and restores the
+// defaults afterwards.
+class FixedWorld {
+public:
+    explicit FixedWorld(unsigned seed = 7, QDate today = QDate(2024, 12, 14),
+                        QSize screen = QSize(1920, 1080))
+        : random_(seed)
+    {
+        platform::SetRandom(&random_);
+        platform::SetToday(today);
+        platform::SetPrimaryScreenSize(screen);
+    }
+    ~FixedWorld()
+    {
+        platform::SetRandom(nullptr);
+        platform::SetToday(QDate());
+        platform::SetPrimaryScreenSize(QSize());
+    }
+
+private:
+    platform::FixedSeedRandom random_;
+};
+
+}  // namespace testing
