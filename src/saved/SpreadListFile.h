@@ -1,0 +1,78 @@
+#pragma once
+// The list file of saved spreads and its backup: plain text, one spread per
+// line, in the encoding the file was found in.
+//
+// Reading recognises a byte-order mark (UTF-8, UTF-16 LE, UTF-16 BE); a
+// file without one is Windows-1252, the ANSI code page of a Dutch Windows
+// system, so lists made there read right. Lines end at CR LF, lone CR or
+// lone LF. Writing puts back the same mark and ends every line with CR LF.
+// Lines that Windows-1252 cannot hold are written as UTF-8 with a mark
+// rather than losing characters.
+//
+// Writes are atomic: the old file stays whole until the new one is
+// complete. The bytes of a file are untrusted (the file is edited by hand
+// and copied between systems); any content gives lines or an error message.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace saved {
+
+// Relative to the working directory, like the program has always done.
+inline constexpr char ListFileName[] = "MorvelinLijst.txt";
+inline constexpr char BackupFileName[] = "MorvelinLijst.bak";
+
+enum class SpreadEncoding {
+    None,     // never read: written as Ansi
+    Utf8Bom,  // EF BB BF
+    Utf16LE,  // FF FE
+    Utf16BE,  // FE FF
+    Ansi,     // no mark, Windows-1252
+};
+
+struct SpreadLines {
+    QStringList lines;
+    SpreadEncoding encoding = SpreadEncoding::None;  // of the last read
+};
+
+struct FileResult {
+    bool ok = true;
+    QString error;  // for the error box: full path and the reason
+    explicit operator bool() const { return ok; }
+};
+
+// Files larger than this are refused when read: a list of saved spreads is
+// a few hundred kilobytes after years of use.
+constexpr qint64 MaxListFileSize = 256 * 1024 * 1024;
+
+// Replaces lines with the lines of the file at path and remembers its
+// encoding. On failure lines is left as it was and the message reads
+// "Kan bestand "<full path>" niet openen. <reason>".
+[[nodiscard]] FileResult LoadSpreadLines(const QString& path, SpreadLines& lines);
+
+// Writes lines to path in their remembered encoding (Windows-1252 when
+// none), each line followed by CR LF. When Windows-1252 cannot hold them
+// the file is written as UTF-8 with a mark and lines remembers that. A
+// symbolic link is written through to its target. A read-only file is
+// refused even where the user could override it (root), as on Windows.
+// On failure the file is untouched and the message reads
+// "Kan bestand "<full path>" niet aanmaken. <reason>".
+[[nodiscard]] FileResult SaveSpreadLines(const QString& path, SpreadLines& lines);
+
+// The decoding and encoding behind the two, without a file.
+SpreadLines DecodeSpreadBytes(const QByteArray& bytes);
+// Returns the file's bytes; encoding is set to the one actually used
+// (Utf8Bom when Ansi or None could not hold the lines, else unchanged).
+QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding);
+
+// Windows-1252, byte for byte: every byte decodes, including the five that
+// the code page leaves undefined (81 8D 8F 90 9D map to the same code
+// points), so any file without a mark reads back and writes back unchanged.
+QString DecodeWindows1252(const QByteArray& bytes);
+// Appends text to bytes; false when a character has no Windows-1252 byte
+// (what was appended is then unusable).
+bool EncodeWindows1252(QStringView text, QByteArray& bytes);
+
+}  // namespace saved
