@@ -172,6 +172,7 @@ void TForm1::CreateControls()
     auto push = [c](const char* name, const QString& caption, const QString& hint, QRect at) {
         auto* b = new QPushButton(caption, c);
         b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(true);  // Enter presses the focused button, as Space does
         b->setToolTip(hint);
         b->setToolTipDuration(HintDurationMs);
         b->setGeometry(at);

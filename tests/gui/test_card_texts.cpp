@@ -1,0 +1,266 @@
+// Labels, hints, random keywords and the copied reading texts, through the
+// real main window.
+
+#include "MainWindowFixture.h"
+#include "catalogue/CardTables.h"
+#include "windows/CardPictureBox.h"
+#include "windows/TAboutBox.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using testing::MainWindowFixture;
+using windows::AboutBox;
+using windows::TForm1;
+using namespace catalogue;
+
+namespace {
+
+void SelectMode(TForm1* f, int mode) { f->radioButtons->button(mode)->setChecked(true); }
+
+QString CopiedTenCardText(TForm1* f)
+{
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(f->bt10X, Qt::LeftButton);
+    return QGuiApplication::clipboard()->text();
+}
+
+}  // namespace
+
+class CardTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelsAndHintsFollowDeckAndMode_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<int>("mode");
+        const char* decks[] = {"Speelkaarten", "Tarot", "Sybilla", "GrandLenormand"};
+        const char* modes[] = {"Geen", "Kaart Namen", "Basis Trefwoord"};
+        for (int deck = 0; deck < 4; ++deck)
+            for (int mode = 0; mode < 3; ++mode)
+                QTest::addRow("%s, %s", decks[deck], modes[mode]) << deck << mode;
+    }
+    void labelsAndHintsFollowDeckAndMode()
+    {
+        QFETCH(int, deck);
+        QFETCH(int, mode);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseDeck(deck);
+        fx.chooseCards(1, 11, 40);
+        SelectMode(f, mode);
+        const auto& s = f->state();
+        const int m = s.MagicCard;
+        const bool tarot = deck == 1, lenormand = deck == 3;
+
+        for (int k = 1; k <= 10; ++k) {
+            const int c = s.Cards[k];
+            const QString name = tarot ? TarotCardName(c) : PlayingCardName(c);
+            const QString keyword = tarot       ? TarotKeyword(c)
+                                    : lenormand ? LenormandKeyword(c)
+                                                : PlayingCardKeyword(c);
+            QCOMPARE(f->Label[k]->text(), mode == 1 ? name : keyword);
+            QCOMPARE(f->Label[k]->isVisible(), mode != 0);
+            QCOMPARE(f->Label[k]->palette().color(QPalette::WindowText), QColor(Qt::black));
+            const QString hint = lenormand ? LenormandHint(c) : mode == 1 ? keyword : name;
+            QCOMPARE(f->Image[k]->hint(), hint);
+            // Screen readers get the same texts, the hint as lines.
+            QCOMPARE(f->Image[k]->accessibleDescription(), QString(hint).replace('\r', '\n'));
+            QCOMPARE(f->Image[k]->accessibleName(), mode == 0 ? name : f->Label[k]->text());
+        }
+
+        const QString magicName = tarot ? TarotCardName(m) : PlayingCardName(m);
+        const QString magicKeyword = tarot ? TarotKeyword(m) : PlayingCardKeyword(m);
+        QCOMPARE(AboutBox->lblMagic->isHidden(), mode == 0);
+        if (mode != 0 || !lenormand)
+            QCOMPARE(AboutBox->lblMagic->text(), mode == 1 ? magicName : magicKeyword);
+        const QString magicHint = lenormand ? LenormandHint(m) : mode == 1 ? magicKeyword : magicName;
+        QCOMPARE(AboutBox->MagicIcon->hint(), magicHint);
+    }
+
+    void lenormandMagicLabelShowsThePlayingCardKeyword()
+    {
+        MainWindowFixture fx;
+        fx.chooseDeck(3);
+        fx.chooseCards(50, 51, 52);  // Magic Card 1
+        SelectMode(fx.form, 2);
+        QCOMPARE(fx.form->state().MagicCard, 1);
+        QCOMPARE(AboutBox->lblMagic->text(), QStringLiteral("Kamer"));
+        QCOMPARE(fx.form->Label[1]->text(), LenormandKeyword(50));
+        // Labels off keep the Magic Card label's text, only hidden.
+        SelectMode(fx.form, 0);
+        QCOMPARE(AboutBox->lblMagic->text(), QStringLiteral("Kamer"));
+        QVERIFY(AboutBox->lblMagic->isHidden());
+    }
+
+    void omschStepsThroughTheModes()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        f->ToggleSpreadMode();  // "<O>" lives in the four-card view
+        const int expected[] = {1, 2, 0, 1};
+        for (int mode : expected) {
+            QTest::mouseClick(f->btOmsch, Qt::LeftButton);
+            QCOMPARE(f->LabelMode(), mode);
+            QCOMPARE(f->LabelModeStep(), mode);
+            QCOMPARE(QApplication::focusWidget(), f->ComboBox[4]);
+        }
+        // The user's own choice of a mode moves the step along.
+        QTest::mouseClick(f->radioButtons->button(0), Qt::LeftButton);
+        QCOMPARE(f->LabelModeStep(), 0);
+        QCOMPARE(QApplication::focusWidget(), f->btRndTrefwoord);
+        QTest::mouseClick(f->btOmsch, Qt::LeftButton);
+        QCOMPARE(f->LabelMode(), 1);
+    }
+
+    void randomKeywordsNeverReachTheReadingTexts_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::newRow("Speelkaarten") << 0;
+        QTest::newRow("Tarot") << 1;
+        QTest::newRow("GrandLenormand") << 3;
+    }
+    void randomKeywordsNeverReachTheReadingTexts()
+    {
+        QFETCH(int, deck);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseDeck(deck);
+        fx.chooseCards(1, 1, 1);
+        const QString basicText = CopiedTenCardText(f);
+        const QString magicLabel = (SelectMode(f, 2), AboutBox->lblMagic->text());
+
+        SelectMode(f, 1);
+        bool starSeen = false;
+        for (int draw = 0; draw < 30; ++draw) {
+            f->btRndTrefwoord->setFocus();
+            QTest::keyClick(f->btRndTrefwoord, Qt::Key_Return);
+            QCOMPARE(f->LabelMode(), 2);
+            QCOMPARE(QApplication::focusWidget(), f->btRndTrefwoord);
+            for (int k = 1; k <= 10; ++k) {
+                const int c = f->state().Cards[k];
+                QStringList pool;
+                for (int w = 1; w <= 8; ++w)
+                    pool << PoolWordIn(deck, c, w);
+                QVERIFY2(pool.contains(f->Label[k]->text()), qPrintable(f->Label[k]->text()));
+                starSeen |= f->Label[k]->text().startsWith('*');
+                QCOMPARE(f->Label[k]->palette().color(QPalette::WindowText), QColor(Qt::blue));
+            }
+            // The store keeps the word of the last position that drew for a card.
+            const auto& store = deck == 1 ? f->randomKeywordStores().TarotRandomKeywords
+                                          : f->randomKeywordStores().PlayingCardRandomKeywords;
+            QCOMPARE(store[f->state().Cards[10]], f->Label[10]->text());
+            QCOMPARE(AboutBox->lblMagic->text(), magicLabel);
+            QCOMPARE(CopiedTenCardText(f), basicText);
+        }
+        QCOMPARE(starSeen, deck != 1);
+    }
+
+    void copiesTheWorkedExampleInEveryMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Geen") << 0;
+        QTest::newRow("Kaart Namen") << 1;
+        QTest::newRow("Basis Trefwoord") << 2;
+    }
+    void copiesTheWorkedExampleInEveryMode()
+    {
+        QFETCH(int, mode);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseDeck(0);
+        fx.chooseCards(1, 1, 1);
+        SelectMode(f, mode);
+
+        const QString ten = QStringLiteral(
+            "Mijn kaartjes van 14-12-2024: \r"
+            " Ruiten Aas + Ruiten Aas + Ruiten Aas = Ruiten Drie\r"
+            " Ruiten Twee - Ruiten Twee - Ruiten Vier\r"
+            " Ruiten Vier - Ruiten Zes - Ruiten Tien\r"
+            " MagicCard: Harten Acht\r"
+            "\r"
+            " Kamer + Kamer + Kamer = Geschenk\r"
+            " Brief/Geheim - Brief/Geheim - Valsheid\r"
+            " Valsheid - Gedachten - Dief\r"
+            " MagicCard: Hoop\r"
+            "\r");
+        QCOMPARE(CopiedTenCardText(f), ten);
+
+        f->ToggleSpreadMode();
+        QTest::mouseClick(f->bt4Xtxt, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Kaartjes voor 14-12-2024: \r"
+                                " Ruiten Aas + Ruiten Aas + Ruiten Aas = Ruiten Drie / mc: Harten Acht\r"
+                                " Kamer + Kamer + Kamer = Geschenk / mc: Hoop\r"));
+    }
+
+    void tarotAndSybillaTexts()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(1, 1, 1);
+        const QString speelkaarten = CopiedTenCardText(f);
+        fx.chooseDeck(2);
+        QCOMPARE(CopiedTenCardText(f), speelkaarten);
+        fx.chooseDeck(1);
+        const QStringList lines = CopiedTenCardText(f).split('\r');
+        QCOMPARE(lines.at(1), QStringLiteral(" Munten Aas + Munten Aas + Munten Aas = Munten Drie"));
+        QCOMPARE(lines.at(6), QStringLiteral(" Geld + Geld + Geld = ") + TarotKeyword(3));
+    }
+
+    void lenormandTextIsTheNumberedHintList()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseDeck(3);
+        fx.chooseCards(17, 40, 48);
+        const auto& s = f->state();
+        QString expected = QStringLiteral("Mijn kaartjes van 14-12-2024: \r");
+        auto item = [&](int k) { return QStringLiteral(" %1) ").arg(k) + LenormandHint(s.Cards[k]) + '\r'; };
+        for (int k = 1; k <= 10; ++k) {
+            expected += item(k);
+            if (k == 4 || k == 7 || k == 9 || k == 10)
+                expected += QStringLiteral("-------\r");
+        }
+        expected += QStringLiteral(" MagicCard: ") + LenormandHint(s.MagicCard) + QStringLiteral("\r=======\r");
+        QCOMPARE(CopiedTenCardText(f), expected);
+
+        QString four = QStringLiteral("Kaartjes voor 14-12-2024: \r");
+        for (int k = 1; k <= 4; ++k)
+            four += item(k);
+        QCOMPARE(f->readingTexts().FourCardTexts[3], four + '\r');
+    }
+
+    void noTextHoldsALineFeed()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        for (int deck = 0; deck < 4; ++deck) {
+            fx.chooseDeck(deck);
+            for (const QString& text : f->readingTexts().TenCardTexts)
+                QVERIFY(!text.isEmpty() && !text.contains('\n'));
+            for (const QString& text : f->readingTexts().FourCardTexts)
+                QVERIFY(!text.isEmpty() && !text.contains('\n'));
+        }
+    }
+
+    void dateHasNoLeadingZeros()
+    {
+        MainWindowFixture fx;
+        platform::SetToday(QDate(2025, 1, 1));
+        fx.chooseCards(2, 3, 4);
+        platform::SetToday(QDate(2024, 12, 14));
+        QVERIFY(fx.form->readingTexts().TenCardTexts[0].startsWith(
+            QStringLiteral("Mijn kaartjes van 1-1-2025: \r")));
+        QVERIFY(fx.form->readingTexts().FourCardTexts[2].startsWith(
+            QStringLiteral("Kaartjes voor 1-1-2025: \r")));
+    }
+};
+
+QTEST_MAIN(CardTextsTest)
+#include "test_card_texts.moc"
