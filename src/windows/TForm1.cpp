@@ -277,14 +277,14 @@ void TForm1::CreateControls()
     connect(btRndTrefwoord, &QPushButton::clicked, this, &TForm1::btRndTrefwoordClick);
     connect(bt4Xtxt, &QToolButton::clicked, this, &TForm1::bt4XtxtClick);
     connect(bt10X, &QPushButton::clicked, this, &TForm1::bt10XClick);
-    connect(btMagic, &QPushButton::clicked, this, [] {
-        if (AboutBox)
-            AboutBox->ShowWindow();
-    });
-    connect(btBewaren, &QPushButton::clicked, this, &TForm1::saveRequested);
-    connect(btBewr, &QToolButton::clicked, this, &TForm1::saveRequested);
-    connect(btOpenen, &QPushButton::clicked, this, &TForm1::openListRequested);
-    connect(btLst, &QPushButton::clicked, this, &TForm1::openListRequested);
+    connect(btMagic, &QPushButton::clicked, this, &TForm1::btMagicClick);
+    connect(btBewaren, &QPushButton::clicked, this, &TForm1::btBewarenClick);
+    connect(btBewr, &QToolButton::clicked, this, &TForm1::btBewarenClick);
+    connect(btOpenen, &QPushButton::clicked, this, &TForm1::btOpenenClick);
+    connect(btLst, &QPushButton::clicked, this, &TForm1::btOpenenClick);
+    connect(btOrakel, &QPushButton::clicked, this, &TForm1::btOrakelClick);
+    connect(btHelp1, &QToolButton::clicked, this, &TForm1::btHelpClick);
+    connect(btHelp2, &QToolButton::clicked, this, &TForm1::btHelpClick);
 }
 
 QPoint TForm1::PlacementFor(const QSize& screen)
@@ -329,6 +329,12 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
     // Closing the main window ends the program with all its windows.
     QCoreApplication::quit();
+}
+
+void TForm1::btMagicClick()
+{
+    if (AboutBox)
+        AboutBox->ShowWindow();
 }
 
 void TForm1::FormClick()

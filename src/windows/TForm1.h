@@ -67,6 +67,17 @@ public:
     const texts::ReadingTexts& readingTexts() const { return readingTexts_; }
     const texts::RandomKeywordStores& randomKeywordStores() const { return randomStores_; }
 
+    // Saving the spread and opening the list of saved spreads.
+    void btBewarenClick();
+    void SaveSpread();
+    void btOpenenClick();
+    QString TodayText;
+
+    // The side windows.
+    void btOrakelClick();
+    void btHelpClick();
+    void btMagicClick();
+
     // Window-level operations.
     void FormClick();
     void URLLabel1Click();
@@ -100,11 +111,6 @@ public:
 
     // Where the window goes on a screen of this size.
     static QPoint PlacementFor(const QSize& screen);
-
-signals:
-    // The save and list buttons; the saved-spreads windows connect to them.
-    void saveRequested();
-    void openListRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,4 +9,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowCloseBu
     setFixedSize(1001, 281);
 }
 
+void TForm2::ShowWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 }  // namespace windows

@@ -9,6 +9,9 @@ class TForm2 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+
+    // Shows the window, or brings it to the front when it is shown already.
+    void ShowWindow();
 };
 
 }  // namespace windows

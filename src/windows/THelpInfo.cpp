@@ -9,4 +9,11 @@ THelpInfo::THelpInfo(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowC
     setFixedSize(476, 613);
 }
 
+void THelpInfo::ShowWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 }  // namespace windows

@@ -9,6 +9,9 @@ class THelpInfo : public QWidget {
     Q_OBJECT
 public:
     explicit THelpInfo(QWidget* parent = nullptr);
+
+    // Shows the window, or brings it to the front when it is shown already.
+    void ShowWindow();
 };
 
 }  // namespace windows

@@ -9,4 +9,11 @@ TVerleden::TVerleden(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowC
     setFixedSize(449, 566);
 }
 
+void TVerleden::ShowWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 }  // namespace windows
