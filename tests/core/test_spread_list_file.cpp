@@ -1,0 +1,486 @@
+// The list file on disk: encodings and line breaks as a text editor leaves
+// them, untrusted bytes, atomic writes that keep a read-only file, a locked
+// folder and a symbolic link as they were.
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include "saved/SpreadListFile.h"
+
+using namespace saved;
+
+Q_DECLARE_METATYPE(saved::SpreadEncoding)
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Utf16(const QString& text, bool bigEndian)
+{
+    QByteArray bytes(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2);
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+    }
+    return bytes;
+}
+
+// Root writes through permission bits; only a probe tells.
+bool CanCreateIn(const QString& folder)
+{
+    QFile probe(folder + QLatin1String("/probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+}  // namespace
+
+class TestSpreadListFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void roundTripByteForByte_data();
+    void roundTripByteForByte();
+    void lineBreaks_data();
+    void lineBreaks();
+    void noLinesWritesOnlyTheMark_data();
+    void noLinesWritesOnlyTheMark();
+    void untrustedBytes_data();
+    void untrustedBytes();
+    void largeFiles();
+    void windows1252MatchesIcu();
+    void encodingFallback_data();
+    void encodingFallback();
+
+    void missingOrOddFileFailsToLoad();
+    void readOnlyListFileIsRefused();
+    void unwritableFolderIsRefused();
+    void symbolicLinkIsWrittenThrough();
+    void symbolicLinkLoopFails();
+    void replacedFileKeepsItsPermissions();
+
+private:
+    QTemporaryDir* dir_ = nullptr;
+    QString previousDir_;
+    QString listPath() const { return dir_->filePath(QLatin1String(ListFileName)); }
+};
+
+void TestSpreadListFile::init()
+{
+    previousDir_ = QDir::currentPath();
+    dir_ = new QTemporaryDir;
+    QVERIFY(dir_->isValid());
+    // The program names its files relative to the working directory.
+    QVERIFY(QDir::setCurrent(dir_->path()));
+}
+
+void TestSpreadListFile::cleanup()
+{
+    QDir::setCurrent(previousDir_);
+    // Undo permission changes so the folder can be removed.
+    QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QFileInfo& info : QDir(dir_->path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+        if (!info.isSymLink())
+            QFile::setPermissions(info.filePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    delete dir_;
+    dir_ = nullptr;
+}
+
+void TestSpreadListFile::roundTripByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<SpreadEncoding>("encoding");
+
+    const QStringList lines = {
+        QString::fromUtf8("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [0] 38 20 01"),
+        QString::fromUtf8("02.okt.24 (Drieën, € en ‘twijfel’ – Œuvre ÿ) [1] 05 13 52"),
+        QString(),
+        QString::fromUtf8("03.nov.24 (Žaneta\u0081\u009D) [3] 10 11 12"),
+    };
+    const QString text = lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+
+    QByteArray ansi;
+    QVERIFY(EncodeWindows1252(text, ansi));
+    QVERIFY(ansi.contains('\xEB'));  // ë
+    QVERIFY(ansi.contains('\x80'));  // €
+    QTest::newRow("Windows-1252") << ansi << lines << SpreadEncoding::Ansi;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << lines
+                                     << SpreadEncoding::Utf8Bom;
+    QTest::newRow("UTF-16 LE with mark") << Utf16(text, false) << lines << SpreadEncoding::Utf16LE;
+    QTest::newRow("UTF-16 BE with mark") << Utf16(text, true) << lines << SpreadEncoding::Utf16BE;
+
+    // Characters that other editors might put in are kept too.
+    const QStringList odd = {QString::fromUtf8("\U0001F600 \uFEFF"), QString(QChar(0xD800))};
+    const QString oddText = odd.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+    QTest::newRow("UTF-16 LE, emoji and lone surrogate")
+        << Utf16(oddText, false) << odd << SpreadEncoding::Utf16LE;
+    QTest::newRow("UTF-8, second mark is text")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n") << QStringList{QString(QChar(0xFEFF)) + QLatin1Char('x')}
+        << SpreadEncoding::Utf8Bom;
+}
+
+void TestSpreadListFile::roundTripByteForByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QFETCH(SpreadEncoding, encoding);
+
+    QVERIFY(WriteBytes(listPath(), bytes));
+    SpreadLines read;
+    const FileResult loaded = LoadSpreadLines(QLatin1String(ListFileName), read);
+    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QCOMPARE(read.lines, lines);
+    QCOMPARE(read.encoding, encoding);
+
+    const FileResult saved = SaveSpreadLines(QLatin1String(BackupFileName), read);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(read.encoding, encoding);
+    QCOMPARE(ReadBytes(dir_->filePath(QLatin1String(BackupFileName))), bytes);
+}
+
+void TestSpreadListFile::lineBreaks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("last line without break") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("lone LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("lone CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\nb\rc\r\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("empty line in the middle stays")
+        << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("only a break") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("UTF-16 lone LF") << Utf16(QStringLiteral("a\nb"), false) << QStringList{"a", "b"};
+}
+
+// Whatever breaks the file had, it is written back with CR LF after every
+// line, the last one included.
+void TestSpreadListFile::lineBreaks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+
+    QVERIFY(WriteBytes(listPath(), bytes));
+    SpreadLines read;
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines, lines);
+
+    QVERIFY(SaveSpreadLines(listPath(), read).ok);
+    QString expected;
+    for (const QString& line : lines)
+        expected += line + QLatin1String("\r\n");
+    if (read.encoding == SpreadEncoding::Utf16LE)
+        QCOMPARE(ReadBytes(listPath()), Utf16(expected, false));
+    else
+        QCOMPARE(ReadBytes(listPath()), expected.toLatin1());
+}
+
+void TestSpreadListFile::noLinesWritesOnlyTheMark_data()
+{
+    QTest::addColumn<SpreadEncoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("never read") << SpreadEncoding::None << QByteArray();
+    QTest::newRow("ANSI") << SpreadEncoding::Ansi << QByteArray();
+    QTest::newRow("UTF-8") << SpreadEncoding::Utf8Bom << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("UTF-16 LE") << SpreadEncoding::Utf16LE << QByteArray("\xFF\xFE");
+    QTest::newRow("UTF-16 BE") << SpreadEncoding::Utf16BE << QByteArray("\xFE\xFF");
+}
+
+void TestSpreadListFile::noLinesWritesOnlyTheMark()
+{
+    QFETCH(SpreadEncoding, encoding);
+    QFETCH(QByteArray, bytes);
+
+    QVERIFY(WriteBytes(listPath(), "old content\r\n"));
+    SpreadLines lines;
+    lines.encoding = encoding;
+    QVERIFY(SaveSpreadLines(listPath(), lines).ok);
+    QCOMPARE(ReadBytes(listPath()), bytes);
+
+    SpreadLines read;
+    read.lines = QStringList{"stale"};
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QVERIFY(read.lines.isEmpty());
+    QCOMPARE(read.encoding, encoding == SpreadEncoding::None ? SpreadEncoding::Ansi : encoding);
+}
+
+void TestSpreadListFile::untrustedBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString replacement(QChar::ReplacementCharacter);
+    QTest::newRow("invalid UTF-8 keeps the other lines")
+        << QByteArray("\xEF\xBB\xBF" "eerste\r\nfo\xC3\x28ut\r\n\xED\xA0\x80\r\nlaatste \xC3")
+        << QStringList{"eerste", "fo" + replacement + "(ut", replacement.repeated(3),
+                       "laatste " + replacement};
+    QTest::newRow("odd UTF-16 length")
+        << QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0c", 11)
+        << QStringList{"a", "b" + replacement};
+    QTest::newRow("mark alone, UTF-16 BE") << QByteArray("\xFE\xFF") << QStringList{};
+    QTest::newRow("NUL bytes stay in the line")
+        << QByteArray("a\0b\r\n\0\r\n", 8)
+        << QStringList{QString::fromLatin1("a\0b", 3), QString(QChar(0))};
+    QTest::newRow("UTF-16 BE broken surrogates")
+        << QByteArray("\xFE\xFF\xDC\x00\xD8\x00\x00\n", 8)
+        << QStringList{QString(QChar(0xDC00)) + QChar(0xD800)};
+}
+
+void TestSpreadListFile::untrustedBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+
+    QVERIFY(WriteBytes(listPath(), bytes));
+    SpreadLines read;
+    const FileResult loaded = LoadSpreadLines(listPath(), read);
+    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QCOMPARE(read.lines, lines);
+    // What was read can be written and read again unchanged.
+    QVERIFY(SaveSpreadLines(listPath(), read).ok);
+    SpreadLines again;
+    QVERIFY(LoadSpreadLines(listPath(), again).ok);
+    QCOMPARE(again.lines, lines);
+}
+
+void TestSpreadListFile::largeFiles()
+{
+    const QByteArray longLine = QByteArray(1024 * 1024, 'x') + " [0] 38 20 01";
+    QVERIFY(WriteBytes(listPath(), longLine));
+    SpreadLines read;
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines.size(), 1);
+    QCOMPARE(read.lines.first().size(), longLine.size());
+
+    QByteArray many;
+    for (int i = 0; i < 100000; ++i)
+        many += "14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [0] 38 20 01\n";
+    QVERIFY(WriteBytes(listPath(), many));
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines.size(), 100000);
+    QCOMPARE(read.lines.last(), QStringLiteral("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [0] 38 20 01"));
+}
+
+// The built-in table against the system's converter, where Qt has one.
+void TestSpreadListFile::windows1252MatchesIcu()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString decoded = DecodeWindows1252(all);
+    QByteArray encoded;
+    QVERIFY(EncodeWindows1252(decoded, encoded));
+    QCOMPARE(encoded, all);
+
+    QStringDecoder icu("windows-1252");
+    if (!icu.isValid())
+        QSKIP("this Qt has no windows-1252 converter to compare with");
+    QCOMPARE(decoded, icu.decode(all));
+}
+
+void TestSpreadListFile::encodingFallback_data()
+{
+    QTest::addColumn<SpreadEncoding>("before");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<SpreadEncoding>("after");
+
+    QTest::newRow("ANSI, Polish ł") << SpreadEncoding::Ansi << QString::fromUtf8("(Łódź, ł) [0] 01 02 03")
+                                    << SpreadEncoding::Utf8Bom;
+    QTest::newRow("never read, emoji") << SpreadEncoding::None << QString::fromUtf8("(\U0001F600) [0] 01 02 03")
+                                       << SpreadEncoding::Utf8Bom;
+    QTest::newRow("ANSI, Greek Omega") << SpreadEncoding::Ansi << QString::fromUtf8("(Ω) [0] 01 02 03")
+                                       << SpreadEncoding::Utf8Bom;
+    QTest::newRow("ANSI, undefined C1 control") << SpreadEncoding::Ansi << QString(QChar(0x80))
+                                                << SpreadEncoding::Utf8Bom;
+    // Written as ANSI these would read back as a byte-order mark.
+    QTest::newRow("ANSI, starts like a UTF-16 mark")
+        << SpreadEncoding::Ansi << QString::fromUtf8("ÿþ vraag") << SpreadEncoding::Utf8Bom;
+    QTest::newRow("ANSI, starts like a UTF-8 mark")
+        << SpreadEncoding::Ansi << QString::fromUtf8("ï»¿ vraag") << SpreadEncoding::Utf8Bom;
+    QTest::newRow("ANSI, Dutch and euro stay ANSI")
+        << SpreadEncoding::Ansi << QString::fromUtf8("(Drieën €5) [0] 01 02 03") << SpreadEncoding::Ansi;
+    QTest::newRow("never read, Dutch stays unmarked")
+        << SpreadEncoding::None << QString::fromUtf8("(geëerd) [0] 01 02 03") << SpreadEncoding::None;
+    QTest::newRow("UTF-16 BE keeps its encoding")
+        << SpreadEncoding::Utf16BE << QString::fromUtf8("(\U0001F600 ł) [0] 01 02 03") << SpreadEncoding::Utf16BE;
+}
+
+// No character the user typed may silently turn into "?".
+void TestSpreadListFile::encodingFallback()
+{
+    QFETCH(SpreadEncoding, before);
+    QFETCH(QString, line);
+    QFETCH(SpreadEncoding, after);
+
+    SpreadLines lines;
+    lines.encoding = before;
+    // The line under test comes first: only the start of a file can be
+    // mistaken for a mark.
+    lines.lines = QStringList{line, QStringLiteral("14.jun.24 (tweede) [0] 38 20 01")};
+    const FileResult saved = SaveSpreadLines(listPath(), lines);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(lines.encoding, after);
+
+    const QByteArray bytes = ReadBytes(listPath());
+    QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), after == SpreadEncoding::Utf8Bom);
+    QVERIFY(!bytes.contains('?'));
+    SpreadLines read;
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines, lines.lines);
+    QCOMPARE(read.encoding, after == SpreadEncoding::None ? SpreadEncoding::Ansi : after);
+}
+
+void TestSpreadListFile::missingOrOddFileFailsToLoad()
+{
+    SpreadLines lines;
+    lines.lines = QStringList{"blijft"};
+    lines.encoding = SpreadEncoding::Utf16LE;
+
+    FileResult loaded = LoadSpreadLines(QLatin1String(ListFileName), lines);
+    QVERIFY(!loaded.ok);
+    const QString prefix = QStringLiteral("Kan bestand \"%1\" niet openen. ").arg(listPath());
+    QVERIFY2(loaded.error.startsWith(prefix), qPrintable(loaded.error));
+    QVERIFY(loaded.error.size() > prefix.size());  // the system's reason follows
+
+    QVERIFY(QDir(dir_->path()).mkdir(QLatin1String(ListFileName)));
+    loaded = LoadSpreadLines(QLatin1String(ListFileName), lines);
+    QVERIFY(!loaded.ok);
+    QVERIFY2(loaded.error.startsWith(prefix), qPrintable(loaded.error));
+
+    QCOMPARE(lines.lines, QStringList{"blijft"});
+    QCOMPARE(lines.encoding, SpreadEncoding::Utf16LE);
+}
+
+// A user who made the list read-only to protect it keeps it so, also
+// where the account could write anyway (root here, an administrator on
+// Windows).
+void TestSpreadListFile::readOnlyListFileIsRefused()
+{
+    const QByteArray old = "14.jun.24 (oud) [0] 38 20 01\r\n";
+    QVERIFY(WriteBytes(listPath(), old));
+    QVERIFY(QFile::setPermissions(listPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    SpreadLines lines;
+    lines.lines = QStringList{"nieuw"};
+    const FileResult saved = SaveSpreadLines(QLatin1String(ListFileName), lines);
+    QVERIFY(!saved.ok);
+    const QString prefix = QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(listPath());
+    QVERIFY2(saved.error.startsWith(prefix), qPrintable(saved.error));
+    QVERIFY(saved.error.size() > prefix.size());
+    QCOMPARE(ReadBytes(listPath()), old);
+    QCOMPARE(QFileInfo(listPath()).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QLatin1String(ListFileName)});
+}
+
+void TestSpreadListFile::unwritableFolderIsRefused()
+{
+    const QString folder = dir_->filePath(QLatin1String("vergrendeld"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString existing = folder + QLatin1String("/") + QLatin1String(ListFileName);
+    const QString fresh = folder + QLatin1String("/") + QLatin1String(BackupFileName);
+    const QByteArray old = "14.jun.24 (oud) [0] 38 20 01\r\n";
+    QVERIFY(WriteBytes(existing, old));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    if (CanCreateIn(folder))
+        QSKIP("this account (root) creates files whatever the folder's permission bits say");
+
+    SpreadLines lines;
+    lines.lines = QStringList{"nieuw"};
+    FileResult saved = SaveSpreadLines(existing, lines);
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.error.startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(existing)),
+             qPrintable(saved.error));
+    QCOMPARE(ReadBytes(existing), old);
+
+    saved = SaveSpreadLines(fresh, lines);
+    QVERIFY(!saved.ok);
+    QVERIFY(!QFileInfo::exists(fresh));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(ListFileName)});
+}
+
+void TestSpreadListFile::symbolicLinkIsWrittenThrough()
+{
+    QVERIFY(QDir().mkdir(dir_->filePath(QLatin1String("elders"))));
+    const QString target = dir_->filePath(QLatin1String("elders/lijst.txt"));
+    QVERIFY(WriteBytes(target, "oud\r\n"));
+    // A relative link, as "ln -s" makes them.
+    QVERIFY(QFile::link(QLatin1String("elders/lijst.txt"), listPath()));
+
+    SpreadLines lines;
+    QVERIFY(LoadSpreadLines(QLatin1String(ListFileName), lines).ok);
+    lines.lines.append(QStringLiteral("nieuw"));
+    const FileResult saved = SaveSpreadLines(QLatin1String(ListFileName), lines);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QVERIFY(QFileInfo(listPath()).isSymLink());
+    QCOMPARE(ReadBytes(target), QByteArray("oud\r\nnieuw\r\n"));
+
+    // A link whose file is gone gets its file back.
+    QVERIFY(QFile::remove(target));
+    QVERIFY(SaveSpreadLines(QLatin1String(ListFileName), lines).ok);
+    QVERIFY(QFileInfo(listPath()).isSymLink());
+    QCOMPARE(ReadBytes(target), QByteArray("oud\r\nnieuw\r\n"));
+}
+
+void TestSpreadListFile::symbolicLinkLoopFails()
+{
+    QVERIFY(QFile::link(QLatin1String(BackupFileName), listPath()));
+    QVERIFY(QFile::link(QLatin1String(ListFileName), dir_->filePath(QLatin1String(BackupFileName))));
+    SpreadLines lines;
+    lines.lines = QStringList{"nieuw"};
+    const FileResult saved = SaveSpreadLines(QLatin1String(ListFileName), lines);
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.error.contains(listPath()), qPrintable(saved.error));
+    QVERIFY(QFileInfo(listPath()).isSymLink());
+    QVERIFY(!LoadSpreadLines(QLatin1String(ListFileName), lines).ok);
+}
+
+// Writing a new file and renaming it over the old one must not widen or
+// narrow who may read the list.
+void TestSpreadListFile::replacedFileKeepsItsPermissions()
+{
+    QVERIFY(WriteBytes(listPath(), "oud\r\n"));
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(listPath(), mode));
+    SpreadLines lines;
+    lines.lines = QStringList{"nieuw"};
+    QVERIFY(SaveSpreadLines(listPath(), lines).ok);
+    QCOMPARE(ReadBytes(listPath()), QByteArray("nieuw\r\n"));
+    QCOMPARE(QFileInfo(listPath()).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                    | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+             mode);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(ListFileName)});
+}
+
+QTEST_APPLESS_MAIN(TestSpreadListFile)
+#include "test_spread_list_file.moc"
