@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
     // side window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     windows::InstallQtPlatform();
+    windows::RegisterDesignFonts();
 
     windows::CreateWindows();
     windows::Form1->show();

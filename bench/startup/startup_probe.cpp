@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("MorvelinLumivarken"));
     QApplication::setQuitOnLastWindowClosed(false);
     windows::InstallQtPlatform();
+    windows::RegisterDesignFonts();
     windows::CreateWindows();
     windows::Form1->show();
     QTimer::singleShot(0, windows::Form1, [] { windows::Form1->close(); });

@@ -3,6 +3,8 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -63,6 +65,15 @@ void InstallQtPlatform()
     static QtDialogs dialogs;
     platform::SetDefaultDialogs(&dialogs);
     platform::SetScreenSizeProvider(&RealScreenSize);
+}
+
+void RegisterDesignFonts()
+{
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QString::fromLatin1(file);
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
 }
 
 }  // namespace windows
