@@ -1,12 +1,110 @@
 #include "windows/TForm2.h"
 
-namespace windows {
+#include "catalogue/CardNumber.h"
+#include "catalogue/CardPicture.h"
+#include "platform/Platform.h"
+#include "windows/GradientPanel.h"
+#include "windows/TForm1.h"
+#include "windows/Windows.h"
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+namespace windows {
+namespace {
+
+// Each of the four old tables holds its 52 entries in card-number order,
+// right after the 208 card pictures of the decks.
+constexpr int EntriesBefore = 208;
+constexpr int TableSize = 52;
+// The random entry is drawn from the first three tables only.
+constexpr int RandomEntryCount = 156;
+constexpr int RandomDrawCount = 52;
+
+QFont BoldFont(const QFont& base)
+{
+    QFont font = base;
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+OraclePictureBox::OraclePictureBox(QWidget* parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+}
+
+void OraclePictureBox::setPicture(const QImage& image, int number)
+{
+    picture_ = image;
+    number_ = image.isNull() ? 0 : number;
+    if (image.isNull()) {
+        clear();
+        return;
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (pixmap.width() > width() || pixmap.height() > height())
+        pixmap = pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    setPixmap(pixmap);
+}
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Orakel 1915"));
-    setFixedSize(1001, 281);
+    setFixedSize(ClientWidth, ClientHeight);
+    QFont base(QStringLiteral("Tahoma"));
+    base.setPixelSize(11);
+    setFont(base);
+    move(460, 457);
+
+    // Taller than the client area, so that no edge of the window is left
+    // unpainted; created first, so it lies behind every other control.
+    GradientPanel1 = new GradientPanel(this);
+    GradientPanel1->setObjectName(QStringLiteral("GradientPanel1"));
+    GradientPanel1->setGeometry(0, 0, 1001, 297);
+    GradientPanel1->setColors(QColor(166, 202, 240), QColor(0, 0, 255), 64);
+
+    const int lefts[3] = {8, 338, 668};
+    OraclePictureBox** boxes[3] = {&Image1, &Image2, &Image3};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new OraclePictureBox(this);
+        box->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        box->setGeometry(lefts[i], 39, 324, 232);
+        *boxes[i] = box;
+    }
+
+    btOrakel = new QPushButton(QStringLiteral("Laat het Orakel nog Eénmaal Spreken !"), this);
+    btOrakel->setObjectName(QStringLiteral("btOrakel"));
+    btOrakel->setGeometry(8, 7, 257, 28);
+    btOrakel->setFont(BoldFont(base));
+    btOrakel->setCursor(Qt::PointingHandCursor);
+    btOrakel->setFocusPolicy(Qt::StrongFocus);
+    btOrakel->setAutoDefault(true);  // Enter presses it, as Space does
+
+    btBack = new QToolButton(this);
+    btBack->setObjectName(QStringLiteral("btBack"));
+    btBack->setText(QStringLiteral("Sluiten"));
+    btBack->setGeometry(456, 7, 89, 28);
+    btBack->setFont(BoldFont(base));
+    btBack->setCursor(Qt::PointingHandCursor);
+    btBack->setFocusPolicy(Qt::NoFocus);
+
+    btResult = new QToolButton(this);
+    btResult->setObjectName(QStringLiteral("btResult"));
+    btResult->setText(QStringLiteral("(Kaart 4)"));
+    btResult->setGeometry(927, 7, 65, 28);
+    btResult->setFont(BoldFont(base));
+    btResult->setFocusPolicy(Qt::NoFocus);
+
+    connect(btOrakel, &QPushButton::clicked, this, &TForm2::btOrakelClick);
+    connect(btBack, &QToolButton::clicked, this, &TForm2::btBackClick);
+    connect(btResult, &QToolButton::clicked, this, &TForm2::btResultClick);
 }
 
 void TForm2::ShowWindow()
@@ -14,6 +112,73 @@ void TForm2::ShowWindow()
     show();
     raise();
     activateWindow();
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Only the window's own going from hidden to shown looks the entries up
+    // again; a window system's restore of the window is not a new showing.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm2::FormShow()
+{
+    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image3),
+                       static_cast<QWidget*>(btOrakel), static_cast<QWidget*>(btResult)})
+        w->setVisible(true);
+    if (!Form1)
+        return;
+    const auto& cards = Form1->state().Cards;
+    if (cards[1] < 1 || cards[1] > catalogue::CardCount)
+        return;  // no spread yet: the boxes keep what they showed
+    // Card 1's suit picks the table; cards 2 and 3 are read in that table
+    // whatever their own suits.
+    const int base = EntriesBefore + TableSize * ((cards[1] - 1) / 13);
+    ShowEntry(Image1, base + cards[1]);
+    ShowEntry(Image2, base + cards[2]);
+    ShowEntry(Image3, base + cards[3]);
+}
+
+void TForm2::btOrakelClick()
+{
+    Image1->hide();
+    Image3->hide();
+    btResult->hide();
+    btOrakel->hide();
+    platform::RandomSource& random = platform::random();
+    random.ReseedFromClock();
+    int r = 0;
+    for (int i = 0; i < RandomDrawCount; ++i)
+        r = random.Uniform(0, RandomEntryCount - 1);
+    ShowEntry(Image2, EntriesBefore + 1 + r);
+}
+
+void TForm2::btResultClick()
+{
+    Image1->hide();
+    Image3->hide();
+    btResult->hide();
+    btOrakel->show();
+    // Card 4 is always read in the first table.
+    const int card4 = Form1 ? Form1->state().Cards[4] : 0;
+    ShowEntry(Image2, EntriesBefore + card4);
+}
+
+void TForm2::btBackClick() { close(); }
+
+QImage TForm2::LoadOraclePicture(int number)
+{
+    QImage image = catalogue::LoadPicture(number);
+    if (image.isNull())
+        platform::dialogs().Information(QStringLiteral("Dit Bestaat Niet!"));
+    return image;
+}
+
+void TForm2::ShowEntry(OraclePictureBox* box, int number)
+{
+    box->setPicture(LoadOraclePicture(number), number);
 }
 
 }  // namespace windows

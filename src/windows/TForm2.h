@@ -1,17 +1,70 @@
 #pragma once
-// The "Orakel 1915" window.
+// The "Orakel 1915" window: the old printed meanings of the three chosen
+// cards, looked up in the table that the suit of card 1 picks, and on request
+// card 4's entry or one entry drawn at random.
 
+#include <QImage>
+#include <QLabel>
 #include <QWidget>
 
+class QPushButton;
+class QToolButton;
+
 namespace windows {
+
+class GradientPanel;
+
+// A picture box for one entry of the old tables: the scan centred, scaled
+// down in proportion only when larger than the box. It remembers which
+// numbered picture it shows (0 when empty).
+class OraclePictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit OraclePictureBox(QWidget* parent = nullptr);
+
+    void setPicture(const QImage& image, int number);
+    const QImage& picture() const { return picture_; }
+    int pictureNumber() const { return number_; }
+
+private:
+    QImage picture_;
+    int number_ = 0;
+};
 
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    // Shows the window, or brings it to the front when it is shown already.
+    static constexpr int ClientWidth = 1001;
+    static constexpr int ClientHeight = 281;
+
+    // Shows the window without making it modal, or brings it to the front
+    // when it is shown already (the entries are not looked up again then).
     void ShowWindow();
+
+    void FormShow();
+    void btOrakelClick();
+    void btResultClick();
+    void btBackClick();
+
+    // Picture n of the program, decoded; when it is missing or damaged the
+    // user is told "Dit Bestaat Niet!" and a null image comes back.
+    static QImage LoadOraclePicture(int number);
+
+    GradientPanel* GradientPanel1 = nullptr;
+    OraclePictureBox* Image1 = nullptr;
+    OraclePictureBox* Image2 = nullptr;
+    OraclePictureBox* Image3 = nullptr;
+    QPushButton* btOrakel = nullptr;
+    QToolButton* btBack = nullptr;
+    QToolButton* btResult = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowEntry(OraclePictureBox* box, int number);
 };
 
 }  // namespace windows

@@ -1,12 +1,59 @@
 #include "windows/THelpInfo.h"
 
+#include "windows/TForm1.h"
+#include "windows/Windows.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
 namespace windows {
 
-THelpInfo::THelpInfo(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+const char* const THelpInfo::HelpTextResource = ":/help/HelpText.txt";
+
+QString THelpInfo::BuiltInHelpText()
+{
+    QFile file(QString::fromLatin1(HelpTextResource));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+THelpInfo::THelpInfo(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HelpInfo"));
     setWindowTitle(QStringLiteral("Help Info"));
-    setFixedSize(476, 613);
+    setFixedSize(ClientWidth, ClientHeight);
+    QFont base(QStringLiteral("Tahoma"));
+    base.setPixelSize(11);
+    setFont(base);
+    QFont textFont = base;
+    textFont.setPixelSize(13);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 8, 465, 577);
+    Memo1->setFont(textFont);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A click puts the cursor in the text, but the Tab key never goes there;
+    // once inside, Tab is typed into the text.
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setTabChangesFocus(false);
+    // Loaded once: what the user types stays until the program ends.
+    Memo1->setPlainText(BuiltInHelpText());
+
+    BitBtn1 = new QPushButton(QStringLiteral("Sluiten"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(376, 586, 75, 25);
+    BitBtn1->setFont(textFont);
+    BitBtn1->setFocusPolicy(Qt::StrongFocus);
+    BitBtn1->setAutoDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &THelpInfo::BitBtn1Click);
 }
 
 void THelpInfo::ShowWindow()
@@ -14,6 +61,20 @@ void THelpInfo::ShowWindow()
     show();
     raise();
     activateWindow();
+}
+
+void THelpInfo::BitBtn1Click() { close(); }
+
+void THelpInfo::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Centred over the main window, wherever that has been moved meanwhile.
+    if (!event->spontaneous() && Form1) {
+        const QRect main = Form1->frameGeometry();
+        QRect own = frameGeometry();
+        own.moveCenter(main.center());
+        move(own.topLeft());
+    }
 }
 
 }  // namespace windows

@@ -1,7 +1,12 @@
 #pragma once
-// The "Help Info" window.
+// The "Help Info" window: the help text about the whole program in a
+// scrollable box, with "Sluiten" to put it away. The text may be edited
+// while the program runs; it is never saved.
 
 #include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace windows {
 
@@ -10,8 +15,24 @@ class THelpInfo : public QWidget {
 public:
     explicit THelpInfo(QWidget* parent = nullptr);
 
-    // Shows the window, or brings it to the front when it is shown already.
+    static constexpr int ClientWidth = 476;
+    static constexpr int ClientHeight = 613;
+
+    // Where the help text travels inside the program (UTF-8).
+    static const char* const HelpTextResource;
+    // The help text as built into the program; empty when it is absent.
+    static QString BuiltInHelpText();
+
+    // Shows the window without making it modal, or brings it to the front
+    // when it is shown already.
     void ShowWindow();
+    void BitBtn1Click();
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace windows

@@ -1,0 +1,572 @@
+// The three side windows driven through the real program: the Orakel 1915
+// window with its three views, the Magic Card window and the help window.
+
+#include "MainWindowFixture.h"
+#include "catalogue/CardPicture.h"
+#include "catalogue/CardTables.h"
+#include "windows/CardPictureBox.h"
+#include "windows/GradientPanel.h"
+#include "windows/TAboutBox.h"
+#include "windows/TForm2.h"
+#include "windows/THelpInfo.h"
+
+#include <QFile>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QToolButton>
+
+using testing::MainWindowFixture;
+using windows::Form2;
+using windows::TForm1;
+using windows::TForm2;
+
+namespace {
+
+bool OraclePicturesPresent()
+{
+    for (int n = catalogue::FirstOraclePicture; n <= catalogue::LastPicture; ++n)
+        if (catalogue::PictureBytes(n).isEmpty())
+            return false;
+    return true;
+}
+
+bool CardPicturesPresent()
+{
+    for (int n = 1; n < catalogue::FirstOraclePicture; ++n)
+        if (catalogue::PictureBytes(n).isEmpty())
+            return false;
+    return true;
+}
+
+const char* const NoOraclePictures =
+    "the Orakel pictures 209..416 are not in the resources yet: picture numbers not checked";
+
+// What the Orakel window shows, as the user sees it.
+struct OracleView {
+    bool image1, image3, btOrakel, btResult;
+    bool operator==(const OracleView& o) const
+    {
+        return image1 == o.image1 && image3 == o.image3 && btOrakel == o.btOrakel &&
+               btResult == o.btResult;
+    }
+};
+const OracleView ThreeEntries{true, true, true, true};
+const OracleView CardFour{false, false, true, false};
+const OracleView RandomEntry{false, false, false, false};
+
+OracleView ViewOf(const TForm2* w)
+{
+    // Read from the controls' own state, so that a hidden window still tells
+    // which view it will come back with. The centre picture and "Sluiten"
+    // belong to every view.
+    if (w->Image2->isHidden() || w->btBack->isHidden())
+        return {true, false, true, false};  // matches no view
+    return {!w->Image1->isHidden(), !w->Image3->isHidden(), !w->btOrakel->isHidden(),
+            !w->btResult->isHidden()};
+}
+
+char* ViewName(const OracleView& v)
+{
+    return QTest::toString(QStringLiteral("Image1 %1, Image3 %2, btOrakel %3, btResult %4")
+                               .arg(v.image1).arg(v.image3).arg(v.btOrakel).arg(v.btResult));
+}
+
+QList<int> Shown(const TForm2* w)
+{
+    return {w->Image1->pictureNumber(), w->Image2->pictureNumber(), w->Image3->pictureNumber()};
+}
+
+void OpenOracle(TForm1* f)
+{
+    QTest::mouseClick(f->btOrakel, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void ClickOracle(QAbstractButton* button)
+{
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+}  // namespace
+
+namespace QTest {
+template <>
+char* toString(const OracleView& v)
+{
+    return ViewName(v);
+}
+}  // namespace QTest
+
+class SideWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- Orakel 1915 ----
+
+    void oracleWindowLayout()
+    {
+        MainWindowFixture fx;
+        TForm2* w = Form2;
+        QCOMPARE(w->windowTitle(), QStringLiteral("Orakel 1915"));
+        QCOMPARE(w->size(), QSize(1001, 281));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(w->pos(), QPoint(460, 457));
+        QCOMPARE(w->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(w->font().pixelSize(), 11);
+
+        QCOMPARE(w->Image1->geometry(), QRect(8, 39, 324, 232));
+        QCOMPARE(w->Image2->geometry(), QRect(338, 39, 324, 232));
+        QCOMPARE(w->Image3->geometry(), QRect(668, 39, 324, 232));
+        QCOMPARE(w->btOrakel->geometry(), QRect(8, 7, 257, 28));
+        QCOMPARE(w->btBack->geometry(), QRect(456, 7, 89, 28));
+        QCOMPARE(w->btResult->geometry(), QRect(927, 7, 65, 28));
+        QCOMPARE(w->btOrakel->text(), QStringLiteral("Laat het Orakel nog Eénmaal Spreken !"));
+        QCOMPARE(w->btBack->text(), QStringLiteral("Sluiten"));
+        QCOMPARE(w->btResult->text(), QStringLiteral("(Kaart 4)"));
+        for (QWidget* b : {static_cast<QWidget*>(w->btOrakel), static_cast<QWidget*>(w->btBack),
+                           static_cast<QWidget*>(w->btResult)})
+            QVERIFY(b->font().bold());
+        QCOMPARE(w->btOrakel->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(w->btBack->cursor().shape(), Qt::PointingHandCursor);
+
+        // The random button is the window's only stop of the Tab key.
+        QList<QWidget*> tabStops;
+        for (QWidget* child : w->findChildren<QWidget*>())
+            if (child->focusPolicy() & Qt::TabFocus)
+                tabStops << child;
+        QCOMPARE(tabStops, QList<QWidget*>{w->btOrakel});
+
+        // The gradient lies behind everything and covers the client area,
+        // sky blue at the top, stepping down to blue in 64 bands.
+        windows::GradientPanel* g = w->GradientPanel1;
+        QCOMPARE(w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).first(),
+                 static_cast<QWidget*>(g));
+        QCOMPARE(g->geometry(), QRect(0, 0, 1001, 297));
+        const QImage painted = g->grab().toImage();
+        QList<QRgb> bands;
+        for (int y = 0; y < painted.height(); ++y) {
+            const QRgb pixel = painted.pixel(500, y);
+            if (bands.isEmpty() || bands.last() != pixel)
+                bands << pixel;
+        }
+        QCOMPARE(bands.size(), 64);
+        QCOMPARE(QColor(bands.first()), QColor(166, 202, 240));
+        QCOMPARE(QColor(bands.last()), QColor(0, 0, 255));
+        for (int i = 1; i < bands.size(); ++i) {
+            QVERIFY(qRed(bands[i]) <= qRed(bands[i - 1]));
+            QVERIFY(qBlue(bands[i]) >= qBlue(bands[i - 1]));
+        }
+    }
+
+    void entriesOfTheThreeCards_data()
+    {
+        QTest::addColumn<QList<int>>("cards");
+        QTest::addColumn<QList<int>>("pictures");
+        QTest::newRow("Ruiten Aas three times") << QList<int>{1, 1, 1} << QList<int>{209, 209, 209};
+        QTest::newRow("card 1 Ruiten") << QList<int>{1, 52, 27} << QList<int>{209, 260, 235};
+        QTest::newRow("card 1 Ruiten Heer") << QList<int>{13, 14, 26} << QList<int>{221, 222, 234};
+        QTest::newRow("card 1 Klaver Aas") << QList<int>{14, 1, 52} << QList<int>{274, 261, 312};
+        QTest::newRow("card 1 Klaver Heer") << QList<int>{26, 40, 3} << QList<int>{286, 300, 263};
+        QTest::newRow("card 1 Harten") << QList<int>{27, 13, 39} << QList<int>{339, 325, 351};
+        QTest::newRow("card 1 Schoppen") << QList<int>{40, 1, 13} << QList<int>{404, 365, 377};
+        QTest::newRow("Schopp Heer three times") << QList<int>{52, 52, 52} << QList<int>{416, 416, 416};
+    }
+
+    void entriesOfTheThreeCards()
+    {
+        QFETCH(QList<int>, cards);
+        QFETCH(QList<int>, pictures);
+        MainWindowFixture fx;
+        fx.chooseCards(cards[0], cards[1], cards[2]);
+        fx.dialogs.informations.clear();
+        OpenOracle(fx.form);
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(ViewOf(Form2), ThreeEntries);
+        if (!OraclePicturesPresent())
+            QSKIP(NoOraclePictures);
+        QVERIFY(fx.dialogs.informations.isEmpty());
+        QCOMPARE(Shown(Form2), pictures);
+        const windows::OraclePictureBox* boxes[3] = {Form2->Image1, Form2->Image2, Form2->Image3};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(boxes[i]->picture(), catalogue::LoadPicture(pictures[i]));
+            // The scans fit their boxes as they are.
+            QCOMPARE(boxes[i]->pixmap().size(), boxes[i]->picture().size());
+        }
+    }
+
+    void cardFourEntryIsInTheFirstTable_data()
+    {
+        QTest::addColumn<QList<int>>("cards");
+        QTest::addColumn<int>("card4");
+        QTest::newRow("card 1 Ruiten, card 4 = 52") << QList<int>{10, 20, 22} << 52;
+        QTest::newRow("card 1 Schoppen, card 4 = 52") << QList<int>{40, 6, 6} << 52;
+        QTest::newRow("card 1 Klaver, card 4 = 1") << QList<int>{14, 20, 19} << 1;
+        QTest::newRow("card 1 Harten, card 4 = 29") << QList<int>{27, 27, 27} << 29;
+    }
+
+    void cardFourEntryIsInTheFirstTable()
+    {
+        QFETCH(QList<int>, cards);
+        QFETCH(int, card4);
+        MainWindowFixture fx;
+        fx.chooseCards(cards[0], cards[1], cards[2]);
+        QCOMPARE(fx.form->state().Cards[4], card4);
+        OpenOracle(fx.form);
+        fx.dialogs.informations.clear();
+        ClickOracle(Form2->btResult);
+        QCOMPARE(ViewOf(Form2), CardFour);
+        if (!OraclePicturesPresent())
+            QSKIP(NoOraclePictures);
+        QVERIFY(fx.dialogs.informations.isEmpty());
+        QCOMPARE(Form2->Image2->pictureNumber(), 208 + card4);
+        QCOMPARE(Form2->Image2->picture(), catalogue::LoadPicture(208 + card4));
+    }
+
+    // Three entries -> card 4 -> random; closing and showing again brings
+    // back the three entries and all the buttons.
+    void viewsAfterEachButtonAndReopening()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(1, 52, 27);
+        OpenOracle(f);
+        QCOMPARE(ViewOf(Form2), ThreeEntries);
+        const QList<int> three = Shown(Form2);
+
+        ClickOracle(Form2->btResult);
+        QCOMPARE(ViewOf(Form2), CardFour);
+        ClickOracle(Form2->btOrakel);
+        QCOMPARE(ViewOf(Form2), RandomEntry);
+
+        ClickOracle(Form2->btBack);
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(ViewOf(Form2), RandomEntry);  // hiding keeps the view as it was
+        OpenOracle(f);
+        QCOMPARE(ViewOf(Form2), ThreeEntries);
+        QCOMPARE(Shown(Form2), three);
+
+        // The random entry straight from the three entries; the close box
+        // then hides the window like "Sluiten".
+        ClickOracle(Form2->btOrakel);
+        QCOMPARE(ViewOf(Form2), RandomEntry);
+        QVERIFY(Form2->close());
+        QVERIFY(!Form2->isVisible());
+        OpenOracle(f);
+        QCOMPARE(ViewOf(Form2), ThreeEntries);
+        QCOMPARE(Shown(Form2), three);
+
+        // Without a card 1 the boxes keep what they showed; the buttons
+        // still come back.
+        ClickOracle(Form2->btResult);
+        Form2->close();
+        const QList<int> beforeNoCard = Shown(Form2);
+        f->state().Cards[1] = 0;
+        fx.dialogs.informations.clear();
+        Form2->ShowWindow();
+        QCOMPARE(ViewOf(Form2), ThreeEntries);
+        QCOMPARE(Shown(Form2), beforeNoCard);
+        QVERIFY(fx.dialogs.informations.isEmpty());
+
+        if (!OraclePicturesPresent())
+            QSKIP(NoOraclePictures);
+        QCOMPARE(three, (QList<int>{209, 260, 235}));
+    }
+
+    void showingAgainOnlyBringsToFront()
+    {
+        MainWindowFixture fx;
+        fx.chooseCards(14, 1, 52);
+        OpenOracle(fx.form);
+        ClickOracle(Form2->btResult);
+        const QList<int> cardFour = Shown(Form2);
+        fx.dialogs.informations.clear();
+
+        OpenOracle(fx.form);
+        Form2->ShowWindow();
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(ViewOf(Form2), CardFour);
+        QCOMPARE(Shown(Form2), cardFour);
+        QVERIFY(fx.dialogs.informations.isEmpty());  // nothing was looked up again
+    }
+
+    void randomEntryNeverFromTheSchoppenTable()
+    {
+        MainWindowFixture fx;
+        fx.chooseCards(40, 41, 42);  // card 1 Schoppen: its own table is not the source
+        OpenOracle(fx.form);
+        if (!OraclePicturesPresent())
+            QSKIP(NoOraclePictures);
+        QSet<int> tablesHit;
+        int lowest = 999, highest = 0;
+        for (unsigned seed = 1; seed <= 400; ++seed) {
+            platform::FixedSeedRandom random(seed);
+            platform::SetRandom(&random);
+            Form2->btOrakelClick();
+            const int n = Form2->Image2->pictureNumber();
+            lowest = std::min(lowest, n);
+            highest = std::max(highest, n);
+            tablesHit << (n - 209) / 52;
+            platform::SetRandom(nullptr);
+        }
+        QVERIFY2(lowest >= 209 && highest <= 364,
+                 qPrintable(QStringLiteral("drawn %1..%2").arg(lowest).arg(highest)));
+        QCOMPARE(tablesHit, (QSet<int>{0, 1, 2}));
+        QVERIFY(fx.dialogs.informations.isEmpty());
+    }
+
+    // The generator is seeded afresh from the clock for every draw, and the
+    // entry is the last of 52 draws from 0..155.
+    void randomEntryIsTheLastOf52FreshDraws()
+    {
+        MainWindowFixture fx;
+        OpenOracle(fx.form);
+        if (!OraclePicturesPresent())
+            QSKIP(NoOraclePictures);
+        for (unsigned seed : {3u, 11u, 2024u}) {
+            platform::FixedSeedRandom random(seed);
+            platform::SetRandom(&random);
+            random.Uniform(0, 1000);  // earlier use of the generator must not matter
+            Form2->btOrakelClick();
+            platform::FixedSeedRandom reference(seed);
+            int r = -1;
+            for (int i = 0; i < 52; ++i)
+                r = reference.Uniform(0, 155);
+            QCOMPARE(Form2->Image2->pictureNumber(), 209 + r);
+            platform::SetRandom(nullptr);
+        }
+    }
+
+    void cardChoiceClosesDeckChangeDoesNot()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(1, 2, 3);
+        OpenOracle(f);
+        const QList<int> three = Shown(Form2);
+
+        fx.chooseDeck(2);  // Sybilla
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(Shown(Form2), three);
+        fx.chooseDeck(1);  // Tarot: the main window's button goes off, the window stays usable
+        QVERIFY(!f->btOrakel->isEnabled());
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(Shown(Form2), three);
+        ClickOracle(Form2->btResult);
+        QCOMPARE(ViewOf(Form2), CardFour);
+        fx.chooseDeck(0);
+
+        // A card typed into chooser 2 by the user closes the window.
+        OpenOracle(f);
+        QVERIFY(Form2->isVisible());
+        QApplication::setActiveWindow(f);
+        f->ComboBox[2]->setFocus();
+        f->ComboBox[2]->lineEdit()->selectAll();
+        QTest::keyClicks(f->ComboBox[2], QStringLiteral("27"));
+        QCOMPARE(f->state().Cards[2], 27);
+        QVERIFY(!Form2->isVisible());
+
+        // So does the random draw, which chooses the cards anew.
+        OpenOracle(f);
+        QVERIFY(Form2->isVisible());
+        QTest::mouseClick(f->btGO, Qt::LeftButton);
+        QVERIFY(!Form2->isVisible());
+
+        // Shown again, it has the new cards' entries.
+        OpenOracle(f);
+        QCOMPARE(ViewOf(Form2), ThreeEntries);
+        if (!OraclePicturesPresent())
+            QSKIP(NoOraclePictures);
+        const auto& c = f->state().Cards;
+        const int base = 208 + 52 * ((c[1] - 1) / 13);
+        QCOMPARE(Shown(Form2), (QList<int>{base + c[1], base + c[2], base + c[3]}));
+    }
+
+    void missingPictureIsReported()
+    {
+        MainWindowFixture fx;
+        fx.dialogs.informations.clear();
+        for (int n : {0, 417, -5})
+            QVERIFY(TForm2::LoadOraclePicture(n).isNull());
+        QCOMPARE(fx.dialogs.informations, QStringList(3, QStringLiteral("Dit Bestaat Niet!")));
+
+        // Through the window: a box handed no picture is left empty.
+        fx.chooseCards(1, 52, 27);
+        fx.dialogs.informations.clear();
+        OpenOracle(fx.form);
+        if (OraclePicturesPresent())
+            QSKIP("all Orakel pictures are present: no entry of the window can be missing");
+        QCOMPARE(fx.dialogs.informations, QStringList(3, QStringLiteral("Dit Bestaat Niet!")));
+        QCOMPARE(Shown(Form2), (QList<int>{0, 0, 0}));
+        QVERIFY(Form2->Image1->pixmap().isNull());
+        QCOMPARE(ViewOf(Form2), ThreeEntries);  // still usable
+    }
+
+    // ---- Magic Card ----
+
+    void magicCardFilledWhileHidden()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        windows::TAboutBox* about = windows::AboutBox;
+        fx.chooseCards(1, 2, 3);
+        QVERIFY(!about->isVisible());
+        const int first = f->state().MagicCard;
+        QCOMPARE(about->lblMagic->text(), catalogue::PlayingCardName(first));
+        const QImage firstPicture = about->MagicIcon->picture();
+
+        fx.chooseCards(5, 9, 20);
+        const int second = f->state().MagicCard;
+        QVERIFY2(second != first, "the two spreads should have different Magic Cards");
+        QVERIFY(!about->isVisible());
+        QCOMPARE(about->lblMagic->text(), catalogue::PlayingCardName(second));
+
+        fx.chooseDeck(1);
+        QVERIFY(!about->isVisible());
+        QCOMPARE(about->lblMagic->text(), catalogue::TarotCardName(second));
+        const QImage tarotPicture = about->MagicIcon->picture();
+
+        if (!CardPicturesPresent())
+            QSKIP("the card pictures 1..208 are not in the resources yet: Magic Card picture not checked");
+        QCOMPARE(firstPicture, catalogue::LoadPicture(first));
+        QCOMPARE(tarotPicture, catalogue::LoadPicture(52 + second));
+        QVERIFY(firstPicture != tarotPicture);
+    }
+
+    void magicCardShownAndHidden()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        windows::TAboutBox* about = windows::AboutBox;
+
+        QTest::mouseClick(f->btMagic, Qt::LeftButton);
+        QVERIFY(about->isVisible());
+        QVERIFY(about->close());
+        QVERIFY(!about->isVisible());
+
+        // Space from a control where it has no meaning of its own: the
+        // selected label item.
+        QApplication::setActiveWindow(f);
+        QAbstractButton* selectedItem = f->radioButtons->checkedButton();
+        selectedItem->setFocus();
+        QTest::keyClick(selectedItem, Qt::Key_Space);
+        QVERIFY(about->isVisible());
+        const QString label = about->lblMagic->text();
+
+        f->FormClick();
+        QVERIFY(!about->isVisible());
+        f->FormClick();
+        QVERIFY(!about->isVisible());
+        QCOMPARE(about->lblMagic->text(), label);  // hiding keeps the contents
+
+        about->ShowWindow();
+        f->ComboBox[3]->setFocus();
+        about->Button1Click();
+        QVERIFY(!about->isVisible());
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->ComboBox[1]));
+    }
+
+    // ---- Help ----
+
+    void helpWindowLayout()
+    {
+        MainWindowFixture fx;
+        windows::THelpInfo* h = windows::HelpInfo;
+        QCOMPARE(h->windowTitle(), QStringLiteral("Help Info"));
+        QCOMPARE(h->size(), QSize(476, 613));
+        QCOMPARE(h->minimumSize(), h->maximumSize());
+        QVERIFY(h->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(h->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(h->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(h->font().pixelSize(), 11);
+
+        QCOMPARE(h->Memo1->geometry(), QRect(8, 8, 465, 577));
+        QCOMPARE(h->Memo1->font().pixelSize(), 13);
+        QCOMPARE(h->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(h->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(!h->Memo1->isReadOnly());
+        QCOMPARE(h->BitBtn1->geometry(), QRect(376, 586, 75, 25));
+        QCOMPARE(h->BitBtn1->text(), QStringLiteral("Sluiten"));
+        QCOMPARE(h->BitBtn1->font().pixelSize(), 13);
+    }
+
+    void helpTextIsTheBuiltInText()
+    {
+        MainWindowFixture fx;
+        QFile resource(QStringLiteral(":/help/HelpText.txt"));
+        if (!resource.open(QIODevice::ReadOnly))
+            QSKIP("resources/help/HelpText.txt is not in the resources yet");
+        QString expected = QString::fromUtf8(resource.readAll());
+        expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QVERIFY(!expected.trimmed().isEmpty());
+        QCOMPARE(windows::HelpInfo->Memo1->toPlainText(), expected);
+    }
+
+    void helpOpenedByBothQuestionMarks()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        windows::THelpInfo* h = windows::HelpInfo;
+        f->move(300, 100);
+
+        QVERIFY(f->btHelp2->isVisible());
+        QTest::mouseClick(f->btHelp2, Qt::LeftButton);
+        QVERIFY(h->isVisible());
+        QCOMPARE(h->frameGeometry().center(), f->frameGeometry().center());
+        // Pressed again while open: it stays where it is.
+        h->move(10, 10);
+        QTest::mouseClick(f->btHelp2, Qt::LeftButton);
+        QVERIFY(h->isVisible());
+        QCOMPARE(h->pos(), QPoint(10, 10));
+        h->close();
+
+        f->ToggleSpreadMode();
+        QVERIFY(f->btHelp1->isVisible());
+        QTest::mouseClick(f->btHelp1, Qt::LeftButton);
+        QVERIFY(h->isVisible());
+        QCOMPARE(h->frameGeometry().center(), f->frameGeometry().center());
+    }
+
+    void helpClosesOnlyHideAndKeepTypedText()
+    {
+        MainWindowFixture fx;
+        QPointer<windows::THelpInfo> h = windows::HelpInfo;
+        h->ShowWindow();
+        QApplication::setActiveWindow(h);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h->BitBtn1));
+        // The text box is not a stop of the Tab key: "Sluiten" is the only one.
+        QTest::keyClick(h->BitBtn1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h->BitBtn1));
+
+        // Inside the text a Tab is typed, not a move of the focus.
+        h->Memo1->setFocus();
+        h->Memo1->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(h->Memo1, QStringLiteral("Eigen notitie"));
+        QTest::keyClick(h->Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h->Memo1));
+        const QString typed = h->Memo1->toPlainText();
+        QVERIFY(typed.startsWith(QStringLiteral("Eigen notitie\t")));
+
+        QTest::mouseClick(h->BitBtn1, Qt::LeftButton);
+        QVERIFY(h && !h->isVisible());
+        QTest::mouseClick(fx.form->btHelp2, Qt::LeftButton);
+        QVERIFY(h->isVisible());
+        QCOMPARE(h->Memo1->toPlainText(), typed);
+
+        QVERIFY(h->close());  // the close box
+        QVERIFY(h && !h->isVisible());
+        h->ShowWindow();
+        QCOMPARE(h->Memo1->toPlainText(), typed);
+    }
+};
+
+QTEST_MAIN(SideWindowsTest)
+#include "test_side_windows.moc"
