@@ -6,6 +6,9 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <cstring>
+#include <optional>
+
 namespace saved {
 
 namespace {
@@ -48,6 +51,8 @@ QString DecodeUtf16(const char* data, qsizetype size, bool bigEndian)
     return text;
 }
 
+// Lines of UTF-16 text split at CR LF, lone CR and lone LF; a break at the
+// very end makes no extra empty line.
 QStringList SplitLines(const QString& text)
 {
     QStringList lines;
@@ -68,35 +73,181 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
-QString JoinWithCrLf(const QStringList& lines)
+// The same split on bytes, for the encodings in which a CR or LF byte is
+// always that character (Windows-1252, UTF-8): each line is then decoded on
+// its own, straight into its string. The next CR and the next LF are each
+// searched once, so a file of lone CRs is not scanned again for every line.
+template <typename DecodeLine>
+QStringList SplitByteLines(const char* data, qsizetype size, DecodeLine decodeLine)
 {
-    qsizetype total = 0;
-    for (const QString& line : lines)
-        total += line.size() + 2;
-    QString text;
-    text.reserve(total);
-    for (const QString& line : lines) {
-        text.append(line);
-        text.append(QLatin1String("\r\n"));
+    QStringList lines;
+    const char* const end = data + size;
+    const char* nextCr = nullptr;
+    const char* nextLf = nullptr;
+    const char* start = data;
+    while (start < end) {
+        if (!nextCr || nextCr < start) {
+            nextCr = static_cast<const char*>(std::memchr(start, '\r', end - start));
+            if (!nextCr)
+                nextCr = end;
+        }
+        if (!nextLf || nextLf < start) {
+            nextLf = static_cast<const char*>(std::memchr(start, '\n', end - start));
+            if (!nextLf)
+                nextLf = end;
+        }
+        const char* lineEnd = qMin(nextCr, nextLf);
+        lines.append(decodeLine(start, lineEnd - start));
+        if (lineEnd == end)
+            break;
+        start = lineEnd + 1;
+        if (*lineEnd == '\r' && start < end && *start == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+// Whether any byte lies in 0x80..0x9F (top bit set, the next two clear),
+// eight bytes at a time: those are the bytes where Windows-1252 differs
+// from Latin-1, and few lines have one.
+bool HasC1Bytes(const char* data, qsizetype size)
+{
+    constexpr quint64 TopBits = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 w;
+        std::memcpy(&w, data + i, 8);
+        if (w & ~(w << 1) & ~(w << 2) & TopBits)
+            return true;
+    }
+    for (; i < size; ++i)
+        if ((uchar(data[i]) & 0xE0) == 0x80)
+            return true;
+    return false;
+}
+
+// Whether any UTF-16 unit lies beyond Latin-1, four at a time.
+bool HasBeyondLatin1(const char16_t* units, qsizetype size)
+{
+    constexpr quint64 HighBytes = 0xFF00FF00FF00FF00ULL;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 w;
+        std::memcpy(&w, units + i, 8);
+        if (w & HighBytes)
+            return true;
+    }
+    for (; i < size; ++i)
+        if (units[i] > 0xFF)
+            return true;
+    return false;
+}
+
+QString DecodeWindows1252Line(const char* data, qsizetype size)
+{
+    // Latin-1 (which Qt converts many bytes at a time) is Windows-1252 but
+    // for 0x80..0x9F; those few are put right afterwards.
+    QString text = QString::fromLatin1(data, size);
+    if (HasC1Bytes(data, size)) {
+        const uchar* in = reinterpret_cast<const uchar*>(data);
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype i = 0; i < size; ++i)
+            if ((in[i] & 0xE0) == 0x80)
+                out[i] = HighControls[in[i] - 0x80];
     }
     return text;
 }
 
-QByteArray EncodeUtf16(const QString& text, bool bigEndian)
+// Writes one line's text as Windows-1252 to out (one byte per unit); false
+// when a character has no byte there. Most lines are Latin-1 without C1
+// controls, and for those Qt's Latin-1 conversion is the whole job.
+bool AppendWindows1252(QStringView text, char* out, QStringEncoder& latin1)
 {
-    QByteArray bytes(bigEndian ? Utf16BEMark : Utf16LEMark);
-    const qsizetype markSize = bytes.size();
-    bytes.resize(markSize + text.size() * 2);
-    if (bigEndian)
-        qToBigEndian<char16_t>(text.utf16(), text.size(), bytes.data() + markSize);
-    else
-        qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data() + markSize);
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    latin1.appendToBuffer(out, text);
+    if (!HasBeyondLatin1(in, size) && !HasC1Bytes(out, size))
+        return true;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i];
+        if (c <= 0xFF && (c & 0xE0) != 0x80) {
+            out[i] = char(c);
+            continue;
+        }
+        int k = 0;
+        while (k < 32 && HighControls[k] != c)
+            ++k;
+        if (k == 32)
+            return false;
+        out[i] = char(0x80 + k);
+    }
+    return true;
+}
+
+qsizetype TotalUnits(const QStringList& lines)
+{
+    qsizetype total = 0;
+    for (const QString& line : lines)
+        total += line.size() + 2;
+    return total;
+}
+
+// Empty when a line does not fit.
+std::optional<QByteArray> EncodeWindows1252Lines(const QStringList& lines)
+{
+    QStringEncoder latin1(QStringEncoder::Latin1, QStringEncoder::Flag::Stateless);
+    QByteArray bytes(TotalUnits(lines), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QString& line : lines) {
+        if (!AppendWindows1252(line, out, latin1))
+            return std::nullopt;
+        out += line.size();
+        *out++ = '\r';
+        *out++ = '\n';
+    }
     return bytes;
 }
 
-QByteArray EncodeUtf8(const QString& text)
+QByteArray EncodeUtf8Lines(const QStringList& lines)
 {
-    return QByteArray(Utf8Mark) + text.toUtf8();
+    // Stateless: a lone surrogate at the end of a line becomes U+FFFD there
+    // instead of waiting for its partner on the next line.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    qsizetype space = 3;
+    for (const QString& line : lines)
+        space += encoder.requiredSpace(line.size()) + 2;
+    QByteArray bytes(space, Qt::Uninitialized);
+    char* out = bytes.data();
+    std::memcpy(out, Utf8Mark, 3);
+    out += 3;
+    for (const QString& line : lines) {
+        out = encoder.appendToBuffer(out, line);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    bytes.truncate(out - bytes.constData());
+    return bytes;
+}
+
+QByteArray EncodeUtf16Lines(const QStringList& lines, bool bigEndian)
+{
+    QByteArray bytes(2 + TotalUnits(lines) * 2, Qt::Uninitialized);
+    char* out = bytes.data();
+    std::memcpy(out, bigEndian ? Utf16BEMark : Utf16LEMark, 2);
+    out += 2;
+    static const char16_t crlf[2] = {u'\r', u'\n'};
+    const auto put = [&](const char16_t* units, qsizetype count) {
+        if (bigEndian)
+            qToBigEndian<char16_t>(units, count, out);
+        else
+            qToLittleEndian<char16_t>(units, count, out);
+        out += count * 2;
+    };
+    for (const QString& line : lines) {
+        put(reinterpret_cast<const char16_t*>(line.utf16()), line.size());
+        put(crlf, 2);
+    }
+    return bytes;
 }
 
 QString FullPath(const QString& path)
@@ -121,83 +272,67 @@ constexpr int MaxLinkHops = 40;  // as the kernel's ELOOP limit
 
 QString DecodeWindows1252(const QByteArray& bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const uchar* in = reinterpret_cast<const uchar*>(bytes.constData());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = in[i];
-        out[i] = (b >= 0x80 && b < 0xA0) ? HighControls[b - 0x80] : char16_t(b);
-    }
-    return text;
+    return DecodeWindows1252Line(bytes.constData(), bytes.size());
 }
 
 bool EncodeWindows1252(QStringView text, QByteArray& bytes)
 {
+    QStringEncoder latin1(QStringEncoder::Latin1, QStringEncoder::Flag::Stateless);
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
-    char* out = bytes.data() + start;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out[i] = char(c);
-            continue;
-        }
-        int k = 0;
-        while (k < 32 && HighControls[k] != c)
-            ++k;
-        if (k == 32)
-            return false;
-        out[i] = char(0x80 + k);
-    }
-    return true;
+    return AppendWindows1252(text, bytes.data() + start, latin1);
 }
 
 SpreadLines DecodeSpreadBytes(const QByteArray& bytes)
 {
     SpreadLines result;
-    QString text;
     if (bytes.startsWith(Utf8Mark)) {
         result.encoding = SpreadEncoding::Utf8Bom;
-        // Stateless: a sequence cut off at the end becomes U+FFFD instead of
-        // vanishing. ConvertInitialBom: a second mark is text, kept as is.
+        // Stateless: a sequence cut off at the end of a line becomes U+FFFD
+        // there. ConvertInitialBom: a second mark is text, kept as is.
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
                                                          | QStringDecoder::Flag::ConvertInitialBom);
-        text = decoder.decode(QByteArrayView(bytes).sliced(3));
+        result.lines = SplitByteLines(bytes.constData() + 3, bytes.size() - 3,
+                                      [&decoder](const char* data, qsizetype size) {
+                                          QString line(decoder.requiredSpace(size), Qt::Uninitialized);
+                                          const QChar* end = decoder.appendToBuffer(
+                                              line.data(), QByteArrayView(data, size));
+                                          line.truncate(end - line.constData());
+                                          return line;
+                                      });
     } else if (bytes.startsWith(Utf16LEMark)) {
         result.encoding = SpreadEncoding::Utf16LE;
-        text = DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, false);
+        result.lines = SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, false));
     } else if (bytes.startsWith(Utf16BEMark)) {
         result.encoding = SpreadEncoding::Utf16BE;
-        text = DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, true);
+        result.lines = SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, true));
     } else {
         result.encoding = SpreadEncoding::Ansi;
-        text = DecodeWindows1252(bytes);
+        result.lines = SplitByteLines(bytes.constData(), bytes.size(), DecodeWindows1252Line);
     }
-    result.lines = SplitLines(text);
     return result;
 }
 
 QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding)
 {
-    const QString text = JoinWithCrLf(lines);
     switch (encoding) {
     case SpreadEncoding::Utf8Bom:
-        return EncodeUtf8(text);
+        return EncodeUtf8Lines(lines);
     case SpreadEncoding::Utf16LE:
-        return EncodeUtf16(text, false);
+        return EncodeUtf16Lines(lines, false);
     case SpreadEncoding::Utf16BE:
-        return EncodeUtf16(text, true);
+        return EncodeUtf16Lines(lines, true);
     case SpreadEncoding::None:
     case SpreadEncoding::Ansi:
         break;
     }
-    QByteArray bytes;
     // A character outside the code page would come back as "?" and be lost;
     // text that starts like a mark would come back in another encoding.
-    if (EncodeWindows1252(text, bytes) && !StartsWithMark(bytes))
-        return bytes;
+    std::optional<QByteArray> bytes = EncodeWindows1252Lines(lines);
+    if (bytes && !StartsWithMark(*bytes))
+        return *std::move(bytes);
     encoding = SpreadEncoding::Utf8Bom;
-    return EncodeUtf8(text);
+    return EncodeUtf8Lines(lines);
 }
 
 FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
