@@ -1,957 +1,563 @@
-// Placeholder rows until the authored tables land.
+// The Dutch keywords of the playing cards and of the Tarot minor arcana.
+//
+// A playing card's keyword is the title of the Sibilla oracle card that
+// belongs to it: Ruiten speaks of money and news, Klaver of work and luck,
+// Harten of love and the family, Schoppen of sorrow and obstacles. The Tarot
+// keywords follow the Rider-Waite reading of the four suits (Munten the
+// material world, Staven drive and action, Bekers feelings, Zwaarden the
+// mind and its conflicts).
+//
+// Each card also has a pool of eight words from which a random keyword is
+// drawn. The eighth word of a playing card is always a Sibilla title with a
+// leading star, so the reader sees when the draw fell on the oracle title
+// rather than on a cartomancy meaning. Mostly it is the card's own title,
+// sometimes another name the same oracle card is known by ("*Brief",
+// "*Presentje"). No other pool word starts with a star.
+//
+// Every text is at most 16 characters: the labels under the pictures are
+// that narrow.
 #include "catalogue/CardTables.h"
 
 namespace catalogue {
 
 const char* const PlayingCardKeywords[53] = {
-    "",
-    "Pk1",
-    "Pk2",
-    "Pk3",
-    "Pk4",
-    "Pk5",
-    "Pk6",
-    "Pk7",
-    "Pk8",
-    "Pk9",
-    "Pk10",
-    "Pk11",
-    "Pk12",
-    "Pk13",
-    "Pk14",
-    "Pk15",
-    "Pk16",
-    "Pk17",
-    "Pk18",
-    "Pk19",
-    "Pk20",
-    "Pk21",
-    "Pk22",
-    "Pk23",
-    "Pk24",
-    "Pk25",
-    "Pk26",
-    "Pk27",
-    "Pk28",
-    "Pk29",
-    "Pk30",
-    "Pk31",
-    "Pk32",
-    "Pk33",
-    "Pk34",
-    "Pk35",
-    "Pk36",
-    "Pk37",
-    "Pk38",
-    "Pk39",
-    "Pk40",
-    "Pk41",
-    "Pk42",
-    "Pk43",
-    "Pk44",
-    "Pk45",
-    "Pk46",
-    "Pk47",
-    "Pk48",
-    "Pk49",
-    "Pk50",
-    "Pk51",
-    "Pk52",
+    "",  // no card
+
+    "Kamer",            // 1 Ruiten Aas
+    "Brief/Geheim",     // 2 Ruiten Twee
+    "Geschenk",         // 3 Ruiten Drie
+    "Valsheid",         // 4 Ruiten Vier
+    "Bezoek",           // 5 Ruiten Vijf
+    "Gedachten",        // 6 Ruiten Zes
+    "Geld",             // 7 Ruiten Zeven
+    "Reis",             // 8 Ruiten Acht
+    "Verrassing",       // 9 Ruiten Negen
+    "Dief",             // 10 Ruiten Tien
+    "Boodschapper",     // 11 Ruiten Boer
+    "Echtgenote",       // 12 Ruiten Vrouw
+    "Handelaar",        // 13 Ruiten Heer
+
+    "Huwelijk",         // 14 Klaver Aas
+    "Ontmoeting",       // 15 Klaver Twee
+    "Overwinning",      // 16 Klaver Drie
+    "Standvastigheid",  // 17 Klaver Vier
+    "Onderneming",      // 18 Klaver Vijf
+    "Vriendschap",      // 19 Klaver Zes
+    "Geluk",            // 20 Klaver Zeven
+    "Arbeid",           // 21 Klaver Acht
+    "Erfenis",          // 22 Klaver Negen
+    "Voorspoed",        // 23 Klaver Tien
+    "Militair",         // 24 Klaver Boer
+    "Trouwe Vriendin",  // 25 Klaver Vrouw
+    "Weldoener",        // 26 Klaver Heer
+
+    "Gesprekken",       // 27 Harten Aas
+    "Liefde",           // 28 Harten Twee
+    "Verlangen",        // 29 Harten Drie
+    "Huis",             // 30 Harten Vier
+    "Minnaar",          // 31 Harten Vijf
+    "Kind",             // 32 Harten Zes
+    "Vreugde",          // 33 Harten Zeven
+    "Hoop",             // 34 Harten Acht
+    "Vervulde Wens",    // 35 Harten Negen
+    "Feest",            // 36 Harten Tien
+    "Jongeman",         // 37 Harten Boer
+    "Geliefde",         // 38 Harten Vrouw
+    "Belangrijk Pers.", // 39 Harten Heer
+
+    "Verdriet",         // 40 Schoppen Aas
+    "Scheiding",        // 41 Schoppen Twee
+    "Tranen",           // 42 Schoppen Drie
+    "Ziekte",           // 43 Schoppen Vier
+    "Verlies",          // 44 Schoppen Vijf
+    "Vertrek",          // 45 Schoppen Zes
+    "Teleurstelling",   // 46 Schoppen Zeven
+    "Gevangenis",       // 47 Schoppen Acht
+    "Wanhoop",          // 48 Schoppen Negen
+    "Dood",             // 49 Schoppen Tien
+    "Vijand",           // 50 Schoppen Boer
+    "Weduwe",           // 51 Schoppen Vrouw
+    "Geestelijke",      // 52 Schoppen Heer
 };
 
 const char* const TarotKeywords[53] = {
-    "",
-    "Tk1",
-    "Tk2",
-    "Tk3",
-    "Tk4",
-    "Tk5",
-    "Tk6",
-    "Tk7",
-    "Tk8",
-    "Tk9",
-    "Tk10",
-    "Tk11",
-    "Tk12",
-    "Tk13",
-    "Tk14",
-    "Tk15",
-    "Tk16",
-    "Tk17",
-    "Tk18",
-    "Tk19",
-    "Tk20",
-    "Tk21",
-    "Tk22",
-    "Tk23",
-    "Tk24",
-    "Tk25",
-    "Tk26",
-    "Tk27",
-    "Tk28",
-    "Tk29",
-    "Tk30",
-    "Tk31",
-    "Tk32",
-    "Tk33",
-    "Tk34",
-    "Tk35",
-    "Tk36",
-    "Tk37",
-    "Tk38",
-    "Tk39",
-    "Tk40",
-    "Tk41",
-    "Tk42",
-    "Tk43",
-    "Tk44",
-    "Tk45",
-    "Tk46",
-    "Tk47",
-    "Tk48",
-    "Tk49",
-    "Tk50",
-    "Tk51",
-    "Tk52",
+    "",  // no card
+
+    "Geld",             // 1 Munten Aas
+    "Balans",           // 2 Munten Twee
+    "Samenwerking",     // 3 Munten Drie
+    "Bezit",            // 4 Munten Vier
+    "Armoede",          // 5 Munten Vijf
+    "Vrijgevigheid",    // 6 Munten Zes
+    "Investering",      // 7 Munten Zeven
+    "Vakmanschap",      // 8 Munten Acht
+    "Zelfstandigheid",  // 9 Munten Negen
+    "Rijkdom",          // 10 Munten Tien
+    "Geduld",           // 11 Munten Page
+    "Praktisch",        // 12 Munten Vrouw
+    "Zekerheid",        // 13 Munten Heer
+
+    "Creativiteit",     // 14 Staven Aas
+    "Toekomstvisie",    // 15 Staven Twee
+    "Uitbreiding",      // 16 Staven Drie
+    "Viering",          // 17 Staven Vier
+    "Conflict",         // 18 Staven Vijf
+    "Overwinning",      // 19 Staven Zes
+    "Verdediging",      // 20 Staven Zeven
+    "Snelheid",         // 21 Staven Acht
+    "Veerkracht",       // 22 Staven Negen
+    "Overbelasting",    // 23 Staven Tien
+    "Enthousiasme",     // 24 Staven Page
+    "Zelfvertrouwen",   // 25 Staven Vrouw
+    "Leiderschap",      // 26 Staven Heer
+
+    "Relatie",          // 27 Bekers Aas
+    "Verbondenheid",    // 28 Bekers Twee
+    "Vriendschap",      // 29 Bekers Drie
+    "Apathie",          // 30 Bekers Vier
+    "Spijt",            // 31 Bekers Vijf
+    "Herinnering",      // 32 Bekers Zes
+    "Illusie",          // 33 Bekers Zeven
+    "Loslaten",         // 34 Bekers Acht
+    "Tevredenheid",     // 35 Bekers Negen
+    "Gezinsgeluk",      // 36 Bekers Tien
+    "Gevoeligheid",     // 37 Bekers Page
+    "Empathie",         // 38 Bekers Vrouw
+    "Raadgever",        // 39 Bekers Heer
+
+    "Ideeën",           // 40 Zwaarden Aas
+    "Besluiteloosheid", // 41 Zwaarden Twee
+    "Hartzeer",         // 42 Zwaarden Drie
+    "Rust",             // 43 Zwaarden Vier
+    "Nederlaag",        // 44 Zwaarden Vijf
+    "Overgang",         // 45 Zwaarden Zes
+    "Misleiding",       // 46 Zwaarden Zeven
+    "Beperking",        // 47 Zwaarden Acht
+    "Angst",            // 48 Zwaarden Negen
+    "Einde",            // 49 Zwaarden Tien
+    "Nieuwsgierigheid", // 50 Zwaarden Page
+    "Helderheid",       // 51 Zwaarden Vrouw
+    "Gezag",            // 52 Zwaarden Heer
 };
 
-extern const char* const PlayingCardKeywordPool[52 * 8];
 const char* const PlayingCardKeywordPool[52 * 8] = {
-    "P1w1",
-    "P1w2",
-    "P1w3",
-    "P1w4",
-    "P1w5",
-    "P1w6",
-    "P1w7",
-    "*P1w8",
-    "P2w1",
-    "P2w2",
-    "P2w3",
-    "P2w4",
-    "P2w5",
-    "P2w6",
-    "P2w7",
-    "*P2w8",
-    "P3w1",
-    "P3w2",
-    "P3w3",
-    "P3w4",
-    "P3w5",
-    "P3w6",
-    "P3w7",
-    "*P3w8",
-    "P4w1",
-    "P4w2",
-    "P4w3",
-    "P4w4",
-    "P4w5",
-    "P4w6",
-    "P4w7",
-    "*P4w8",
-    "P5w1",
-    "P5w2",
-    "P5w3",
-    "P5w4",
-    "P5w5",
-    "P5w6",
-    "P5w7",
-    "*P5w8",
-    "P6w1",
-    "P6w2",
-    "P6w3",
-    "P6w4",
-    "P6w5",
-    "P6w6",
-    "P6w7",
-    "*P6w8",
-    "P7w1",
-    "P7w2",
-    "P7w3",
-    "P7w4",
-    "P7w5",
-    "P7w6",
-    "P7w7",
-    "*P7w8",
-    "P8w1",
-    "P8w2",
-    "P8w3",
-    "P8w4",
-    "P8w5",
-    "P8w6",
-    "P8w7",
-    "*P8w8",
-    "P9w1",
-    "P9w2",
-    "P9w3",
-    "P9w4",
-    "P9w5",
-    "P9w6",
-    "P9w7",
-    "*P9w8",
-    "P10w1",
-    "P10w2",
-    "P10w3",
-    "P10w4",
-    "P10w5",
-    "P10w6",
-    "P10w7",
-    "*P10w8",
-    "P11w1",
-    "P11w2",
-    "P11w3",
-    "P11w4",
-    "P11w5",
-    "P11w6",
-    "P11w7",
-    "*P11w8",
-    "P12w1",
-    "P12w2",
-    "P12w3",
-    "P12w4",
-    "P12w5",
-    "P12w6",
-    "P12w7",
-    "*P12w8",
-    "P13w1",
-    "P13w2",
-    "P13w3",
-    "P13w4",
-    "P13w5",
-    "P13w6",
-    "P13w7",
-    "*P13w8",
-    "P14w1",
-    "P14w2",
-    "P14w3",
-    "P14w4",
-    "P14w5",
-    "P14w6",
-    "P14w7",
-    "*P14w8",
-    "P15w1",
-    "P15w2",
-    "P15w3",
-    "P15w4",
-    "P15w5",
-    "P15w6",
-    "P15w7",
-    "*P15w8",
-    "P16w1",
-    "P16w2",
-    "P16w3",
-    "P16w4",
-    "P16w5",
-    "P16w6",
-    "P16w7",
-    "*P16w8",
-    "P17w1",
-    "P17w2",
-    "P17w3",
-    "P17w4",
-    "P17w5",
-    "P17w6",
-    "P17w7",
-    "*P17w8",
-    "P18w1",
-    "P18w2",
-    "P18w3",
-    "P18w4",
-    "P18w5",
-    "P18w6",
-    "P18w7",
-    "*P18w8",
-    "P19w1",
-    "P19w2",
-    "P19w3",
-    "P19w4",
-    "P19w5",
-    "P19w6",
-    "P19w7",
-    "*P19w8",
-    "P20w1",
-    "P20w2",
-    "P20w3",
-    "P20w4",
-    "P20w5",
-    "P20w6",
-    "P20w7",
-    "*P20w8",
-    "P21w1",
-    "P21w2",
-    "P21w3",
-    "P21w4",
-    "P21w5",
-    "P21w6",
-    "P21w7",
-    "*P21w8",
-    "P22w1",
-    "P22w2",
-    "P22w3",
-    "P22w4",
-    "P22w5",
-    "P22w6",
-    "P22w7",
-    "*P22w8",
-    "P23w1",
-    "P23w2",
-    "P23w3",
-    "P23w4",
-    "P23w5",
-    "P23w6",
-    "P23w7",
-    "*P23w8",
-    "P24w1",
-    "P24w2",
-    "P24w3",
-    "P24w4",
-    "P24w5",
-    "P24w6",
-    "P24w7",
-    "*P24w8",
-    "P25w1",
-    "P25w2",
-    "P25w3",
-    "P25w4",
-    "P25w5",
-    "P25w6",
-    "P25w7",
-    "*P25w8",
-    "P26w1",
-    "P26w2",
-    "P26w3",
-    "P26w4",
-    "P26w5",
-    "P26w6",
-    "P26w7",
-    "*P26w8",
-    "P27w1",
-    "P27w2",
-    "P27w3",
-    "P27w4",
-    "P27w5",
-    "P27w6",
-    "P27w7",
-    "*P27w8",
-    "P28w1",
-    "P28w2",
-    "P28w3",
-    "P28w4",
-    "P28w5",
-    "P28w6",
-    "P28w7",
-    "*P28w8",
-    "P29w1",
-    "P29w2",
-    "P29w3",
-    "P29w4",
-    "P29w5",
-    "P29w6",
-    "P29w7",
-    "*P29w8",
-    "P30w1",
-    "P30w2",
-    "P30w3",
-    "P30w4",
-    "P30w5",
-    "P30w6",
-    "P30w7",
-    "*P30w8",
-    "P31w1",
-    "P31w2",
-    "P31w3",
-    "P31w4",
-    "P31w5",
-    "P31w6",
-    "P31w7",
-    "*P31w8",
-    "P32w1",
-    "P32w2",
-    "P32w3",
-    "P32w4",
-    "P32w5",
-    "P32w6",
-    "P32w7",
-    "*P32w8",
-    "P33w1",
-    "P33w2",
-    "P33w3",
-    "P33w4",
-    "P33w5",
-    "P33w6",
-    "P33w7",
-    "*P33w8",
-    "P34w1",
-    "P34w2",
-    "P34w3",
-    "P34w4",
-    "P34w5",
-    "P34w6",
-    "P34w7",
-    "*P34w8",
-    "P35w1",
-    "P35w2",
-    "P35w3",
-    "P35w4",
-    "P35w5",
-    "P35w6",
-    "P35w7",
-    "*P35w8",
-    "P36w1",
-    "P36w2",
-    "P36w3",
-    "P36w4",
-    "P36w5",
-    "P36w6",
-    "P36w7",
-    "*P36w8",
-    "P37w1",
-    "P37w2",
-    "P37w3",
-    "P37w4",
-    "P37w5",
-    "P37w6",
-    "P37w7",
-    "*P37w8",
-    "P38w1",
-    "P38w2",
-    "P38w3",
-    "P38w4",
-    "P38w5",
-    "P38w6",
-    "P38w7",
-    "*P38w8",
-    "P39w1",
-    "P39w2",
-    "P39w3",
-    "P39w4",
-    "P39w5",
-    "P39w6",
-    "P39w7",
-    "*P39w8",
-    "P40w1",
-    "P40w2",
-    "P40w3",
-    "P40w4",
-    "P40w5",
-    "P40w6",
-    "P40w7",
-    "*P40w8",
-    "P41w1",
-    "P41w2",
-    "P41w3",
-    "P41w4",
-    "P41w5",
-    "P41w6",
-    "P41w7",
-    "*P41w8",
-    "P42w1",
-    "P42w2",
-    "P42w3",
-    "P42w4",
-    "P42w5",
-    "P42w6",
-    "P42w7",
-    "*P42w8",
-    "P43w1",
-    "P43w2",
-    "P43w3",
-    "P43w4",
-    "P43w5",
-    "P43w6",
-    "P43w7",
-    "*P43w8",
-    "P44w1",
-    "P44w2",
-    "P44w3",
-    "P44w4",
-    "P44w5",
-    "P44w6",
-    "P44w7",
-    "*P44w8",
-    "P45w1",
-    "P45w2",
-    "P45w3",
-    "P45w4",
-    "P45w5",
-    "P45w6",
-    "P45w7",
-    "*P45w8",
-    "P46w1",
-    "P46w2",
-    "P46w3",
-    "P46w4",
-    "P46w5",
-    "P46w6",
-    "P46w7",
-    "*P46w8",
-    "P47w1",
-    "P47w2",
-    "P47w3",
-    "P47w4",
-    "P47w5",
-    "P47w6",
-    "P47w7",
-    "*P47w8",
-    "P48w1",
-    "P48w2",
-    "P48w3",
-    "P48w4",
-    "P48w5",
-    "P48w6",
-    "P48w7",
-    "*P48w8",
-    "P49w1",
-    "P49w2",
-    "P49w3",
-    "P49w4",
-    "P49w5",
-    "P49w6",
-    "P49w7",
-    "*P49w8",
-    "P50w1",
-    "P50w2",
-    "P50w3",
-    "P50w4",
-    "P50w5",
-    "P50w6",
-    "P50w7",
-    "*P50w8",
-    "P51w1",
-    "P51w2",
-    "P51w3",
-    "P51w4",
-    "P51w5",
-    "P51w6",
-    "P51w7",
-    "*P51w8",
-    "P52w1",
-    "P52w2",
-    "P52w3",
-    "P52w4",
-    "P52w5",
-    "P52w6",
-    "P52w7",
-    "*P52w8",
+    // 1 Ruiten Aas
+    "Fin.Succes", "Fortuin", "Geldkaart", "Geschenken",
+    "Verbetering", "Verloving", "Ring", "*Kamer",
+
+    // 2 Ruiten Twee
+    "Bericht", "Nieuws", "Geheimhouding", "Correspondentie",
+    "Overeenkomst", "Kleine Winst", "Verbintenis", "*Brief",
+
+    // 3 Ruiten Drie
+    "Cadeau", "Verrassing", "Vrijgevigheid", "Meevaller",
+    "Dankbaarheid", "Attentie", "Rechtszaak", "*Presentje",
+
+    // 4 Ruiten Vier
+    "Bedrog", "Leugen", "Schijn", "Onbetrouwbaar",
+    "Oplichting", "Achterdocht", "Tegenvaller", "*Valsheid",
+
+    // 5 Ruiten Vijf
+    "Gastvrijheid", "Ontmoeting", "Kennissen", "Welkom",
+    "Gezelligheid", "Uitnodiging", "Voorspoed", "*Bezoek",
+
+    // 6 Ruiten Zes
+    "Overpeinzing", "Twijfel", "Plannen", "Herinnering",
+    "Dagdromen", "Inzicht", "Bezorgdheid", "*Gedachten",
+
+    // 7 Ruiten Zeven
+    "Kleine Som", "Inkomsten", "Roddel", "Kritiek",
+    "Gokken", "Zakgeld", "Uitgaven", "*Geld",
+
+    // 8 Ruiten Acht
+    "Korte Reis", "Uitstapje", "Verhuizing", "Vakantie",
+    "Avontuur", "Onderweg", "Nieuwe Omgeving", "*Reis",
+
+    // 9 Ruiten Negen
+    "Onverwacht", "Nieuwigheid", "Geldzaken", "Rusteloosheid",
+    "Verandering", "Opwinding", "Kans", "*Verrassing",
+
+    // 10 Ruiten Tien
+    "Diefstal", "Verlies", "Schade", "Wantrouwen",
+    "Hebzucht", "Geldzorgen", "Waakzaamheid", "*Dief",
+
+    // 11 Ruiten Boer
+    "Postbode", "Ambtenaar", "Nieuwtje", "Bode",
+    "Jonge Man", "Tijding", "Koerier", "*Boodschapper",
+
+    // 12 Ruiten Vrouw
+    "Feestganger", "Verleidster", "Humor", "Luchthartig",
+    "Wispelturig", "Temperament", "Flirten", "*Echtgenote",
+
+    // 13 Ruiten Heer
+    "Zakenman", "Koopman", "Ondernemer", "Winst",
+    "Onderhandeling", "Koppigheid", "Berekenend", "*Handelaar",
+
+    // 14 Klaver Aas
+    "Bruiloft", "Verbond", "Trouw", "Eenheid",
+    "Welvaart", "Goed Nieuws", "Samenleven", "*Huwelijk",
+
+    // 15 Klaver Twee
+    "Kennismaking", "Afspraak", "Samenwerking", "Toeval",
+    "Steun", "Tegenstand", "Partnerschap", "*Ontmoeting",
+
+    // 16 Klaver Drie
+    "Succes", "Triomf", "Doorzetten", "Erkenning",
+    "Vooruitgang", "Geslaagd", "Trots", "*Overwinning",
+
+    // 17 Klaver Vier
+    "Trouw", "Stabiliteit", "Volharding", "Geduld",
+    "Betrouwbaar", "Fundament", "Zekerheid", "*Standvastigheid",
+
+    // 18 Klaver Vijf
+    "Initiatief", "Nieuwe Baan", "Ambitie", "Zaken",
+    "Plannen", "Investering", "Daadkracht", "*Onderneming",
+
+    // 19 Klaver Zes
+    "Vriend", "Hulp", "Loyaliteit", "Gezelschap",
+    "Kameraad", "Solidariteit", "Zakelijk Succes", "*Vriendschap",
+
+    // 20 Klaver Zeven
+    "Voorspoed", "Meevaller", "Kans", "Toevalstreffer",
+    "Lot", "Zegen", "Winst", "*Geluk",
+
+    // 21 Klaver Acht
+    "Werk", "Inspanning", "Plicht", "Vakmanschap",
+    "Studie", "Loon", "Vlijt", "*Arbeid",
+
+    // 22 Klaver Negen
+    "Nalatenschap", "Bezit", "Testament", "Schenking",
+    "Geldgeschenk", "Traditie", "Eigendom", "*Erfenis",
+
+    // 23 Klaver Tien
+    "Rijkdom", "Welzijn", "Overvloed", "Bloei",
+    "Comfort", "Groei", "Weelde", "*Voorspoed",
+
+    // 24 Klaver Boer
+    "Soldaat", "Discipline", "Orde", "Moed",
+    "Uniform", "Strijd", "Trouwe Vriend", "*Militair",
+
+    // 25 Klaver Vrouw
+    "Vertrouwelinge", "Steun", "Zorgzaam", "Hartelijk",
+    "Raad", "Zelfstandig", "Charme", "*Trouwe Vriendin",
+
+    // 26 Klaver Heer
+    "Beschermer", "Gulheid", "Mentor", "Eerlijk",
+    "Edelmoedig", "Helper", "Welgesteld", "*Weldoener",
+
+    // 27 Harten Aas
+    "Overleg", "Uitwisseling", "Woorden", "Familie",
+    "Begrip", "Openheid", "Thuis", "*Gesprekken",
+
+    // 28 Harten Twee
+    "Genegenheid", "Verliefdheid", "Romantiek", "Tederheid",
+    "Partner", "Harmonie", "Verloving", "*Liefde",
+
+    // 29 Harten Drie
+    "Hunkering", "Wens", "Passie", "Heimwee",
+    "Vurig", "Onrust", "Voorzichtigheid", "*Verlangen",
+
+    // 30 Harten Vier
+    "Thuis", "Gezin", "Haard", "Geborgenheid",
+    "Verhuizing", "Woning", "Huiselijkheid", "*Huis",
+
+    // 31 Harten Vijf
+    "Affaire", "Verleiding", "Geheime Liefde", "Hartstocht",
+    "Aanbidder", "Jaloezie", "Flirt", "*Minnaar",
+
+    // 32 Harten Zes
+    "Kinderen", "Onschuld", "Zwangerschap", "Jeugd",
+    "Speelsheid", "Jeugdliefde", "Nakomeling", "*Kind",
+
+    // 33 Harten Zeven
+    "Blijdschap", "Plezier", "Lachen", "Tevredenheid",
+    "Opgewektheid", "Dromen", "Illusie", "*Vreugde",
+
+    // 34 Harten Acht
+    "Vertrouwen", "Optimisme", "Verwachting", "Geloof",
+    "Uitzicht", "Nieuwe Kans", "Troost", "*Hoop",
+
+    // 35 Harten Negen
+    "Wensvervulling", "Gelukskaart", "Voldoening", "Droom",
+    "Levensvreugde", "Succes", "Overvloed", "*Vervulde Wens",
+
+    // 36 Harten Tien
+    "Viering", "Samenzijn", "Familiegeluk", "Gezelligheid",
+    "Dansen", "Vrolijkheid", "Bruiloft", "*Feest",
+
+    // 37 Harten Boer
+    "Verliefde", "Vriend", "Vrijer", "Charmeur",
+    "Dromer", "Goedhartig", "Jeugd", "*Jongeman",
+
+    // 38 Harten Vrouw
+    "Beminde", "Moederlijk", "Warmte", "Zachtheid",
+    "Trouw", "Blonde Vrouw", "Liefdevol", "*Geliefde",
+
+    // 39 Harten Heer
+    "Invloed", "Vaderfiguur", "Beschermer", "Aanzien",
+    "Welwillend", "Rechtvaardig", "Adviseur", "*Heer van Stand",
+
+    // 40 Schoppen Aas
+    "Smart", "Leed", "Pijn", "Rouw",
+    "Zwaarmoedigheid", "Slecht Nieuws", "Onheil", "*Verdriet",
+
+    // 41 Schoppen Twee
+    "Breuk", "Afscheid", "Tweedracht", "Conflict",
+    "Ruzie", "Eenzaamheid", "Keuze", "*Scheiding",
+
+    // 42 Schoppen Drie
+    "Huilen", "Liefdesverdriet", "Ontrouw", "Hartzeer",
+    "Driehoeksrelatie", "Spijt", "Kwetsuur", "*Tranen",
+
+    // 43 Schoppen Vier
+    "Zwakte", "Herstel", "Rust", "Uitputting",
+    "Zorgen", "Kwaal", "Ziekbed", "*Ziekte",
+
+    // 44 Schoppen Vijf
+    "Tegenspoed", "Nederlaag", "Gemis", "Achteruitgang",
+    "Tegenslag", "Opgeven", "Ergernis", "*Verlies",
+
+    // 45 Schoppen Zes
+    "Overtocht", "Afstand", "Overgang", "Verbetering",
+    "Ontsnapping", "Heimwee", "Emigratie", "*Vertrek",
+
+    // 46 Schoppen Zeven
+    "Ontgoocheling", "Tegenvaller", "Onzekerheid", "Kritiek",
+    "Mislukking", "Obstakel", "Frustratie", "*Teleurstelling",
+
+    // 47 Schoppen Acht
+    "Beperking", "Opsluiting", "Machteloosheid", "Isolement",
+    "Belemmering", "Twijfel", "Vastzitten", "*Gevangenis",
+
+    // 48 Schoppen Negen
+    "Angst", "Nachtmerrie", "Slapeloosheid", "Ongeluk",
+    "Schuldgevoel", "Ellende", "Tegenslag", "*Wanhoop",
+
+    // 49 Schoppen Tien
+    "Einde", "Afsluiting", "Rouw", "Ramp",
+    "Ondergang", "Transformatie", "Dieptepunt", "*Dood",
+
+    // 50 Schoppen Boer
+    "Tegenstander", "Verraad", "Bedrieger", "Rivaal",
+    "Afgunst", "Roddel", "Luiheid", "*Vijand",
+
+    // 51 Schoppen Vrouw
+    "Eenzaamheid", "Strengheid", "Verbittering", "Scherpzinnig",
+    "Alleenstaand", "Kilte", "Onafhankelijk", "*Weduwe",
+
+    // 52 Schoppen Heer
+    "Macht", "Overheid", "Overheersing", "Jaloers",
+    "Autoriteit", "Hatelijk", "Gezag", "*Geestelijke",
 };
 
 const char* const TarotKeywordPool[52 * 8] = {
-    "T1w1",
-    "T1w2",
-    "T1w3",
-    "T1w4",
-    "T1w5",
-    "T1w6",
-    "T1w7",
-    "T1w8",
-    "T2w1",
-    "T2w2",
-    "T2w3",
-    "T2w4",
-    "T2w5",
-    "T2w6",
-    "T2w7",
-    "T2w8",
-    "T3w1",
-    "T3w2",
-    "T3w3",
-    "T3w4",
-    "T3w5",
-    "T3w6",
-    "T3w7",
-    "T3w8",
-    "T4w1",
-    "T4w2",
-    "T4w3",
-    "T4w4",
-    "T4w5",
-    "T4w6",
-    "T4w7",
-    "T4w8",
-    "T5w1",
-    "T5w2",
-    "T5w3",
-    "T5w4",
-    "T5w5",
-    "T5w6",
-    "T5w7",
-    "T5w8",
-    "T6w1",
-    "T6w2",
-    "T6w3",
-    "T6w4",
-    "T6w5",
-    "T6w6",
-    "T6w7",
-    "T6w8",
-    "T7w1",
-    "T7w2",
-    "T7w3",
-    "T7w4",
-    "T7w5",
-    "T7w6",
-    "T7w7",
-    "T7w8",
-    "T8w1",
-    "T8w2",
-    "T8w3",
-    "T8w4",
-    "T8w5",
-    "T8w6",
-    "T8w7",
-    "T8w8",
-    "T9w1",
-    "T9w2",
-    "T9w3",
-    "T9w4",
-    "T9w5",
-    "T9w6",
-    "T9w7",
-    "T9w8",
-    "T10w1",
-    "T10w2",
-    "T10w3",
-    "T10w4",
-    "T10w5",
-    "T10w6",
-    "T10w7",
-    "T10w8",
-    "T11w1",
-    "T11w2",
-    "T11w3",
-    "T11w4",
-    "T11w5",
-    "T11w6",
-    "T11w7",
-    "T11w8",
-    "T12w1",
-    "T12w2",
-    "T12w3",
-    "T12w4",
-    "T12w5",
-    "T12w6",
-    "T12w7",
-    "T12w8",
-    "T13w1",
-    "T13w2",
-    "T13w3",
-    "T13w4",
-    "T13w5",
-    "T13w6",
-    "T13w7",
-    "T13w8",
-    "T14w1",
-    "T14w2",
-    "T14w3",
-    "T14w4",
-    "T14w5",
-    "T14w6",
-    "T14w7",
-    "T14w8",
-    "T15w1",
-    "T15w2",
-    "T15w3",
-    "T15w4",
-    "T15w5",
-    "T15w6",
-    "T15w7",
-    "T15w8",
-    "T16w1",
-    "T16w2",
-    "T16w3",
-    "T16w4",
-    "T16w5",
-    "T16w6",
-    "T16w7",
-    "T16w8",
-    "T17w1",
-    "T17w2",
-    "T17w3",
-    "T17w4",
-    "T17w5",
-    "T17w6",
-    "T17w7",
-    "T17w8",
-    "T18w1",
-    "T18w2",
-    "T18w3",
-    "T18w4",
-    "T18w5",
-    "T18w6",
-    "T18w7",
-    "T18w8",
-    "T19w1",
-    "T19w2",
-    "T19w3",
-    "T19w4",
-    "T19w5",
-    "T19w6",
-    "T19w7",
-    "T19w8",
-    "T20w1",
-    "T20w2",
-    "T20w3",
-    "T20w4",
-    "T20w5",
-    "T20w6",
-    "T20w7",
-    "T20w8",
-    "T21w1",
-    "T21w2",
-    "T21w3",
-    "T21w4",
-    "T21w5",
-    "T21w6",
-    "T21w7",
-    "T21w8",
-    "T22w1",
-    "T22w2",
-    "T22w3",
-    "T22w4",
-    "T22w5",
-    "T22w6",
-    "T22w7",
-    "T22w8",
-    "T23w1",
-    "T23w2",
-    "T23w3",
-    "T23w4",
-    "T23w5",
-    "T23w6",
-    "T23w7",
-    "T23w8",
-    "T24w1",
-    "T24w2",
-    "T24w3",
-    "T24w4",
-    "T24w5",
-    "T24w6",
-    "T24w7",
-    "T24w8",
-    "T25w1",
-    "T25w2",
-    "T25w3",
-    "T25w4",
-    "T25w5",
-    "T25w6",
-    "T25w7",
-    "T25w8",
-    "T26w1",
-    "T26w2",
-    "T26w3",
-    "T26w4",
-    "T26w5",
-    "T26w6",
-    "T26w7",
-    "T26w8",
-    "T27w1",
-    "T27w2",
-    "T27w3",
-    "T27w4",
-    "T27w5",
-    "T27w6",
-    "T27w7",
-    "T27w8",
-    "T28w1",
-    "T28w2",
-    "T28w3",
-    "T28w4",
-    "T28w5",
-    "T28w6",
-    "T28w7",
-    "T28w8",
-    "T29w1",
-    "T29w2",
-    "T29w3",
-    "T29w4",
-    "T29w5",
-    "T29w6",
-    "T29w7",
-    "T29w8",
-    "T30w1",
-    "T30w2",
-    "T30w3",
-    "T30w4",
-    "T30w5",
-    "T30w6",
-    "T30w7",
-    "T30w8",
-    "T31w1",
-    "T31w2",
-    "T31w3",
-    "T31w4",
-    "T31w5",
-    "T31w6",
-    "T31w7",
-    "T31w8",
-    "T32w1",
-    "T32w2",
-    "T32w3",
-    "T32w4",
-    "T32w5",
-    "T32w6",
-    "T32w7",
-    "T32w8",
-    "T33w1",
-    "T33w2",
-    "T33w3",
-    "T33w4",
-    "T33w5",
-    "T33w6",
-    "T33w7",
-    "T33w8",
-    "T34w1",
-    "T34w2",
-    "T34w3",
-    "T34w4",
-    "T34w5",
-    "T34w6",
-    "T34w7",
-    "T34w8",
-    "T35w1",
-    "T35w2",
-    "T35w3",
-    "T35w4",
-    "T35w5",
-    "T35w6",
-    "T35w7",
-    "T35w8",
-    "T36w1",
-    "T36w2",
-    "T36w3",
-    "T36w4",
-    "T36w5",
-    "T36w6",
-    "T36w7",
-    "T36w8",
-    "T37w1",
-    "T37w2",
-    "T37w3",
-    "T37w4",
-    "T37w5",
-    "T37w6",
-    "T37w7",
-    "T37w8",
-    "T38w1",
-    "T38w2",
-    "T38w3",
-    "T38w4",
-    "T38w5",
-    "T38w6",
-    "T38w7",
-    "T38w8",
-    "T39w1",
-    "T39w2",
-    "T39w3",
-    "T39w4",
-    "T39w5",
-    "T39w6",
-    "T39w7",
-    "T39w8",
-    "T40w1",
-    "T40w2",
-    "T40w3",
-    "T40w4",
-    "T40w5",
-    "T40w6",
-    "T40w7",
-    "T40w8",
-    "T41w1",
-    "T41w2",
-    "T41w3",
-    "T41w4",
-    "T41w5",
-    "T41w6",
-    "T41w7",
-    "T41w8",
-    "T42w1",
-    "T42w2",
-    "T42w3",
-    "T42w4",
-    "T42w5",
-    "T42w6",
-    "T42w7",
-    "T42w8",
-    "T43w1",
-    "T43w2",
-    "T43w3",
-    "T43w4",
-    "T43w5",
-    "T43w6",
-    "T43w7",
-    "T43w8",
-    "T44w1",
-    "T44w2",
-    "T44w3",
-    "T44w4",
-    "T44w5",
-    "T44w6",
-    "T44w7",
-    "T44w8",
-    "T45w1",
-    "T45w2",
-    "T45w3",
-    "T45w4",
-    "T45w5",
-    "T45w6",
-    "T45w7",
-    "T45w8",
-    "T46w1",
-    "T46w2",
-    "T46w3",
-    "T46w4",
-    "T46w5",
-    "T46w6",
-    "T46w7",
-    "T46w8",
-    "T47w1",
-    "T47w2",
-    "T47w3",
-    "T47w4",
-    "T47w5",
-    "T47w6",
-    "T47w7",
-    "T47w8",
-    "T48w1",
-    "T48w2",
-    "T48w3",
-    "T48w4",
-    "T48w5",
-    "T48w6",
-    "T48w7",
-    "T48w8",
-    "T49w1",
-    "T49w2",
-    "T49w3",
-    "T49w4",
-    "T49w5",
-    "T49w6",
-    "T49w7",
-    "T49w8",
-    "T50w1",
-    "T50w2",
-    "T50w3",
-    "T50w4",
-    "T50w5",
-    "T50w6",
-    "T50w7",
-    "T50w8",
-    "T51w1",
-    "T51w2",
-    "T51w3",
-    "T51w4",
-    "T51w5",
-    "T51w6",
-    "T51w7",
-    "T51w8",
-    "T52w1",
-    "T52w2",
-    "T52w3",
-    "T52w4",
-    "T52w5",
-    "T52w6",
-    "T52w7",
-    "T52w8",
+    // 1 Munten Aas
+    "Geld", "Welvaren", "Vruchtbaarheid", "Artisticiteit",
+    "Perfectie", "Financiën", "Beginnersgeluk", "Productie",
+
+    // 2 Munten Twee
+    "Balans", "Jongleren", "Flexibiliteit", "Aanpassing",
+    "Prioriteiten", "Schommeling", "Tijdbeheer", "Wendbaarheid",
+
+    // 3 Munten Drie
+    "Samenwerking", "Teamwerk", "Bouwen", "Kwaliteit",
+    "Erkenning", "Planning", "Architectuur", "Vakkennis",
+
+    // 4 Munten Vier
+    "Bezit", "Gierigheid", "Controle", "Spaarzaamheid",
+    "Zekerheid", "Vasthouden", "Behoudzucht", "Hebzucht",
+
+    // 5 Munten Vijf
+    "Armoede", "Ontbering", "Uitsluiting", "Zorgen",
+    "Geldgebrek", "Ziekte", "Eenzaamheid", "Tegenspoed",
+
+    // 6 Munten Zes
+    "Vrijgevigheid", "Liefdadigheid", "Delen", "Geven",
+    "Ontvangen", "Gelijkheid", "Dankbaarheid", "Steun",
+
+    // 7 Munten Zeven
+    "Investering", "Geduld", "Oogst", "Evaluatie",
+    "Lange Termijn", "Groei", "Afwachten", "Volharding",
+
+    // 8 Munten Acht
+    "Vakmanschap", "Toewijding", "Vlijt", "Leertijd",
+    "Precisie", "Oefening", "Ambacht", "Perfectionisme",
+
+    // 9 Munten Negen
+    "Zelfstandigheid", "Luxe", "Verfijning", "Zelfvertrouwen",
+    "Welstand", "Discipline", "Genieten", "Weelde",
+
+    // 10 Munten Tien
+    "Rijkdom", "Familie", "Erfenis", "Traditie",
+    "Stabiliteit", "Nalatenschap", "Welvaart", "Generaties",
+
+    // 11 Munten Page
+    "Geduld", "Studie", "Leergierig", "Ambitie",
+    "Manifestatie", "Nieuwe Kans", "Concentratie", "Betrouwbaarheid",
+
+    // 12 Munten Vrouw
+    "Praktisch", "Zorgzaam", "Moederlijk", "Overvloed",
+    "Nuchterheid", "Huiselijk", "Vindingrijk", "Aards",
+
+    // 13 Munten Heer
+    "Zekerheid", "Succes", "Welgesteld", "Zakelijk",
+    "Discipline", "Leiderschap", "Betrouwbaar", "Vermogen",
+
+    // 14 Staven Aas
+    "Creativiteit", "Inspiratie", "Potentieel", "Nieuw Begin",
+    "Energie", "Groei", "Enthousiasme", "Passie",
+
+    // 15 Staven Twee
+    "Toekomstvisie", "Planning", "Beslissing", "Ontdekking",
+    "Vooruitzien", "Ambitie", "Onderzoek", "Zelfbeschikking",
+
+    // 16 Staven Drie
+    "Uitbreiding", "Vooruitgang", "Vooruitzien", "Handel",
+    "Overzee", "Leiderschap", "Verwachting", "Groei",
+
+    // 17 Staven Vier
+    "Viering", "Thuiskomst", "Harmonie", "Feest",
+    "Stabiliteit", "Gemeenschap", "Vreugde", "Mijlpaal",
+
+    // 18 Staven Vijf
+    "Conflict", "Competitie", "Wrijving", "Onenigheid",
+    "Rivaliteit", "Spanning", "Discussie", "Chaos",
+
+    // 19 Staven Zes
+    "Overwinning", "Erkenning", "Succes", "Roem",
+    "Zelfvertrouwen", "Triomf", "Vooruitgang", "Bijval",
+
+    // 20 Staven Zeven
+    "Verdediging", "Volharding", "Standvastigheid", "Uitdaging",
+    "Moed", "Overtuiging", "Weerstand", "Positie",
+
+    // 21 Staven Acht
+    "Snelheid", "Beweging", "Vaart", "Berichten",
+    "Reizen", "Actie", "Vooruitgang", "Haast",
+
+    // 22 Staven Negen
+    "Veerkracht", "Doorzetten", "Waakzaamheid", "Vermoeidheid",
+    "Grenzen", "Achterdocht", "Laatste Loodjes", "Moed",
+
+    // 23 Staven Tien
+    "Overbelasting", "Last", "Plichtsbesef", "Stress",
+    "Hard Werken", "Uitputting", "Verplichting", "Druk",
+
+    // 24 Staven Page
+    "Enthousiasme", "Ontdekking", "Avontuur", "Vrije Geest",
+    "Nieuwsgierigheid", "Boodschap", "Ideeën", "Spontaniteit",
+
+    // 25 Staven Vrouw
+    "Zelfvertrouwen", "Warmte", "Vastberadenheid", "Charisma",
+    "Levenslust", "Moed", "Onafhankelijk", "Gezelligheid",
+
+    // 26 Staven Heer
+    "Leiderschap", "Visie", "Ondernemer", "Eer",
+    "Charisma", "Daadkracht", "Inspiratie", "Overtuiging",
+
+    // 27 Bekers Aas
+    "Relatie", "Liefde", "Gevoelens", "Intuïtie",
+    "Compassie", "Ontvankelijk", "Overvloed", "Spiritualiteit",
+
+    // 28 Bekers Twee
+    "Verbondenheid", "Partnerschap", "Aantrekking", "Eenheid",
+    "Wederzijds", "Romantiek", "Verzoening", "Harmonie",
+
+    // 29 Bekers Drie
+    "Vriendschap", "Viering", "Gemeenschap", "Feest",
+    "Samenzijn", "Plezier", "Creativiteit", "Zusterschap",
+
+    // 30 Bekers Vier
+    "Apathie", "Contemplatie", "Ontevredenheid", "Verveling",
+    "Heroverweging", "Meditatie", "Gemiste Kans", "Onverschillig",
+
+    // 31 Bekers Vijf
+    "Spijt", "Verlies", "Rouw", "Teleurstelling",
+    "Pessimisme", "Berouw", "Verdriet", "Acceptatie",
+
+    // 32 Bekers Zes
+    "Herinnering", "Nostalgie", "Jeugd", "Onschuld",
+    "Verleden", "Kinderen", "Geschenk", "Weerzien",
+
+    // 33 Bekers Zeven
+    "Illusie", "Keuzes", "Fantasie", "Verleiding",
+    "Dagdromen", "Verwarring", "Wensdenken", "Verbeelding",
+
+    // 34 Bekers Acht
+    "Loslaten", "Vertrek", "Zoektocht", "Opgeven",
+    "Verdieping", "Introspectie", "Afscheid", "Keerpunt",
+
+    // 35 Bekers Negen
+    "Tevredenheid", "Wensvervulling", "Voldoening", "Genot",
+    "Dankbaarheid", "Luxe", "Welbehagen", "Geluk",
+
+    // 36 Bekers Tien
+    "Gezinsgeluk", "Harmonie", "Huwelijk", "Vervulling",
+    "Thuis", "Vrede", "Zegen", "Eensgezindheid",
+
+    // 37 Bekers Page
+    "Gevoeligheid", "Intuïtie", "Boodschap", "Verrassing",
+    "Dromerig", "Creativiteit", "Nieuwsgierig", "Fantasie",
+
+    // 38 Bekers Vrouw
+    "Empathie", "Mededogen", "Zorg", "Intuïtie",
+    "Kalmte", "Helderziend", "Troost", "Gevoel",
+
+    // 39 Bekers Heer
+    "Raadgever", "Diplomatie", "Evenwicht", "Wijsheid",
+    "Kalmte", "Tolerantie", "Beheersing", "Welwillendheid",
+
+    // 40 Zwaarden Aas
+    "Ideeën", "Helderheid", "Doorbraak", "Waarheid",
+    "Kracht", "Gerechtigheid", "Intellect", "Scherpzinnigheid",
+
+    // 41 Zwaarden Twee
+    "Besluiteloosheid", "Patstelling", "Twijfel", "Ontkenning",
+    "Impasse", "Wapenstilstand", "Blokkade", "Dilemma",
+
+    // 42 Zwaarden Drie
+    "Hartzeer", "Verdriet", "Pijn", "Scheiding",
+    "Rouw", "Verraad", "Liefdesverdriet", "Tranen",
+
+    // 43 Zwaarden Vier
+    "Rust", "Herstel", "Bezinning", "Stilte",
+    "Meditatie", "Pauze", "Ontspanning", "Afzondering",
+
+    // 44 Zwaarden Vijf
+    "Nederlaag", "Eigenbelang", "Ruzie", "Vernedering",
+    "Verlies", "Onenigheid", "Egoïsme", "Spanning",
+
+    // 45 Zwaarden Zes
+    "Overgang", "Vertrek", "Reis", "Verandering",
+    "Vooruitgang", "Opluchting", "Verhuizing", "Rustiger Water",
+
+    // 46 Zwaarden Zeven
+    "Misleiding", "List", "Strategie", "Diefstal",
+    "Geheimzinnig", "Sluwheid", "Bedrog", "Ontduiking",
+
+    // 47 Zwaarden Acht
+    "Beperking", "Machteloosheid", "Gevangenschap", "Angst",
+    "Slachtofferrol", "Isolement", "Zelfbeperking", "Onmacht",
+
+    // 48 Zwaarden Negen
+    "Angst", "Nachtmerrie", "Zorgen", "Slapeloosheid",
+    "Schuldgevoel", "Wanhoop", "Piekeren", "Depressie",
+
+    // 49 Zwaarden Tien
+    "Einde", "Ondergang", "Dieptepunt", "Verraad",
+    "Crisis", "Pijn", "Afsluiting", "Nieuw Begin",
+
+    // 50 Zwaarden Page
+    "Nieuwsgierigheid", "Waakzaamheid", "Scherpte", "Communicatie",
+    "Weetgierigheid", "Spraakzaam", "Onderzoek", "Alertheid",
+
+    // 51 Zwaarden Vrouw
+    "Helderheid", "Onafhankelijk", "Eerlijkheid", "Objectiviteit",
+    "Scherpzinnig", "Directheid", "Ervaring", "Grenzen",
+
+    // 52 Zwaarden Heer
+    "Perspectief", "Rechtspraak", "Ervaring", "Superioriteit",
+    "Rechter", "Arts", "Deskundigheid", "Zelfbeheersing",
 };
 
 }  // namespace catalogue
