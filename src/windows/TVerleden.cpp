@@ -1,19 +1,455 @@
 #include "windows/TVerleden.h"
 
+#include "platform/Platform.h"
+#include "saved/SpreadLine.h"
+#include "windows/CardPictureBox.h"
+#include "windows/TForm1.h"
+#include "windows/Windows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStringListModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <vector>
+
 namespace windows {
+
+namespace {
+
+// How far the list scrolls sideways: enough for a date, an 80-character
+// comment and the spread code in the list's font.
+constexpr int ListScrollWidth = 800;
+
+QFont PixelFont(const char* family, int pixels)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QString ListFile() { return QString::fromLatin1(saved::ListFileName); }
+QString BackupFile() { return QString::fromLatin1(saved::BackupFileName); }
+
+// Every row is as wide as the scroll range, so the horizontal scroll bar
+// reaches the end of long comments; with uniform item sizes the list asks
+// this once, not once per line.
+class WideLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(ListScrollWidth);
+        return size;
+    }
+};
+
+// Keeps the window from taking input for the lifetime of the object: a
+// question and the file writes behind it. Whatever way the operation ends
+// (OK, Cancel, a file error) the window is enabled again and the control
+// that had the focus gets it back; disabling the window took it away.
+class InputBlocked {
+public:
+    explicit InputBlocked(QWidget* window) : window_(window), focus_(window->focusWidget())
+    {
+        window_->setEnabled(false);
+    }
+    ~InputBlocked()
+    {
+        window_->setEnabled(true);
+        if (focus_ && focus_->isVisible() && focus_->isEnabled())
+            focus_->setFocus();
+    }
+    InputBlocked(const InputBlocked&) = delete;
+    InputBlocked& operator=(const InputBlocked&) = delete;
+
+private:
+    QWidget* window_;
+    QPointer<QWidget> focus_;
+};
+
+}  // namespace
 
 TVerleden::TVerleden(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Verleden"));
     setWindowTitle(QStringLiteral("MorvelinLijst.txt"));
-    setFixedSize(449, 566);
+    setFixedSize(ClientWidth, ClientHeight);
+    move(270, 228);
+    setFont(PixelFont("MS Sans Serif", 13));
+    CreateControls();
 }
 
-void TVerleden::ShowWindow()
+void TVerleden::CreateControls()
 {
+    auto button = [this](const char* name, const QString& caption, const QString& hint,
+                         QRect at, Qt::FocusPolicy focus) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(at);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(focus);
+        b->setAutoDefault(true);  // Enter presses the focused button, as Space does
+        if (!hint.isEmpty()) {
+            b->setToolTip(hint);
+            b->setToolTipDuration(HintDurationMs);
+        }
+        return b;
+    };
+    // ClickFocus: skipped by the Tab key, yet a click still gives the focus.
+    btWisLst = button("btWisLst", QStringLiteral("Wis Lijst"), QString(), {8, 8, 75, 25},
+                      Qt::ClickFocus);
+    btKopieLst = button("btKopieLst", QStringLiteral("Lijst naar Klembord"),
+                        QStringLiteral("Kopieer Lijst naar Geheugen"), {291, 8, 150, 25},
+                        Qt::ClickFocus);
+    btKopieLst->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+
+    lbTeller = new QLabel(QStringLiteral("Aantal vragen: "), this);
+    lbTeller->setObjectName(QStringLiteral("lbTeller"));
+    lbTeller->setGeometry(96, 12, 120, 17);
+    lbSel = new QLabel(QStringLiteral("Regel: "), this);
+    lbSel->setObjectName(QStringLiteral("lbSel"));
+    lbSel->setGeometry(218, 12, 70, 17);
+
+    model_ = new QStringListModel(this);
+    lbxLijst = new QListView(this);
+    lbxLijst->setObjectName(QStringLiteral("lbxLijst"));
+    lbxLijst->setGeometry(8, 40, 433, 482);
+    lbxLijst->setFont(PixelFont("Tahoma", 13));
+    lbxLijst->setModel(model_);
+    lbxLijst->setItemDelegate(new WideLineDelegate(lbxLijst));
+    lbxLijst->setUniformItemSizes(true);  // 100,000 lines stay quick
+    lbxLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lbxLijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lbxLijst->setTextElideMode(Qt::ElideNone);
+    lbxLijst->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lbxLijst->setFocusPolicy(Qt::ClickFocus);
+    lbxLijst->installEventFilter(this);
+
+    const int row = 532;
+    btWisSel = button("btWisSel", QStringLiteral("Wis Selectie"),
+                      QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), {8, row, 80, 25},
+                      Qt::ClickFocus);
+    btHerstel = button("btHerstel", QStringLiteral("Herstel"), QString(), {98, row, 72, 25},
+                       Qt::StrongFocus);
+    btBewerk = button("btBewerk", QStringLiteral("Bewerk Opm."),
+                      QStringLiteral("Bewerk geselecteerd Item"), {180, row, 86, 25},
+                      Qt::StrongFocus);
+    btKeuze = button("btKeuze", QStringLiteral("Kies"), QStringLiteral("Of Dubbelklik op een keuze"),
+                     {276, row, 72, 25}, Qt::StrongFocus);
+    btTerug = button("btTerug", QStringLiteral("&Sluit"), QString(), {366, row, 75, 25},
+                     Qt::StrongFocus);
+    setTabOrder(btHerstel, btBewerk);
+    setTabOrder(btBewerk, btKeuze);
+    setTabOrder(btKeuze, btTerug);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, btTerug, &QPushButton::click);
+
+    connect(lbxLijst->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!selectingInCode_)
+            lbxLijstClick();
+    });
+    // A click on the line that is already the only one selected changes no
+    // selection, yet it picks that line.
+    connect(lbxLijst, &QAbstractItemView::clicked, this, &TVerleden::lbxLijstClick);
+    connect(lbxLijst, &QAbstractItemView::doubleClicked, this, &TVerleden::lbxLijstDblClick);
+    connect(btWisLst, &QPushButton::clicked, this, &TVerleden::btWisLstClick);
+    connect(btKopieLst, &QPushButton::clicked, this, &TVerleden::btKopieLstClick);
+    connect(btWisSel, &QPushButton::clicked, this, &TVerleden::btWisSelClick);
+    connect(btHerstel, &QPushButton::clicked, this, &TVerleden::btHerstelClick);
+    connect(btBewerk, &QPushButton::clicked, this, &TVerleden::btBewerkClick);
+    connect(btKeuze, &QPushButton::clicked, this, &TVerleden::btKeuzeClick);
+    connect(btTerug, &QPushButton::clicked, this, &TVerleden::btTerugClick);
+}
+
+// --- lines, current line and selection ------------------------------------
+
+void TVerleden::SetLines(const saved::SpreadLines& lines)
+{
+    lines_ = lines;
+    selectingInCode_ = true;
+    model_->setStringList(lines_.lines);
+    selectingInCode_ = false;
+}
+
+int TVerleden::CurrentRow() const
+{
+    const QModelIndex current = lbxLijst->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TVerleden::MakeLastLineCurrent()
+{
+    if (lines_.lines.isEmpty())
+        return;
+    const QModelIndex last = model_->index(int(lines_.lines.size()) - 1);
+    lbxLijst->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+    lbxLijst->scrollTo(last);
+}
+
+bool TVerleden::ExactlyOneLineSelected() const
+{
+    // Looks at the ranges, not at every selected index: after Ctrl+A on a
+    // long list that would be every line, at each arrow key.
+    int row = -1;
+    const QItemSelection selection = lbxLijst->selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection) {
+        if (range.height() > 1 || (row >= 0 && range.top() != row))
+            return false;
+        row = range.top();
+    }
+    return row >= 0;
+}
+
+void TVerleden::ShowCount()
+{
+    lbTeller->setText(QStringLiteral("Aantal vragen: %1").arg(lines_.lines.size()));
+}
+
+void TVerleden::ShowLineNumber() { lbSel->setText(QStringLiteral("Regel: %1").arg(LineNumber)); }
+
+void TVerleden::ShowFileError(const saved::FileResult& result)
+{
+    platform::dialogs().Error(result.error);
+}
+
+// --- opening and refreshing ------------------------------------------------
+
+void TVerleden::OpenSpreadList()
+{
+    if (QFileInfo::exists(ListFile())) {
+        saved::SpreadLines read;
+        const saved::FileResult result = saved::LoadSpreadLines(ListFile(), read);
+        if (!result) {
+            ShowFileError(result);
+            return;
+        }
+        SetLines(read);
+    }
     show();
     raise();
     activateWindow();
+    MakeLastLineCurrent();
+    ShowCount();
+    ShowLineNumber();
+}
+
+saved::FileResult TVerleden::ReloadLines()
+{
+    saved::SpreadLines read;
+    const saved::FileResult result = saved::LoadSpreadLines(ListFile(), read);
+    if (result)
+        SetLines(read);
+    return result;
+}
+
+// --- the list ----------------------------------------------------------------
+
+void TVerleden::lbxLijstClick()
+{
+    LineNumber = CurrentRow() + 1;
+    ShowLineNumber();
+}
+
+void TVerleden::lbxLijstDblClick() { ReopenSpread(0); }
+
+bool TVerleden::eventFilter(QObject* watched, QEvent* event)
+{
+    // The neighbour is reopened before the list moves its current line;
+    // the list then handles the key as usual.
+    if (watched == lbxLijst && event->type() == QEvent::KeyPress)
+        lbxLijstKeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TVerleden::lbxLijstKeyDown(int key)
+{
+    const int n = CurrentRow() + 1;
+    if (key == Qt::Key_Up && n > 1)
+        ReopenSpread(-1);
+    else if (key == Qt::Key_Down && n < lines_.lines.size())
+        ReopenSpread(+1);
+}
+
+// --- the buttons -------------------------------------------------------------
+
+void TVerleden::btWisLstClick()
+{
+    if (lines_.lines.isEmpty())
+        return;
+    InputBlocked blocked(this);
+    if (!platform::dialogs().Question(QStringLiteral("Hele Lijst Wissen?!")))
+        return;
+    saved::FileResult result = saved::SaveSpreadLines(BackupFile(), lines_);
+    if (!result) {
+        ShowFileError(result);
+        return;
+    }
+    saved::SpreadLines empty;
+    empty.encoding = lines_.encoding;
+    result = saved::SaveSpreadLines(ListFile(), empty);
+    if (!result) {
+        ShowFileError(result);  // the window keeps showing what the file holds
+        return;
+    }
+    SetLines(empty);
+    ShowCount();
+    ShowLineNumber();
+}
+
+void TVerleden::btWisSelClick()
+{
+    {
+        InputBlocked blocked(this);
+        const QModelIndexList selected = lbxLijst->selectionModel()->selectedRows();
+        if (!selected.isEmpty()) {
+            // The spread on the main window is most likely the last line:
+            // once that may be gone, it can be saved again, even after Cancel.
+            if (CurrentRow() == lines_.lines.size() - 1 && Form1)
+                Form1->state().AlreadySaved = false;
+            if (platform::dialogs().Question(QStringLiteral("Selectie wordt verwijderd!"))) {
+                saved::FileResult result = saved::SaveSpreadLines(BackupFile(), lines_);
+                if (!result) {
+                    ShowFileError(result);
+                    return;
+                }
+                std::vector<bool> drop(size_t(lines_.lines.size()), false);
+                for (const QModelIndex& index : selected)
+                    drop[size_t(index.row())] = true;
+                saved::SpreadLines remaining;
+                remaining.encoding = lines_.encoding;
+                remaining.lines.reserve(lines_.lines.size() - selected.size());
+                for (qsizetype i = 0; i < lines_.lines.size(); ++i)
+                    if (!drop[size_t(i)])
+                        remaining.lines.append(lines_.lines.at(i));
+                result = saved::SaveSpreadLines(ListFile(), remaining);
+                if (!result) {
+                    ShowFileError(result);  // nothing removed: the file still has the lines
+                    return;
+                }
+                result = ReloadLines();
+                if (!result) {
+                    ShowFileError(result);
+                    return;
+                }
+                ShowCount();
+                ShowLineNumber();
+            }
+        }
+    }
+    MakeLastLineCurrent();
+    lbSel->setText(QStringLiteral("Regel: 0"));
+}
+
+void TVerleden::btHerstelClick()
+{
+    if (!platform::dialogs().Question(QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
+        return;
+    if (!QFileInfo::exists(BackupFile())) {
+        platform::dialogs().Information(
+            QStringLiteral("Niets Hersteld. MorvelinLijst.bak niet gevonden!"));
+        return;
+    }
+    saved::SpreadLines restored;
+    saved::FileResult result = saved::LoadSpreadLines(BackupFile(), restored);
+    if (!result) {
+        ShowFileError(result);
+        return;
+    }
+    // Written in the backup's encoding; the backup itself stays as it is,
+    // so "Herstel" can be repeated.
+    result = saved::SaveSpreadLines(ListFile(), restored);
+    if (!result) {
+        ShowFileError(result);
+        return;
+    }
+    SetLines(restored);
+    MakeLastLineCurrent();
+    ShowCount();
+    ShowLineNumber();
+}
+
+void TVerleden::btKopieLstClick()
+{
+    QString text;
+    qsizetype total = 0;
+    for (const QString& line : lines_.lines)
+        total += line.size() + 2;
+    text.reserve(total);
+    for (const QString& line : lines_.lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TVerleden::btBewerkClick()
+{
+    if (!ExactlyOneLineSelected())
+        return;
+    const int row = CurrentRow();
+    if (row < 0)
+        return;
+    // The backup comes first, so that even a cancelled edit can be undone
+    // to the list as it stood.
+    saved::FileResult result = saved::SaveSpreadLines(BackupFile(), lines_);
+    if (!result) {
+        ShowFileError(result);
+        return;
+    }
+    const saved::SplitLine split = saved::SplitSpreadLine(lines_.lines.at(row));
+    const std::optional<QString> answer = platform::dialogs().Input(
+        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."),
+        split.comment, 255);
+    if (!answer)
+        return;
+    const QString comment = answer->isEmpty() ? QString::fromLatin1(saved::EmptyComment) : *answer;
+    saved::SpreadLines edited = lines_;
+    edited.lines[row] = split.head + comment + split.tail;
+    result = saved::SaveSpreadLines(ListFile(), edited);
+    if (!result) {
+        ShowFileError(result);  // the line stays as the file holds it
+        return;
+    }
+    lines_ = edited;
+    const QModelIndex index = model_->index(row);
+    model_->setData(index, lines_.lines.at(row));
+    selectingInCode_ = true;
+    lbxLijst->selectionModel()->select(index, QItemSelectionModel::Select);
+    selectingInCode_ = false;
+}
+
+void TVerleden::btKeuzeClick() { ReopenSpread(0); }
+
+void TVerleden::btTerugClick() { close(); }
+
+// --- closing -------------------------------------------------------------------
+
+void TVerleden::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QWidget::closeEvent(event);
+}
+
+void TVerleden::FormClose()
+{
+    if (!Form1)
+        return;
+    Form1->setEnabled(true);
+    Form1->raise();
+    Form1->activateWindow();
 }
 
 }  // namespace windows

@@ -1,0 +1,683 @@
+// The list window driven as a user drives it: opening, picking lines, the
+// buttons with their questions and files, and reopening saved spreads on
+// the main window with Kies, a double click and the arrow keys.
+
+#include "SavedSpreadsFixture.h"
+#include "catalogue/CardTables.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTest>
+
+using namespace testing;
+using windows::TForm1;
+using windows::TVerleden;
+
+namespace {
+
+const QStringList ThreeLines = {
+    QStringLiteral("02.jan.24 (Komt de nieuwe baan er?) [0] 38 20 01"),
+    QStringLiteral("15.mrt.24 (Hoe verloopt de verhuizing?) [1] 05 13 52"),
+    QStringLiteral("30.sep.24 (Reis naar het zuiden) [3] 12 40 27"),
+};
+
+QListView* View(TVerleden* w) { return w->lbxLijst; }
+
+QPoint RowCentre(TVerleden* w, int row)
+{
+    return View(w)->visualRect(View(w)->model()->index(row, 0)).center();
+}
+
+void Click(TVerleden* w, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mouseClick(View(w)->viewport(), Qt::LeftButton, modifiers, RowCentre(w, row));
+}
+
+QList<int> SelectedRows(TVerleden* w)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : View(w)->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int CurrentRow(TVerleden* w)
+{
+    const QModelIndex current = View(w)->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+QStringList Shown(TVerleden* w)
+{
+    QStringList rows;
+    for (int i = 0; i < View(w)->model()->rowCount(); ++i)
+        rows << View(w)->model()->index(i, 0).data().toString();
+    return rows;
+}
+
+std::array<int, 4> Spread(TForm1* f)
+{
+    return {f->state().Cards[1], f->state().Cards[2], f->state().Cards[3], f->state().DeckIndex};
+}
+
+}  // namespace
+
+class ListWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- opening and picking ----------------------------------------------
+
+    void opensAtTheEndWithNothingSelected()
+    {
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("MorvelinLijst.txt"));
+        QCOMPARE(w->size(), QSize(449, 566));
+        QCOMPARE(w->pos(), QPoint(270, 228));
+        QCOMPARE(Shown(w), ThreeLines);
+        QCOMPARE(CurrentRow(w), 2);
+        QVERIFY(SelectedRows(w).isEmpty());
+        QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: 3"));
+        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 0"));
+
+        // Nothing selected: Kies and Bewerk Opm. do nothing at all.
+        const auto spread = Spread(s.form);
+        QTest::mouseClick(w->btKeuze, Qt::LeftButton);
+        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+        QCOMPARE(Spread(s.form), spread);
+        QVERIFY(s.dialogs.inputs.empty());
+        QVERIFY(!QFile::exists(BackupFile));
+    }
+
+    void opensOnlyWhenThereIsAListFile()
+    {
+        SavedSpreadsFixture s;
+        s.form->btOpenenClick();
+        QCOMPARE(s.dialogs.informationsAboutLists(), QStringList{QStringLiteral("Er zijn nog geen vragen bewaard!")});
+        QVERIFY(!s.list->isVisible());
+
+        QVERIFY(WriteBytes(ListFile, QByteArray()));
+        QTest::mouseClick(s.form->btOpenen, Qt::LeftButton);
+        QVERIFY(s.list->isVisible());
+        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 0"));
+        QCOMPARE(s.dialogs.informationsAboutLists().size(), 1);
+    }
+
+    void tabVisitsOnlyTheLowerButtons()
+    {
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        QApplication::setActiveWindow(w);
+        w->btHerstel->setFocus();
+        QList<QWidget*> visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, (QList<QWidget*>{w->btBewerk, w->btKeuze, w->btTerug, w->btHerstel}));
+    }
+
+    void clickPicksALineAndItsNumberOutlivesTheWindow()
+    {
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+
+        Click(w, 1);
+        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 2"));
+        QCOMPARE(SelectedRows(w), QList<int>{1});
+        // Ctrl+click adds a line; the current line follows the click.
+        Click(w, 0, Qt::ControlModifier);
+        QCOMPARE(SelectedRows(w), (QList<int>{0, 1}));
+        QCOMPARE(CurrentRow(w), 0);
+        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 1"));
+        // A second Ctrl+click leaves the current line unselected.
+        Click(w, 0, Qt::ControlModifier);
+        QCOMPARE(SelectedRows(w), QList<int>{1});
+        QCOMPARE(CurrentRow(w), 0);
+
+        Click(w, 2);
+        QCOMPARE(w->LineNumber, 3);
+        QTest::mouseClick(w->btTerug, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        // The line picked last is gone by the time the list opens again.
+        s.openList(ThreeLines.mid(0, 1));
+        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 3"));
+        QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: 1"));
+        QVERIFY(SelectedRows(w).isEmpty());
+    }
+
+    void sluitAndEscapeCloseTheWindowAndActivateTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Sluit") << false;
+        QTest::newRow("Esc in the list") << true;
+    }
+    void sluitAndEscapeCloseTheWindowAndActivateTheMainWindow()
+    {
+        QFETCH(bool, escape);
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        QApplication::setActiveWindow(w);
+        Click(w, 1);
+        QCOMPARE(QApplication::activeWindow(), w);
+        if (escape)
+            QTest::keyClick(View(w), Qt::Key_Escape);
+        else
+            QTest::mouseClick(w->btTerug, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), s.form);
+        QVERIFY(QFile::exists(ListFile));
+    }
+
+    // --- Wis Lijst -----------------------------------------------------------
+
+    void wisLijst_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void wisLijst()
+    {
+        QFETCH(bool, ok);
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        s.form->state().AlreadySaved = true;
+        bool enabledWhileAsked = true;
+        s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
+        s.dialogs.questionAnswers = {ok};
+
+        QTest::mouseClick(w->btWisLst, Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.questions, QStringList{QStringLiteral("Hele Lijst Wissen?!")});
+        QVERIFY(!enabledWhileAsked);
+        QVERIFY(w->isEnabled());
+        QVERIFY(s.form->state().AlreadySaved);
+        if (ok) {
+            QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
+            QCOMPARE(FileBytes(ListFile), QByteArray());
+            QVERIFY(Shown(w).isEmpty());
+            QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: 0"));
+        } else {
+            QVERIFY(!QFile::exists(BackupFile));
+            QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
+            QCOMPARE(Shown(w), ThreeLines);
+        }
+
+        // On an empty list nothing is asked.
+        s.openList({});
+        QTest::mouseClick(w->btWisLst, Qt::LeftButton);
+        QCOMPARE(s.dialogs.questions.size(), 1);
+    }
+
+    // --- Wis Selectie --------------------------------------------------------
+
+    void wisSelectie_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");  // first a plain click, then Ctrl+clicks
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<bool>("stillSaved");
+        QTest::newRow("two lines, OK") << QList<int>{2, 0} << true << QStringList{ThreeLines[1]} << true;
+        QTest::newRow("two lines, Cancel") << QList<int>{2, 0} << false << ThreeLines << true;
+        QTest::newRow("last line current, OK")
+            << QList<int>{1, 2} << true << QStringList{ThreeLines[0]} << false;
+        QTest::newRow("last line current, Cancel") << QList<int>{1, 2} << false << ThreeLines << false;
+        QTest::newRow("nothing selected") << QList<int>{} << true << ThreeLines << true;
+    }
+    void wisSelectie()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, left);
+        QFETCH(bool, stillSaved);
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        for (int i = 0; i < clicks.size(); ++i)
+            Click(w, clicks[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        s.form->state().AlreadySaved = true;
+        bool enabledWhileAsked = true;
+        s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
+        s.dialogs.questionAnswers = {ok};
+
+        QTest::mouseClick(w->btWisSel, Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.questions.size(), clicks.isEmpty() ? 0 : 1);
+        if (!clicks.isEmpty()) {
+            QCOMPARE(s.dialogs.questions.front(), QStringLiteral("Selectie wordt verwijderd!"));
+            QVERIFY(!enabledWhileAsked);
+        }
+        QVERIFY(w->isEnabled());
+        QCOMPARE(s.form->state().AlreadySaved, stillSaved);
+        QCOMPARE(Shown(w), left);
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(left));
+        QCOMPARE(QFile::exists(BackupFile), ok && !clicks.isEmpty());
+        if (QFile::exists(BackupFile))
+            QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
+        QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: %1").arg(left.size()));
+        // In every case the current line goes to the end and the line
+        // number reads 0, while the picked number itself is kept.
+        QCOMPARE(CurrentRow(w), left.size() - 1);
+        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 0"));
+        QCOMPARE(w->LineNumber, clicks.isEmpty() ? 0 : clicks.last() + 1);
+    }
+
+    void eraseButtonsEnableTheWindowAgainAfterAFileError_data()
+    {
+        QTest::addColumn<bool>("wholeList");
+        QTest::newRow("Wis Lijst") << true;
+        QTest::newRow("Wis Selectie") << false;
+    }
+    void eraseButtonsEnableTheWindowAgainAfterAFileError()
+    {
+        QFETCH(bool, wholeList);
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        QApplication::setActiveWindow(w);
+        Click(w, 0);
+        QCOMPARE(QApplication::focusWidget(), View(w));
+        QVERIFY(MakeReadOnly(ListFile));
+
+        QTest::mouseClick(wholeList ? w->btWisLst : w->btWisSel, Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
+        QVERIFY(s.dialogs.errors.front().contains(QDir::current().absoluteFilePath(ListFile)));
+        QVERIFY(w->isEnabled());
+        // Disabling the window took the focus from the pressed button; it
+        // has it back.
+        QCOMPARE(QApplication::focusWidget(), wholeList ? w->btWisLst : w->btWisSel);
+        // The backup was written before the error and stays; the list file
+        // and the window still hold every line.
+        QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
+        QCOMPARE(Shown(w), ThreeLines);
+    }
+
+    // --- Herstel ------------------------------------------------------------
+
+    void herstelWithoutBackupOrWithCancelChangesNothing()
+    {
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        bool enabledWhileAsked = false;
+        s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
+
+        QTest::mouseClick(w->btHerstel, Qt::LeftButton);
+        QCOMPARE(s.dialogs.questions, QStringList{QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")});
+        QVERIFY(enabledWhileAsked);
+        QCOMPARE(s.dialogs.informationsAboutLists(),
+                 QStringList{QStringLiteral("Niets Hersteld. MorvelinLijst.bak niet gevonden!")});
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
+
+        QVERIFY(WriteBytes(BackupFile, AnsiBytes(ThreeLines.mid(0, 1))));
+        s.dialogs.questionAnswers = {false};
+        QTest::mouseClick(w->btHerstel, Qt::LeftButton);
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
+        QCOMPARE(Shown(w), ThreeLines);
+        QCOMPARE(s.dialogs.informationsAboutLists().size(), 1);
+    }
+
+    void herstelAfterWisLijstBringsEveryLineBack()
+    {
+        SavedSpreadsFixture s;
+        const QByteArray mark("\xFF\xFE");
+        QString text;
+        for (const QString& line : ThreeLines)
+            text += line + QStringLiteral("\r\n");
+        QByteArray utf16 = mark;
+        for (QChar c : text)
+            utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+        QVERIFY(WriteBytes(ListFile, utf16));
+        s.form->btOpenenClick();
+        TVerleden* w = s.list;
+        QTest::mouseClick(w->btWisLst, Qt::LeftButton);
+        QCOMPARE(FileBytes(ListFile), mark);  // an empty list keeps its mark
+
+        for (int time = 1; time <= 2; ++time) {
+            QTest::mouseClick(w->btHerstel, Qt::LeftButton);
+            QCOMPARE(FileBytes(ListFile), utf16);
+            QCOMPARE(FileBytes(BackupFile), utf16);
+            QCOMPARE(Shown(w), ThreeLines);
+            QCOMPARE(CurrentRow(w), 2);
+            QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: 3"));
+        }
+    }
+
+    void herstelAfterASaveKeepsTheSavedSpread()
+    {
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        s.fx.chooseCards(7, 8, 9);
+        s.dialogs.inputAnswers = {QStringLiteral("Net bewaard")};
+        s.form->btBewarenClick();
+        QVERIFY(s.form->state().AlreadySaved);
+
+        QTest::mouseClick(s.list->btHerstel, Qt::LeftButton);
+
+        const QStringList expected = ThreeLines + QStringList{s.form->TodayText + QStringLiteral(" (Net bewaard) [0] 07 08 09")};
+        QCOMPARE(Shown(s.list), expected);
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(expected));
+        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 4"));
+        QVERIFY(s.form->state().AlreadySaved);
+    }
+
+    // --- Lijst naar Klembord -----------------------------------------------
+
+    void copiesTheListWithCrLfAfterEveryLine_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("three lines") << ThreeLines;
+        QTest::newRow("empty list") << QStringList();
+    }
+    void copiesTheListWithCrLfAfterEveryLine()
+    {
+        QFETCH(QStringList, lines);
+        SavedSpreadsFixture s;
+        s.openList(lines);
+        QGuiApplication::clipboard()->setText(QStringLiteral("iets anders"));
+
+        QTest::mouseClick(s.list->btKopieLst, Qt::LeftButton);
+
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(AnsiBytes(lines)));
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(lines));
+        QVERIFY(!QFile::exists(BackupFile));
+    }
+
+    // --- Bewerk Opm. ---------------------------------------------------------
+
+    void bewerkEditsTheCommentOfTheCurrentLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        const QString code = QStringLiteral(") [1] 05 13 52");
+        QTest::newRow("new text") << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?")
+                                  << QStringLiteral("Verhuizing in mei: rustig aan")
+                                  << QStringLiteral("15.mrt.24 (Verhuizing in mei: rustig aan") + code;
+        QTest::newRow("empty field") << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?")
+                                     << QString() << QStringLiteral("15.mrt.24 (...") + code;
+        const QString longer = QStringLiteral("Een lange opmerking over werk, liefde en gezondheid. ").repeated(3);
+        QTest::newRow("longer than 80") << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?")
+                                        << longer << QStringLiteral("15.mrt.24 (") + longer + code;
+        QTest::newRow("saved without comment") << QStringLiteral("15.mrt.24 (...") + code
+                                               << QStringLiteral("...") << QStringLiteral("Toch een vraag")
+                                               << QStringLiteral("15.mrt.24 (Toch een vraag") + code;
+    }
+    void bewerkEditsTheCommentOfTheCurrentLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, offered);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        SavedSpreadsFixture s;
+        const QStringList before = {ThreeLines[0], line, ThreeLines[2]};
+        s.openList(before);
+        TVerleden* w = s.list;
+        Click(w, 1);
+        s.dialogs.inputAnswers = {typed};
+
+        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.inputs.size(), size_t(1));
+        QCOMPARE(s.dialogs.inputs[0].caption, QStringLiteral("Bewerk Selectie:"));
+        QCOMPARE(s.dialogs.inputs[0].prompt, QStringLiteral("Max. Ongeveer 80 tekens."));
+        QCOMPARE(s.dialogs.inputs[0].text, offered);
+        QCOMPARE(s.dialogs.inputs[0].maxLength, 255);
+        const QStringList after = {ThreeLines[0], result, ThreeLines[2]};
+        QCOMPARE(Shown(w), after);
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(after));
+        QCOMPARE(FileBytes(BackupFile), AnsiBytes(before));
+        QCOMPARE(SelectedRows(w), QList<int>{1});
+        QCOMPARE(CurrentRow(w), 1);
+    }
+
+    void bewerkCancelledStillWritesTheBackup()
+    {
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        QVERIFY(WriteBytes(BackupFile, "oude reservekopie\r\n"));
+        Click(w, 0);
+        s.dialogs.inputAnswers = {std::nullopt};
+
+        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.inputs.size(), size_t(1));
+        QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
+        QCOMPARE(Shown(w), ThreeLines);
+    }
+
+    void bewerkNeedsExactlyOneSelectedLine()
+    {
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        Click(w, 0);
+        Click(w, 1, Qt::ControlModifier);
+
+        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+
+        QVERIFY(s.dialogs.inputs.empty());
+        QVERIFY(!QFile::exists(BackupFile));
+    }
+
+    // --- reopening -------------------------------------------------------------
+
+    void kiesReopensTheSpreadInItsDeck_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<QString>("firstItem");
+        QTest::newRow("Speelkaarten") << 0 << QStringLiteral("38) Harten Vrouw");
+        QTest::newRow("Rider Waite Tarot") << 1 << QStringLiteral("38) Bekers Vrouw");
+        QTest::newRow("Sybilla") << 2 << catalogue::CardItemsOf(catalogue::BuildDeckCardLists(), 2)[37];
+        QTest::newRow("GrandLenormand") << 3 << QStringLiteral("38) Harten Vrouw");
+    }
+    void kiesReopensTheSpreadInItsDeck()
+    {
+        QFETCH(int, deck);
+        QFETCH(QString, firstItem);
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        s.fx.chooseCards(10, 11, 12);
+        QTest::mouseClick(f->btPlusMin, Qt::LeftButton);  // the four-card view
+        f->radioButtons->button(2)->setChecked(true);
+        s.openList({ThreeLines[1], QStringLiteral("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [%1] 38 20 01").arg(deck)});
+        TVerleden* w = s.list;
+        QApplication::setActiveWindow(w);
+        Click(w, 1);
+
+        QTest::mouseClick(w->btKeuze, Qt::LeftButton);
+
+        QCOMPARE(Spread(f), (std::array<int, 4>{38, 20, 1, deck}));
+        QCOMPARE(f->ComboBox[1]->currentText(), firstItem);
+        QCOMPARE(f->ComboBox[4]->currentText(), catalogue::DeckName(deck));
+        QCOMPARE(f->state().Cards[4], spread::WrapCardNumber(38 + 20 + 1));
+        QVERIFY(f->state().AlreadySaved);
+        // View and label mode stay as they were; the list keeps the focus.
+        QVERIFY(!f->state().TenCardMode);
+        QCOMPARE(f->LabelMode(), 2);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QVERIFY(w->isVisible());
+
+        f->btBewarenClick();
+        QCOMPARE(s.dialogs.informationsAboutLists(), QStringList{QStringLiteral("   Legging is al Bewaard!")});
+        QVERIFY(s.dialogs.inputs.empty());
+    }
+
+    void doubleClickReopensTheLine()
+    {
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        // A double click arrives as press, release, double click, release.
+        Click(s.list, 1);
+        QCOMPARE(Spread(s.form)[3], 0);
+        QTest::mouseDClick(View(s.list)->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(s.list, 1));
+        QCOMPARE(Spread(s.form), (std::array<int, 4>{5, 13, 52, 1}));
+        QVERIFY(s.form->state().AlreadySaved);
+    }
+
+    void reopenedNumbersOutsideTheRangeKeepThePreviousChoice_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QList<int>>("spread");  // cards 1..3 and deck
+        QTest::newRow("card 2 is 60") << QStringLiteral("1] 05 60 07") << QList<int>{5, 11, 7, 1};
+        QTest::newRow("card 1 is 00") << QStringLiteral("2] 00 13 52") << QList<int>{10, 13, 52, 2};
+        QTest::newRow("deck 7") << QStringLiteral("7] 05 13 -1") << QList<int>{5, 13, 12, 0};
+    }
+    void reopenedNumbersOutsideTheRangeKeepThePreviousChoice()
+    {
+        QFETCH(QString, code);
+        QFETCH(QList<int>, spread);
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        s.fx.chooseCards(10, 11, 12);
+        s.openList({QStringLiteral("20.jun.24 (met de hand bewerkt) [") + code});
+        Click(s.list, 0);
+
+        s.list->btKeuzeClick();
+
+        const auto now = Spread(f);
+        QCOMPARE((QList<int>{now[0], now[1], now[2], now[3]}), spread);
+        QCOMPARE(f->ComboBox[2]->currentIndex(), spread[1] - 1);
+        QCOMPARE(f->ComboBox[4]->currentIndex(), spread[3]);
+        QVERIFY(f->state().AlreadySaved);
+        QVERIFY(s.dialogs.errors.isEmpty());
+    }
+
+    void unreadableSpreadCodeShowsTheErrorAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty line") << QString() << QStringLiteral("'' is not a valid integer value");
+        QTest::newRow("letter as deck") << QStringLiteral("14.jun.24 (x) [x] 38 20 01")
+                                        << QStringLiteral("'x' is not a valid integer value");
+        QTest::newRow("text after the code") << QStringLiteral("14.jun.24 (x) [0] 38 20 01 (oud)")
+                                             << QStringLiteral("'(o' is not a valid integer value");
+    }
+    void unreadableSpreadCodeShowsTheErrorAndChangesNothing()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, error);
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        s.fx.chooseCards(10, 11, 12);
+        const auto before = Spread(f);
+        s.openList({ThreeLines[0], line});
+        Click(s.list, 1);
+
+        s.list->btKeuzeClick();
+
+        QCOMPARE(s.dialogs.errors, QStringList{error});
+        QCOMPARE(Spread(f), before);
+        QVERIFY(!f->state().AlreadySaved);
+    }
+
+    void kiesTakesTheCurrentLineNotTheSelectedOne()
+    {
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        Click(w, 0);
+        Click(w, 2, Qt::ControlModifier);
+        Click(w, 2, Qt::ControlModifier);  // current line 3, selected line 1
+        QCOMPARE(SelectedRows(w), QList<int>{0});
+
+        QTest::mouseClick(w->btKeuze, Qt::LeftButton);
+
+        QCOMPARE(Spread(s.form), (std::array<int, 4>{12, 40, 27, 3}));
+    }
+
+    void arrowKeysReopenTheNeighbourBeforeTheListMoves_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("Up from the middle") << 1 << int(Qt::Key_Up) << 0 << true;
+        QTest::newRow("Down from the middle") << 1 << int(Qt::Key_Down) << 2 << true;
+        QTest::newRow("Up on the first line") << 0 << int(Qt::Key_Up) << 0 << false;
+        QTest::newRow("Down on the last line") << 2 << int(Qt::Key_Down) << 2 << false;
+    }
+    void arrowKeysReopenTheNeighbourBeforeTheListMoves()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        QFETCH(bool, reopened);
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        s.fx.chooseCards(10, 11, 12);
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        QApplication::setActiveWindow(w);
+        Click(w, from);
+        const auto before = Spread(f);
+        // What the main window holds when the list moves its line.
+        std::array<int, 4> whenMoved{};
+        const auto watching = connect(View(w)->selectionModel(), &QItemSelectionModel::currentChanged,
+                                      this, [&] { whenMoved = Spread(f); });
+
+        QTest::keyClick(View(w), Qt::Key(key));
+        disconnect(watching);
+
+        const std::array<std::array<int, 4>, 3> spreads = {{{38, 20, 1, 0}, {5, 13, 52, 1}, {12, 40, 27, 3}}};
+        QCOMPARE(CurrentRow(w), to);
+        QCOMPARE(SelectedRows(w), QList<int>{to});
+        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: %1").arg(to + 1));
+        QCOMPARE(Spread(f), reopened ? spreads[size_t(to)] : before);
+        QCOMPARE(f->state().AlreadySaved, reopened);
+        if (reopened) {
+            QCOMPARE(whenMoved, spreads[size_t(to)]);
+            QCOMPARE(QApplication::focusWidget(), View(w));
+            QTRY_COMPARE(QApplication::activeWindow(), w);
+        }
+        // Kies afterwards opens the current line itself.
+        w->btKeuzeClick();
+        QCOMPARE(Spread(f), spreads[size_t(to)]);
+    }
+
+    void threeSelectedLinesReopenNothing()
+    {
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        s.fx.chooseCards(10, 11, 12);
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        Click(w, 0);
+        Click(w, 2, Qt::ShiftModifier);
+        Click(w, 1, Qt::ControlModifier);
+        Click(w, 1, Qt::ControlModifier);
+        QCOMPARE(SelectedRows(w), (QList<int>{0, 1, 2}));
+        const auto before = Spread(f);
+
+        QTest::mouseClick(w->btKeuze, Qt::LeftButton);
+        QCOMPARE(Spread(f), before);
+        QTest::keyClick(View(w), Qt::Key_Down);
+        QCOMPARE(Spread(f), before);
+        QCOMPARE(CurrentRow(w), 2);
+        QVERIFY(!f->state().AlreadySaved);
+    }
+};
+
+QTEST_MAIN(ListWindowTest)
+#include "test_list_window.moc"

@@ -1,0 +1,268 @@
+// Saving the spread on the screen: the comment dialog, the line written to
+// the list file and the backup, the label mode around the dialog, the
+// refusal of a second save and the file errors.
+
+#include "SavedSpreadsFixture.h"
+#include "catalogue/CardTables.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace testing;
+using windows::TForm1;
+
+namespace {
+
+const QString Names38_20_1 = QStringLiteral("Harten Vrouw,Klaver Zeven,Ruiten Aas");
+
+// Every line of the list file ends in its spread code; the date depends on
+// the regional settings, so it is checked for its shape only.
+QString WrittenLine(const QByteArray& bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    if (!text.endsWith(QLatin1String("\r\n")))
+        return QStringLiteral("<no CR LF at the end: %1>").arg(text);
+    text.chop(2);
+    return text;
+}
+
+void SelectMode(TForm1* f, int mode) { f->radioButtons->button(mode)->setChecked(true); }
+
+}  // namespace
+
+class SavingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstSaveWritesListAndBackup_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("Speelkaarten") << 0 << Names38_20_1;
+        QTest::newRow("Rider Waite Tarot") << 1 << QStringLiteral("Bekers Vrouw,Staven Zeven,Munten Aas");
+        QTest::newRow("GrandLenormand") << 3 << Names38_20_1;
+    }
+    void firstSaveWritesListAndBackup()
+    {
+        QFETCH(int, deck);
+        QFETCH(QString, comment);
+        SavedSpreadsFixture s;
+        s.fx.chooseCards(38, 20, 1);
+        s.fx.chooseDeck(deck);
+        s.dialogs.inputAnswers = {comment};  // OK on the text as offered
+
+        QTest::mouseClick(s.form->btBewaren, Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.inputs.size(), size_t(1));
+        const auto& asked = s.dialogs.inputs.front();
+        QCOMPARE(asked.caption, QStringLiteral("Bewaren in MorvelinLijst.txt?"));
+        QCOMPARE(asked.prompt, QStringLiteral("Omschrijving: Max 80 tekens."));
+        QCOMPARE(asked.text, comment);
+        QCOMPARE(asked.maxLength, 255);
+
+        const QByteArray written = FileBytes(ListFile);
+        const QString line = WrittenLine(written);
+        const QRegularExpression layout(QStringLiteral("^14\\.[^.]{3}\\.24 \\((.*)\\) \\[(\\d)\\] 38 20 01$"));
+        const auto match = layout.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        QCOMPARE(match.captured(1), comment);
+        QCOMPARE(match.captured(2).toInt(), deck);
+        QCOMPARE(s.form->TodayText, line.left(9));
+        QCOMPARE(FileBytes(BackupFile), written);
+        QVERIFY(s.form->state().AlreadySaved);
+        QVERIFY(s.dialogs.errors.isEmpty());
+    }
+
+    void commentIsCutToEightyCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        const QString eighty = QStringLiteral("Komt er dit jaar een nieuwe baan, en blijft de relatie goed? ").repeated(2).left(80);
+        QTest::newRow("exactly 80") << eighty << eighty;
+        QTest::newRow("81") << eighty + QLatin1Char('!') << eighty;
+        QTest::newRow("255") << eighty.repeated(4).left(255) << eighty;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("   ");
+        QTest::newRow("empty") << QString() << QStringLiteral("...");
+        QTest::newRow("three full stops") << QStringLiteral("...") << QStringLiteral("...");
+        QTest::newRow("brackets and a code") << QStringLiteral("(oud) [2] 05 13 52")
+                                             << QStringLiteral("(oud) [2] 05 13 52");
+        QTest::newRow("accents") << QStringLiteral("Reünie in Café") << QStringLiteral("Reünie in Café");
+    }
+    void commentIsCutToEightyCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        SavedSpreadsFixture s;
+        s.fx.chooseCards(38, 20, 1);
+        s.dialogs.inputAnswers = {typed};
+
+        s.form->btBewarenClick();
+
+        const QString expected = s.form->TodayText + QStringLiteral(" (") + stored +
+                                 QStringLiteral(") [0] 38 20 01");
+        // Windows-1252 bytes, as a list file without a mark is written.
+        QCOMPARE(QString::fromLatin1(FileBytes(ListFile)), expected + QStringLiteral("\r\n"));
+        QVERIFY(s.form->state().AlreadySaved);
+    }
+
+    void cardNamesShowWhileTheCommentIsAsked_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("ok");
+        const char* modes[] = {"Geen", "Kaart Namen", "Basis Trefwoord"};
+        for (int mode = 0; mode < 3; ++mode) {
+            QTest::addRow("%s, OK", modes[mode]) << mode << true;
+            QTest::addRow("%s, Cancel", modes[mode]) << mode << false;
+        }
+    }
+    void cardNamesShowWhileTheCommentIsAsked()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, ok);
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        s.fx.chooseCards(38, 20, 1);
+        SelectMode(f, mode);
+        QCOMPARE(f->LabelMode(), mode);
+
+        int modeWhileAsked = -1;
+        QStringList labelsWhileAsked;
+        bool labelsVisibleWhileAsked = false;
+        s.dialogs.duringInput = [&] {
+            modeWhileAsked = f->LabelMode();
+            labelsWhileAsked = {f->Label[1]->text(), f->Label[2]->text(), f->Label[10]->text()};
+            labelsVisibleWhileAsked = f->Label[1]->isVisible();
+        };
+        if (ok)
+            s.dialogs.inputAnswers = {QStringLiteral("Werk")};
+        else
+            s.dialogs.inputAnswers = {std::nullopt};
+
+        f->btBewarenClick();
+
+        QCOMPARE(modeWhileAsked, 1);
+        QCOMPARE(labelsWhileAsked, (QStringList{catalogue::PlayingCardName(38),
+                                               catalogue::PlayingCardName(20),
+                                               catalogue::PlayingCardName(f->state().Cards[10])}));
+        QVERIFY(labelsVisibleWhileAsked);
+        // The earlier mode is back, with its own texts on the labels.
+        QCOMPARE(f->LabelMode(), mode);
+        QCOMPARE(f->state().LabelMode, mode);
+        QCOMPARE(f->Label[1]->isVisible(), mode != 0);
+        QCOMPARE(f->Label[1]->text(), mode == 1 ? catalogue::PlayingCardName(38)
+                                                : catalogue::PlayingCardKeyword(38));
+        QCOMPARE(f->state().AlreadySaved, ok);
+        QCOMPARE(QFile::exists(ListFile), ok);
+        QCOMPARE(QFile::exists(BackupFile), ok);
+    }
+
+    void secondPressIsRefusedUntilTheSpreadChanges()
+    {
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        s.fx.chooseCards(38, 20, 1);
+        s.dialogs.inputAnswers = {QStringLiteral("Eerste"), QStringLiteral("Tweede")};
+
+        QTest::mouseClick(f->btBewaren, Qt::LeftButton);
+        QTest::mouseClick(f->btBewaren, Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.informationsAboutLists(), QStringList{QStringLiteral("   Legging is al Bewaard!")});
+        QCOMPARE(s.dialogs.inputs.size(), size_t(1));
+        QCOMPARE(QString::fromLatin1(FileBytes(ListFile)).count(QLatin1String("\r\n")), 1);
+
+        // Another card and then the first one again: the same spread can be
+        // saved a second time.
+        s.fx.chooseCards(38, 21, 1);
+        s.fx.chooseCards(38, 20, 1);
+        QVERIFY(!f->state().AlreadySaved);
+        f->btBewarenClick();
+        const QStringList lines = QString::fromLatin1(FileBytes(ListFile)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].endsWith(QLatin1String("(Eerste) [0] 38 20 01")));
+        QVERIFY(lines[1].endsWith(QLatin1String("(Tweede) [0] 38 20 01")));
+        QCOMPARE(FileBytes(BackupFile), FileBytes(ListFile));
+    }
+
+    void appendsToAFreshReadingOfTheFile()
+    {
+        SavedSpreadsFixture s;
+        const QByteArray mark("\xEF\xBB\xBF");
+        const QString first = QStringLiteral("01.feb.24 (Reünie met een oude vriend) [2] 05 13 52");
+        const QString byHand = QStringLiteral("03.feb.24 (met de hand toegevoegd) [0] 01 02 03");
+        QVERIFY(WriteBytes(ListFile, mark + (first + QStringLiteral("\r\n")).toUtf8()));
+        s.form->btOpenenClick();
+        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 1"));
+        // The file changes behind the window's back.
+        QVERIFY(WriteBytes(ListFile, mark + (first + QStringLiteral("\n") + byHand).toUtf8()));
+
+        s.fx.chooseCards(38, 20, 1);
+        s.dialogs.inputAnswers = {QStringLiteral("Nieuw")};
+        s.form->btBewarenClick();
+
+        const QString saved = s.form->TodayText + QStringLiteral(" (Nieuw) [0] 38 20 01");
+        const QByteArray expected =
+            mark + (first + QStringLiteral("\r\n") + byHand + QStringLiteral("\r\n") + saved + QStringLiteral("\r\n")).toUtf8();
+        QCOMPARE(FileBytes(ListFile), expected);
+        QCOMPARE(FileBytes(BackupFile), expected);
+        // The open window shows the new list, but keeps its count until it
+        // is opened again.
+        QCOMPARE(s.list->lines().lines, (QStringList{first, byHand, saved}));
+        QCOMPARE(s.list->lbxLijst->model()->rowCount(), 3);
+        QVERIFY(!s.list->lbxLijst->selectionModel()->hasSelection());
+        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 1"));
+    }
+
+    void fileErrorsEndTheSave_data()
+    {
+        QTest::addColumn<QString>("broken");
+        QTest::addColumn<bool>("listWritten");
+        QTest::newRow("read-only list file") << ListFile << false;
+        QTest::newRow("read-only backup") << BackupFile << true;
+        QTest::newRow("list file is a folder") << QStringLiteral("folder") << false;
+    }
+    void fileErrorsEndTheSave()
+    {
+        QFETCH(QString, broken);
+        QFETCH(bool, listWritten);
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        const QString old = QStringLiteral("02.jan.24 (Oude vraag) [1] 05 13 52");
+        if (broken == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(ListFile));
+        } else {
+            QVERIFY(WriteBytes(ListFile, AnsiBytes({old})));
+            QVERIFY(WriteBytes(BackupFile, AnsiBytes({old})));
+            f->btOpenenClick();
+            QVERIFY(MakeReadOnly(broken));
+        }
+        s.fx.chooseCards(38, 20, 1);
+        SelectMode(f, 0);
+        s.dialogs.inputAnswers = {QStringLiteral("Werk")};
+
+        f->btBewarenClick();
+
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
+        QVERIFY2(s.dialogs.errors.front().contains(QDir::current().absoluteFilePath(
+                     broken == QLatin1String("folder") ? ListFile : broken)),
+                 qPrintable(s.dialogs.errors.front()));
+        QVERIFY(!f->state().AlreadySaved);
+        // The save stopped at the error: the label mode stays on the names.
+        QCOMPARE(f->LabelMode(), 1);
+        if (broken != QLatin1String("folder")) {
+            const QByteArray list = FileBytes(ListFile);
+            QCOMPARE(list.startsWith(AnsiBytes({old})), true);
+            QCOMPARE(list.contains("(Werk) [0] 38 20 01"), listWritten);
+            QCOMPARE(FileBytes(BackupFile), AnsiBytes({old}));
+            QCOMPARE(s.list->lines().lines, QStringList{old});
+        }
+    }
+};
+
+QTEST_MAIN(SavingTest)
+#include "test_saving.moc"

@@ -1,0 +1,100 @@
+#pragma once
+// The program's windows in a temporary working directory of their own, for
+// the tests of saving and of the list window: the list file and its backup
+// live there and vanish with it. The dialogs record and answer as
+// FakeDialogs does, and can look at the windows while the input dialog is
+// open.
+
+#include "MainWindowFixture.h"
+#include "windows/TVerleden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace testing {
+
+class WatchingDialogs : public FakeDialogs {
+public:
+    // Runs while an input dialog is shown, before it is answered.
+    std::function<void()> duringInput;
+
+    std::optional<QString> Input(const QString& caption, const QString& prompt,
+                                 const QString& text, int maxLength) override
+    {
+        if (duringInput)
+            duringInput();
+        return FakeDialogs::Input(caption, prompt, text, maxLength);
+    }
+
+    // What the dialogs said, without the missing-picture notices that the
+    // card pictures give while they are not all in the resources.
+    QStringList informationsAboutLists() const
+    {
+        QStringList said = informations;
+        said.removeAll(QStringLiteral("Deze Kaart Bestaat Niet!"));
+        return said;
+    }
+};
+
+class WorkingDirectory {
+public:
+    WorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~WorkingDirectory() { QDir::setCurrent(previous_); }
+    bool isValid() const { return dir_.isValid(); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+inline const QString ListFile = QStringLiteral("MorvelinLijst.txt");
+inline const QString BackupFile = QStringLiteral("MorvelinLijst.bak");
+
+inline QByteArray FileBytes(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+// The bytes a list of lines is written as: Windows-1252, CR LF after each.
+inline QByteArray AnsiBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+inline bool WriteBytes(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+inline bool MakeReadOnly(const QString& name)
+{
+    return QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+class SavedSpreadsFixture {
+public:
+    SavedSpreadsFixture() : form(fx.form), list(windows::Verleden) {}
+
+    // Writes the list file and opens it as the main window's button does.
+    void openList(const QStringList& lines)
+    {
+        WriteBytes(ListFile, AnsiBytes(lines));
+        form->btOpenenClick();
+    }
+
+    WorkingDirectory work;  // first in, last out: the windows go before it
+    MainWindowFixture fx;
+    WatchingDialogs dialogs;  // installed after the fixture's own
+    windows::TForm1* form;
+    windows::TVerleden* list;
+};
+
+}  // namespace testing
