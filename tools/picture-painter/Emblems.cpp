@@ -305,7 +305,7 @@ void SquaredCircle(QPainter& p, const QRectF& box)
     p.restore();
 }
 
-void QuestionStar(QPainter& p, const QRectF& box)
+void QuestionStar(QPainter& p, const QRectF& box, QChar mark)
 {
     const Unit u(box);
     p.save();
@@ -321,7 +321,7 @@ void QuestionStar(QPainter& p, const QRectF& box)
     font.setPixelSize(qMax(6, qRound(u.len(44))));
     p.setFont(font);
     p.setPen(QColor(0xFF, 0xF4, 0xD0));
-    p.drawText(u.rect(20, 22, 60, 58), Qt::AlignCenter, QStringLiteral("?"));
+    p.drawText(u.rect(20, 22, 60, 58), Qt::AlignCenter, QString(mark));
     p.restore();
 }
 
@@ -430,10 +430,20 @@ void Rings(QPainter& p, const QRectF& box)
     p.restore();
 }
 
-void Heart(QPainter& p, const QRectF& box, bool broken, bool arrow)
+void Heart(QPainter& p, const QRectF& box, HeartKind kind)
 {
     const Unit u(box);
+    const bool arrow = kind == HeartKind::Arrow, broken = kind == HeartKind::Broken;
     p.save();
+    if (kind == HeartKind::Flaming) {
+        QPainterPath flame(u.at(50, 30));
+        flame.cubicTo(u.at(30, 20), u.at(44, 8), u.at(42, 0));
+        flame.cubicTo(u.at(56, 8), u.at(52, 14), u.at(58, 6));
+        flame.cubicTo(u.at(70, 20), u.at(62, 26), u.at(50, 30));
+        p.setPen(u.pen(2));
+        p.setBrush(QColor(0xF4, 0x9A, 0x20));
+        p.drawPath(flame);
+    }
     if (arrow) {
         p.setPen(u.pen(3, QColor(0x6A, 0x44, 0x1E)));
         p.drawLine(u.at(8, 82), u.at(92, 18));
@@ -905,6 +915,377 @@ void Bouquet(QPainter& p, const QRectF& box, const QColor& bloom)
     p.setPen(u.pen(2.4));
     p.setBrush(Cream);
     p.drawPath(u.polygon({{36, 80}, {64, 80}, {58, 94}, {42, 94}}));
+    p.restore();
+}
+
+void CurtainWindow(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0xBC, 0xDC, 0xF0));
+    p.drawRect(u.rect(22, 12, 56, 60));
+    p.drawLine(u.at(50, 12), u.at(50, 72));
+    p.drawLine(u.at(22, 42), u.at(78, 42));
+    p.setBrush(Red);
+    for (int side = 0; side < 2; ++side) {
+        const qreal x = side ? 78 : 22, d = side ? -1 : 1;
+        QPainterPath curtain(u.at(x - d * 10, 6));
+        curtain.lineTo(u.at(x + d * 16, 6));
+        curtain.quadTo(u.at(x + d * 4, 40), u.at(x + d * 12, 76));
+        curtain.lineTo(u.at(x - d * 10, 76));
+        curtain.closeSubpath();
+        p.drawPath(curtain);
+    }
+    p.setBrush(Wood);
+    p.drawRect(u.rect(6, 3, 88, 5));
+    p.drawRect(u.rect(14, 78, 72, 6));
+    p.setBrush(QColor(0xC0, 0x80, 0x40));
+    p.drawRect(u.rect(38, 84, 24, 12));
+    p.restore();
+}
+
+void Door(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0xC8, 0xB8, 0x98));
+    p.drawRect(u.rect(16, 6, 68, 90));
+    p.setBrush(QColor(0x7A, 0x4A, 0x22));
+    QPainterPath door(u.at(28, 96));
+    door.lineTo(u.at(28, 36));
+    door.quadTo(u.at(50, 6), u.at(72, 36));
+    door.lineTo(u.at(72, 96));
+    door.closeSubpath();
+    p.drawPath(door);
+    p.setPen(u.pen(1.4, QColor(0x4A, 0x2A, 0x10)));
+    p.drawLine(u.at(50, 22), u.at(50, 96));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(u.pen(3, Gold));
+    p.drawEllipse(u.at(60, 56), u.len(5), u.len(5));
+    p.setPen(u.pen(2));
+    p.setBrush(QColor(0x8A, 0x8A, 0x80));
+    p.drawRect(u.rect(20, 92, 60, 6));
+    p.restore();
+}
+
+void Snake(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    QPainterPath body(u.at(18, 92));
+    body.cubicTo(u.at(90, 92), u.at(90, 62), u.at(50, 60));
+    body.cubicTo(u.at(10, 58), u.at(12, 28), u.at(56, 26));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(u.pen(14, Line()));
+    p.drawPath(body);
+    p.setPen(u.pen(10, QColor(0x4E, 0x8A, 0x3A)));
+    p.drawPath(body);
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0x4E, 0x8A, 0x3A));
+    p.drawEllipse(u.at(64, 24), u.len(12), u.len(8));
+    p.setPen(u.pen(1.8, Red));
+    p.drawLine(u.at(76, 24), u.at(86, 22));
+    p.drawLine(u.at(86, 22), u.at(90, 18));
+    p.drawLine(u.at(86, 22), u.at(90, 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF0, 0xD0, 0x30));
+    p.drawEllipse(u.at(66, 21), u.len(2.4), u.len(2.4));
+    p.restore();
+}
+
+void Handshake(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(Blue);
+    p.drawPath(u.polygon({{0, 40}, {30, 42}, {34, 62}, {0, 64}}));
+    p.setBrush(QColor(0x8A, 0x2A, 0x2A));
+    p.drawPath(u.polygon({{100, 40}, {70, 42}, {66, 62}, {100, 64}}));
+    p.setBrush(QColor(0xF7, 0xD9, 0xB9));
+    p.drawRoundedRect(u.rect(30, 42, 40, 20), u.len(9), u.len(9));
+    p.setPen(u.pen(1.6));
+    for (qreal x : {42.0, 50.0, 58.0})
+        p.drawLine(u.at(x, 45), u.at(x, 58));
+    p.setPen(u.pen(2.4));
+    p.drawEllipse(u.at(38, 40), u.len(6), u.len(4));
+    p.restore();
+}
+
+void Laurel(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4, QColor(0x5A, 0x3A, 0x18)));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(u.at(12, 10), QSizeF(u.len(76), u.len(80))), 200 * 16, 140 * 16);
+    p.setPen(u.pen(1.6));
+    p.setBrush(Leaf);
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 6; ++i) {
+            const qreal a = qDegreesToRadians(side ? -80.0 + i * 24 : 260.0 - i * 24);
+            const QPointF at = u.at(50 + 38 * qCos(a), 50 + 40 * qSin(a));
+            p.save();
+            p.translate(at);
+            p.rotate(qRadiansToDegrees(a) + (side ? 120 : 60));
+            p.drawEllipse(QPointF(0, 0), u.len(9), u.len(4));
+            p.restore();
+        }
+    p.setBrush(Red);
+    p.drawPath(u.polygon({{50, 88}, {38, 98}, {44, 86}, {56, 86}, {62, 98}}));
+    p.restore();
+}
+
+void Tower(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0x9C, 0x8C, 0x72));
+    p.drawEllipse(u.at(50, 94), u.len(44), u.len(6));
+    p.setBrush(QColor(0xC8, 0xBC, 0xA0));
+    p.drawPath(u.polygon({{32, 92}, {36, 26}, {64, 26}, {68, 92}}));
+    p.drawPath(u.polygon({{30, 26}, {30, 10}, {38, 10}, {38, 16}, {46, 16}, {46, 10}, {54, 10},
+                          {54, 16}, {62, 16}, {62, 10}, {70, 10}, {70, 26}}));
+    p.setBrush(QColor(0x30, 0x28, 0x20));
+    p.drawRect(u.rect(46, 40, 8, 14));
+    p.drawRect(u.rect(44, 74, 12, 18));
+    p.setPen(u.pen(1.2, QColor(0x7A, 0x6C, 0x58)));
+    for (qreal y : {34.0, 60.0, 70.0})
+        p.drawLine(u.at(36, y), u.at(64, y));
+    p.restore();
+}
+
+void Windmill(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0x6E, 0x5A, 0x44));
+    p.drawPath(u.polygon({{36, 96}, {42, 44}, {58, 44}, {64, 96}}));
+    p.setBrush(QColor(0x4A, 0x5A, 0x6E));
+    p.drawPath(u.polygon({{38, 46}, {50, 32}, {62, 46}}));
+    p.setBrush(Cream);
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(u.at(50, 40));
+        p.rotate(20 + i * 90);
+        p.drawRect(QRectF(-u.len(5), -u.len(40), u.len(10), u.len(34)));
+        p.setPen(u.pen(1));
+        for (int k = 1; k < 4; ++k)
+            p.drawLine(QPointF(-u.len(5), -u.len(6 + k * 8.5)), QPointF(u.len(5), -u.len(6 + k * 8.5)));
+        p.restore();
+    }
+    p.setBrush(Wood);
+    p.drawEllipse(u.at(50, 40), u.len(4), u.len(4));
+    p.setBrush(QColor(0x7A, 0x4A, 0x22));
+    p.drawRect(u.rect(46, 82, 8, 14));
+    p.restore();
+}
+
+void Clover(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(3, QColor(0x2E, 0x6A, 0x2A)));
+    QPainterPath stem(u.at(50, 50));
+    stem.quadTo(u.at(54, 80), u.at(68, 96));
+    p.drawPath(stem);
+    p.setPen(u.pen(2.2));
+    p.setBrush(QColor(0x4C, 0x9C, 0x3A));
+    for (int i = 0; i < 4; ++i) {
+        p.save();
+        p.translate(u.at(50, 46));
+        p.rotate(45 + i * 90);
+        p.translate(-u.at(50, 46));
+        p.drawPath(HeartPath(u, 50, 26, 38));
+        p.restore();
+    }
+    p.restore();
+}
+
+void Beehive(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0x8A, 0x6A, 0x3A));
+    p.drawRect(u.rect(14, 88, 72, 8));
+    p.setBrush(QColor(0xE0, 0xB0, 0x50));
+    for (int i = 0; i < 5; ++i) {
+        const qreal y = 78 - i * 15, half = 34 - i * 5 - (i == 4 ? 6 : 0);
+        p.drawRoundedRect(QRectF(u.at(50 - half, y - 2), QSizeF(u.len(half * 2), u.len(15))),
+                          u.len(7), u.len(7));
+    }
+    p.setBrush(QColor(0x3A, 0x24, 0x10));
+    QPainterPath entry(u.at(42, 90));
+    entry.quadTo(u.at(50, 74), u.at(58, 90));
+    entry.closeSubpath();
+    p.drawPath(entry);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Line());
+    for (auto [x, y] : {std::pair{84.0, 24.0}, {14.0, 40.0}, {88.0, 56.0}})
+        p.drawEllipse(u.at(x, y), u.len(3), u.len(2));
+    p.restore();
+}
+
+void Chest(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(Gold);
+    for (auto [x, y] : {std::pair{30.0, 40.0}, {46.0, 36.0}, {62.0, 40.0}, {40.0, 46.0}, {56.0, 46.0}})
+        p.drawEllipse(u.at(x, y), u.len(9), u.len(5));
+    p.setBrush(Wood);
+    QPainterPath lid(u.at(12, 30));
+    lid.lineTo(u.at(22, 8));
+    lid.lineTo(u.at(78, 8));
+    lid.lineTo(u.at(88, 30));
+    lid.closeSubpath();
+    p.drawPath(lid);
+    p.drawRect(u.rect(12, 48, 76, 44));
+    p.setBrush(Gold);
+    p.drawRect(u.rect(12, 48, 76, 6));
+    p.drawRect(u.rect(24, 48, 6, 44));
+    p.drawRect(u.rect(70, 48, 6, 44));
+    p.drawRect(u.rect(44, 58, 12, 14));
+    p.setBrush(Line());
+    p.drawEllipse(u.at(50, 64), u.len(2), u.len(2));
+    p.restore();
+}
+
+void Wheat(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    const QColor straw(0xE2, 0xB8, 0x50);
+    for (int i = -3; i <= 3; ++i) {
+        p.save();
+        p.translate(u.at(50, 70));
+        p.rotate(i * 9);
+        p.setPen(u.pen(2, QColor(0xA0, 0x78, 0x28)));
+        p.drawLine(QPointF(0, u.len(26)), QPointF(0, -u.len(40)));
+        p.setPen(u.pen(1.2));
+        p.setBrush(straw);
+        for (int k = 0; k < 4; ++k) {
+            for (int side : {-1, 1}) {
+                p.save();
+                p.translate(0, -u.len(40 + k * 7));
+                p.rotate(side * 25);
+                p.drawEllipse(QPointF(side * u.len(3), 0), u.len(3), u.len(5));
+                p.restore();
+            }
+        }
+        p.restore();
+    }
+    p.setPen(u.pen(2.2));
+    p.setBrush(Red);
+    p.drawRect(u.rect(38, 70, 24, 7));
+    p.restore();
+}
+
+void WishingStar(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        QColor trail(0xF6, 0xD0, 0x50);
+        trail.setAlpha(160 - i * 40);
+        p.setBrush(trail);
+        p.drawPath(u.polygon({{58, 46 + i * 6.0}, {10 - i * 2.0, 90 - i * 12.0}, {8, 86 - i * 12.0}}));
+    }
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0xF8, 0xC8, 0x30));
+    QPainterPath star;
+    Star(star, u.at(62, 38), u.len(34), u.len(14), 5);
+    p.drawPath(star);
+    p.restore();
+}
+
+void Purse(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0x8A, 0x4A, 0x2A));
+    QPainterPath bag(u.at(40, 26));
+    bag.cubicTo(u.at(6, 40), u.at(4, 90), u.at(40, 90));
+    bag.lineTo(u.at(56, 90));
+    bag.cubicTo(u.at(88, 90), u.at(80, 40), u.at(56, 26));
+    bag.closeSubpath();
+    p.drawPath(bag);
+    p.setBrush(QColor(0x6A, 0x34, 0x1A));
+    p.drawPath(u.polygon({{34, 10}, {62, 10}, {56, 26}, {40, 26}}));
+    p.setPen(u.pen(3, Gold));
+    p.drawLine(u.at(38, 26), u.at(58, 26));
+    p.setPen(u.pen(2.2));
+    p.setBrush(Gold);
+    for (auto [x, y] : {std::pair{84.0, 62.0}, {90.0, 80.0}, {78.0, 94.0}})
+        p.drawEllipse(u.at(x, y), u.len(7), u.len(4));
+    p.restore();
+}
+
+void Suitcase(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(u.pen(5, Line()));
+    p.drawRoundedRect(u.rect(38, 18, 24, 16), u.len(5), u.len(5));
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0x9A, 0x5A, 0x2A));
+    p.drawRoundedRect(u.rect(8, 30, 84, 58), u.len(6), u.len(6));
+    p.setBrush(QColor(0x6A, 0x3A, 0x18));
+    p.drawRect(u.rect(24, 30, 8, 58));
+    p.drawRect(u.rect(68, 30, 8, 58));
+    p.setBrush(Gold);
+    p.drawRect(u.rect(24, 54, 8, 8));
+    p.drawRect(u.rect(68, 54, 8, 8));
+    p.setBrush(Cream);
+    p.drawRect(u.rect(40, 64, 18, 12));
+    p.restore();
+}
+
+void StormCloud(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0xF0, 0xD0, 0x30));
+    p.drawPath(u.polygon({{50, 50}, {38, 76}, {50, 74}, {40, 98}, {66, 66}, {54, 68}, {62, 50}}));
+    QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
+    cloud.addEllipse(u.at(30, 42), u.len(20), u.len(16));
+    cloud.addEllipse(u.at(52, 30), u.len(24), u.len(22));
+    cloud.addEllipse(u.at(74, 42), u.len(20), u.len(16));
+    cloud.addRect(u.rect(30, 40, 44, 18));
+    p.setBrush(QColor(0x5C, 0x60, 0x70));
+    p.drawPath(cloud.simplified());
+    p.setPen(u.pen(2.4, QColor(0x5A, 0x8A, 0xC8)));
+    for (qreal x : {22.0, 34.0, 80.0, 70.0})
+        p.drawLine(u.at(x, 66), u.at(x - 4, 78));
+    p.restore();
+}
+
+void Signpost(QPainter& p, const QRectF& box)
+{
+    const Unit u(box);
+    p.save();
+    p.setPen(u.pen(2.4));
+    p.setBrush(QColor(0x6C, 0x9A, 0x40));
+    p.drawEllipse(u.at(50, 94), u.len(40), u.len(5));
+    p.setBrush(Wood);
+    p.drawRect(u.rect(46, 10, 8, 84));
+    p.setBrush(Cream);
+    p.drawPath(u.polygon({{54, 18}, {88, 18}, {98, 27}, {88, 36}, {54, 36}}));
+    p.drawPath(u.polygon({{46, 44}, {12, 44}, {2, 53}, {12, 62}, {46, 62}}));
+    p.setPen(u.pen(1.4));
+    p.drawLine(u.at(60, 27), u.at(84, 27));
+    p.drawLine(u.at(16, 53), u.at(40, 53));
     p.restore();
 }
 

@@ -25,7 +25,7 @@ void Ship(QPainter& p, const QRectF& box, const QColor& sail);
 void WoodenHorse(QPainter& p, const QRectF& box);
 void Helmet(QPainter& p, const QRectF& box);
 void SquaredCircle(QPainter& p, const QRectF& box);  // alchemists' stone
-void QuestionStar(QPainter& p, const QRectF& box);
+void QuestionStar(QPainter& p, const QRectF& box, QChar mark = QLatin1Char('?'));
 // A roundel with the sign of the zodiac 0..11 (Ram .. Vissen).
 void Zodiac(QPainter& p, const QRectF& box, int sign);
 
@@ -34,7 +34,8 @@ void House(QPainter& p, const QRectF& box);
 void Letter(QPainter& p, const QRectF& box);
 void Gift(QPainter& p, const QRectF& box);
 void Rings(QPainter& p, const QRectF& box);
-void Heart(QPainter& p, const QRectF& box, bool broken, bool arrow);
+enum class HeartKind { Plain, Arrow, Broken, Flaming };
+void Heart(QPainter& p, const QRectF& box, HeartKind kind);
 void Mask(QPainter& p, const QRectF& box);
 void Speech(QPainter& p, const QRectF& box);
 void Tears(QPainter& p, const QRectF& box);
@@ -54,6 +55,22 @@ void Scales(QPainter& p, const QRectF& box);
 void PostHorn(QPainter& p, const QRectF& box);
 void Key(QPainter& p, const QRectF& box);
 void Bouquet(QPainter& p, const QRectF& box, const QColor& bloom);
+void CurtainWindow(QPainter& p, const QRectF& box);
+void Door(QPainter& p, const QRectF& box);
+void Snake(QPainter& p, const QRectF& box);
+void Handshake(QPainter& p, const QRectF& box);
+void Laurel(QPainter& p, const QRectF& box);
+void Tower(QPainter& p, const QRectF& box);
+void Windmill(QPainter& p, const QRectF& box);
+void Clover(QPainter& p, const QRectF& box);
+void Beehive(QPainter& p, const QRectF& box);
+void Chest(QPainter& p, const QRectF& box);
+void Wheat(QPainter& p, const QRectF& box);
+void WishingStar(QPainter& p, const QRectF& box);
+void Purse(QPainter& p, const QRectF& box);
+void Suitcase(QPainter& p, const QRectF& box);
+void StormCloud(QPainter& p, const QRectF& box);
+void Signpost(QPainter& p, const QRectF& box);
 
 }  // namespace emblem
 }  // namespace painter

@@ -170,8 +170,52 @@ void DrawHead(QPainter& p, const Frame& f, const CourtLook& look)
     }
 }
 
+void DrawPlainHeadwear(QPainter& p, const Frame& f, const CourtLook& look)
+{
+    p.setPen(Outline(look, f, 1.1));
+    switch (look.headwear) {
+    case Headwear::Hat:
+        p.setBrush(look.trim);
+        p.drawRoundedRect(f.rect(37, 6, 26, 20), f.sx(3), f.sy(3));
+        p.drawEllipse(f.at(50, 25), f.sx(23), f.sy(4.5));
+        p.setBrush(look.robe);
+        p.drawRect(f.rect(37, 19, 26, 4));
+        break;
+    case Headwear::Bonnet: {
+        QPainterPath bonnet(f.at(34, 44));
+        bonnet.cubicTo(f.at(26, 8), f.at(74, 8), f.at(66, 44));
+        bonnet.lineTo(f.at(61, 42));
+        bonnet.cubicTo(f.at(64, 22), f.at(36, 22), f.at(39, 42));
+        bonnet.closeSubpath();
+        p.setBrush(look.trim);
+        p.drawPath(bonnet);
+        p.setPen(QPen(look.trim.darker(140), qMax(0.7, f.sx(1.6))));
+        p.drawLine(f.at(38, 44), f.at(46, 52));
+        p.drawLine(f.at(62, 44), f.at(54, 52));
+        break;
+    }
+    case Headwear::WidowsVeil: {
+        QPainterPath veil(f.at(30, 60));
+        veil.cubicTo(f.at(26, 30), f.at(30, 10), f.at(50, 12));
+        veil.cubicTo(f.at(70, 10), f.at(74, 30), f.at(70, 60));
+        veil.lineTo(f.at(62, 58));
+        veil.cubicTo(f.at(64, 30), f.at(60, 24), f.at(50, 24));
+        veil.cubicTo(f.at(40, 24), f.at(36, 30), f.at(38, 58));
+        veil.closeSubpath();
+        p.setBrush(QColor(0x1C, 0x1C, 0x22));
+        p.drawPath(veil);
+        break;
+    }
+    default: break;
+    }
+}
+
 void DrawHeadwear(QPainter& p, const Frame& f, const CourtLook& look)
 {
+    if (look.headwear != Headwear::OfRank) {
+        DrawPlainHeadwear(p, f, look);
+        return;
+    }
     p.setPen(Outline(look, f, 1.1));
     switch (look.role) {
     case CourtRole::Heer: {

@@ -15,8 +15,14 @@ enum class CourtRole { Boer, Vrouw, Heer };
 // Rank 11 Boer/Page, 12 Vrouw, 13 Heer.
 CourtRole RoleOfRank(int rank);
 
+// What the figure wears on its head: the rank's own (crown, tiara, cap with
+// feather) or, for ordinary people, a hat, a bonnet, a widow's veil or
+// nothing.
+enum class Headwear { OfRank, Hat, Bonnet, WidowsVeil, Bare };
+
 struct CourtLook {
     CourtRole role = CourtRole::Heer;
+    Headwear headwear = Headwear::OfRank;
     QColor robe;       // the main colour of the garment
     QColor trim;       // bands and the Boer's cap
     QColor hair;

@@ -171,8 +171,18 @@ QImage PaintOraclePage(const OracleEntry& entry, unsigned seed)
 
     const QRectF bodyBox(margin, 52, W - 2 * margin, H - 52 - 16);
     const auto doc = LayOutBody(entry.body, bodyBox);
-    p.translate(bodyBox.topLeft());
+    // A short entry sits a little lower, as the printer spaced it out.
+    const qreal room = bodyBox.height() - doc->documentLayout()->documentSize().height();
+    p.translate(bodyBox.topLeft() + QPointF(0, qMax(0.0, room / 4)));
     doc->drawContents(&p);
+    // Three dots close the entry when the page has room for them.
+    const qreal end = doc->documentLayout()->documentSize().height() + 9;
+    if (end + 4 < bodyBox.height() - room / 4) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ink);
+        for (qreal dx : {-7.0, 0.0, 7.0})
+            p.drawEllipse(QPointF(bodyBox.width() / 2 + dx, end), 1.1, 1.1);
+    }
     p.restore();
 
     PaintSpecks(p, dice);
