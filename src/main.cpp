@@ -3,12 +3,16 @@
 #include "windows/Windows.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MorvelinLumivarken"));
     QApplication::setApplicationDisplayName(QStringLiteral("MorvelinLumivarken"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.morvelin.Quendrik"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.morvelin.Quendrik")));
     // The main window ends the program itself when it closes, also while a
     // side window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
