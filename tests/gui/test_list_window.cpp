@@ -503,10 +503,13 @@ private slots:
         f->radioButtons->button(2)->setChecked(true);
         s.openList({ThreeLines[1], QStringLiteral("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [%1] 38 20 01").arg(deck)});
         TVerleden* w = s.list;
-        QApplication::setActiveWindow(w);
         Click(w, 1);
+        QTRY_COMPARE(QApplication::activeWindow(), w);  // opening brings the list up
+        QApplication::setActiveWindow(f);  // the user looked at the main window meanwhile
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), f);
 
-        QTest::mouseClick(w->btKeuze, Qt::LeftButton);
+        w->btKeuze->click();
 
         QCOMPARE(Spread(f), (std::array<int, 4>{38, 20, 1, deck}));
         QCOMPARE(f->ComboBox[1]->currentText(), firstItem);
