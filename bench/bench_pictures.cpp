@@ -1,0 +1,158 @@
+// Decoding all 208 card pictures, as a deck switch and a recount do, with
+// catalogue::LoadCardPicture against two yardsticks measured in the same
+// run:
+// - TurboJPEG itself: tjDecompress2 on the same resource bytes into one
+//   buffer allocated beforehand, the floor for any decoder of these files;
+// - the plain Qt way: QImage::fromData with Qt's own JPEG plugin.
+// The ratios are printed at the end of the run; LoadCardPicture should stay
+// within 1.2 times the floor.
+
+#include "catalogue/CardNumber.h"
+#include "catalogue/CardPicture.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+#include <turbojpeg.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int CardPictures = catalogue::DeckCount * catalogue::CardCount;
+
+// Counts the message boxes a missing picture would show, instead of
+// showing them.
+class CountingDialogs : public platform::Dialogs {
+public:
+    int shown = 0;
+    void Information(const QString&) override { ++shown; }
+    bool Question(const QString&) override { return true; }
+    std::optional<QString> Input(const QString&, const QString&, const QString&, int) override
+    {
+        return std::nullopt;
+    }
+    void Error(const QString&) override { ++shown; }
+};
+
+bool AllPicturesPresent()
+{
+    for (int number = 1; number <= CardPictures; ++number)
+        if (catalogue::PictureBytes(number).isEmpty())
+            return false;
+    return true;
+}
+
+void BM_TurboJpegDecompress(benchmark::State& state)
+{
+    tjhandle handle = tjInitDecompress();
+    std::vector<unsigned char> pixels(96 * 3 * catalogue::PictureHeight);
+    std::vector<QByteArrayView> files;
+    for (int number = 1; number <= CardPictures; ++number)
+        files.push_back(catalogue::PictureBytes(number));
+    for (auto _ : state) {
+        for (QByteArrayView jpeg : files) {
+            auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.data());
+            const auto size = static_cast<unsigned long>(jpeg.size());
+            int width = 0, height = 0, subsampling = 0, colourspace = 0;
+            if (tjDecompressHeader3(handle, bytes, size, &width, &height, &subsampling, &colourspace) ||
+                tjDecompress2(handle, bytes, size, pixels.data(), width, width * 3, height, TJPF_RGB, 0)) {
+                state.SkipWithError("TurboJPEG failed");
+                break;
+            }
+            benchmark::DoNotOptimize(pixels.data());
+        }
+    }
+    tjDestroy(handle);
+    state.SetItemsProcessed(state.iterations() * CardPictures);
+}
+BENCHMARK(BM_TurboJpegDecompress)->Unit(benchmark::kMillisecond);
+
+void BM_LoadCardPicture(benchmark::State& state)
+{
+    CountingDialogs dialogs;
+    platform::SetDialogs(&dialogs);
+    for (auto _ : state) {
+        for (int deck = 0; deck < catalogue::DeckCount; ++deck) {
+            const int offset = catalogue::DeckAttributesOf(deck).pictureOffset;
+            for (int card = 1; card <= catalogue::CardCount; ++card)
+                benchmark::DoNotOptimize(catalogue::LoadCardPicture(card, offset));
+        }
+    }
+    platform::SetDialogs(nullptr);
+    if (dialogs.shown)
+        state.SkipWithError("a picture was missing");
+    state.SetItemsProcessed(state.iterations() * CardPictures);
+}
+BENCHMARK(BM_LoadCardPicture)->Unit(benchmark::kMillisecond);
+
+void BM_QImageFromData(benchmark::State& state)
+{
+    std::vector<QByteArrayView> files;
+    for (int number = 1; number <= CardPictures; ++number)
+        files.push_back(catalogue::PictureBytes(number));
+    for (auto _ : state) {
+        for (QByteArrayView jpeg : files) {
+            const QImage image = QImage::fromData(jpeg, "JPG");
+            if (image.isNull()) {
+                state.SkipWithError("Qt's JPEG plugin is not available");
+                break;
+            }
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * CardPictures);
+}
+BENCHMARK(BM_QImageFromData)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table and keeps each benchmark's times per iteration.
+// Everything runs on one thread, so the CPU time is the steadier figure on
+// a busy machine; the wall-clock ratio is printed beside it.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::pair<double, double>> times;  // CPU, real
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = {run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()};
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void PrintRatio(const RatioReporter& reporter, const char* what, const std::string& measured,
+                const std::string& yardstick)
+{
+    const auto m = reporter.times.find(measured), y = reporter.times.find(yardstick);
+    if (m == reporter.times.end() || y == reporter.times.end() || y->second.first <= 0 ||
+        y->second.second <= 0)
+        return;
+    std::printf("%-40s %5.2fx CPU, %5.2fx real  (%s / %s)\n", what,
+                m->second.first / y->second.first, m->second.second / y->second.second,
+                measured.c_str(), yardstick.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);  // Qt's image plugins for the second yardstick
+    benchmark::Initialize(&argc, argv);
+    if (!AllPicturesPresent()) {
+        std::fprintf(stderr, "bench_pictures: the card pictures are not built into the program\n");
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nRatios (%d card pictures per iteration):\n", CardPictures);
+    PrintRatio(reporter, "LoadCardPicture vs TurboJPEG (target 1.2)", "BM_LoadCardPicture",
+               "BM_TurboJpegDecompress");
+    PrintRatio(reporter, "LoadCardPicture vs QImage::fromData", "BM_LoadCardPicture",
+               "BM_QImageFromData");
+    benchmark::Shutdown();
+    return 0;
+}
