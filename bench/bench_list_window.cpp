@@ -1,0 +1,183 @@
+// The list window on a list of 100,000 saved spreads: opening it, and one
+// arrow-key step that reopens the neighbouring spread. Yardsticks from the
+// same run: reading the file alone (what opening cannot avoid), and one
+// card choice in the main window (one recount with its pictures; a reopen
+// is three card choices and a deck switch).
+
+#include "catalogue/CardPicture.h"
+#include "platform/Platform.h"
+#include "saved/SpreadLine.h"
+#include "saved/SpreadListFile.h"
+#include "windows/ChooserBox.h"
+#include "windows/TForm1.h"
+#include "windows/TVerleden.h"
+#include "windows/Windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QListView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int LineCount = 100000;
+
+// Every dialog answered at once, so that nothing waits for a click.
+class SilentDialogs : public platform::Dialogs {
+public:
+    void Information(const QString&) override {}
+    bool Question(const QString&) override { return true; }
+    std::optional<QString> Input(const QString&, const QString&, const QString&, int) override
+    {
+        return std::nullopt;
+    }
+    void Error(const QString&) override {}
+};
+
+void WriteLongList()
+{
+    static const char* const comments[] = {
+        "Komt de nieuwe baan er dit jaar?", "Hoe verloopt de verhuizing naar het zuiden?",
+        "Reünie met een oude vriend", "Gezondheid van moeder", "...",
+        "Liefde en geduld: wat brengt de zomer?", "Financiën na de verbouwing"};
+    saved::SpreadLines lines;
+    lines.lines.reserve(LineCount);
+    QDate date(2004, 1, 1);
+    for (int i = 0; i < LineCount; ++i) {
+        const QString dateText = saved::FormatSaveDate(date.addDays(i / 30), QLocale::c());
+        lines.lines.append(saved::FormatSpreadLine(dateText, QString::fromUtf8(comments[i % 7]), i % 4,
+                                                   i % 52 + 1, (i * 7) % 52 + 1, (i * 31) % 52 + 1));
+    }
+    if (!saved::SaveSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
+        qFatal("cannot write the list file");
+}
+
+void SendKey(QWidget* to, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &release);
+}
+
+// Yardstick: reading and decoding the list file, nothing shown.
+void BM_LoadListFile(benchmark::State& state)
+{
+    for (auto _ : state) {
+        saved::SpreadLines lines;
+        benchmark::DoNotOptimize(saved::LoadSpreadLines(QString::fromLatin1(saved::ListFileName), lines));
+    }
+}
+BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
+
+// Opening the hidden window: read, fill the list, show it with the last
+// line in view, and let it lay out and paint.
+void BM_OpenSpreadList(benchmark::State& state)
+{
+    windows::TVerleden* list = windows::Verleden;
+    for (auto _ : state) {
+        list->OpenSpreadList();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        list->hide();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = double(list->lines().lines.size());
+}
+BENCHMARK(BM_OpenSpreadList)->Unit(benchmark::kMillisecond);
+
+// Yardstick: one card choice, one recount with its pictures.
+void BM_SelectCard1(benchmark::State& state)
+{
+    windows::TForm1* form = windows::Form1;
+    int card = 0;
+    for (auto _ : state) {
+        card = (card + 17) % 52;
+        form->ComboBox[1]->selectSilently(card);
+        form->SelectCard1();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SelectCard1)->Unit(benchmark::kMillisecond);
+
+// One step with Up or Down in the middle of the long list: the neighbour
+// is reopened on the main window, then the list moves and repaints.
+void BM_ArrowKeyReopen(benchmark::State& state)
+{
+    windows::TVerleden* list = windows::Verleden;
+    list->OpenSpreadList();
+    QListView* view = list->lbxLijst;
+    const QModelIndex middle = view->model()->index(LineCount / 2, 0);
+    view->selectionModel()->setCurrentIndex(middle, QItemSelectionModel::ClearAndSelect);
+    view->setFocus();
+    QCoreApplication::processEvents();
+    bool up = true;
+    for (auto _ : state) {
+        SendKey(view, up ? Qt::Key_Up : Qt::Key_Down);
+        QCoreApplication::processEvents();
+        up = !up;
+    }
+    if (!windows::Form1->state().AlreadySaved)
+        state.SkipWithError("the arrow key reopened nothing");
+    list->hide();
+}
+BENCHMARK(BM_ArrowKeyReopen)->Unit(benchmark::kMillisecond);
+
+// The list's own share of a step: the same keys with two lines selected,
+// so the list moves and repaints but nothing is reopened.
+void BM_ArrowKeyListOnly(benchmark::State& state)
+{
+    windows::TVerleden* list = windows::Verleden;
+    list->OpenSpreadList();
+    QListView* view = list->lbxLijst;
+    const QModelIndex middle = view->model()->index(LineCount / 2, 0);
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
+    view->selectionModel()->setCurrentIndex(middle, QItemSelectionModel::Select);
+    view->setFocus();
+    QCoreApplication::processEvents();
+    windows::Form1->state().AlreadySaved = false;
+    bool up = true;
+    for (auto _ : state) {
+        // Ctrl moves the current line without touching the selection.
+        QKeyEvent press(QEvent::KeyPress, up ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+        QApplication::sendEvent(view, &press);
+        QCoreApplication::processEvents();
+        up = !up;
+    }
+    if (windows::Form1->state().AlreadySaved)
+        state.SkipWithError("a spread was reopened");
+    list->hide();
+}
+BENCHMARK(BM_ArrowKeyListOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    SilentDialogs dialogs;
+    platform::SetDialogs(&dialogs);
+    platform::SetPrimaryScreenSize(QSize(1920, 1080));
+    WriteLongList();
+
+    windows::CreateWindows();
+    windows::Form1->show();
+    QCoreApplication::processEvents();
+    benchmark::AddCustomContext("card pictures",
+                                catalogue::PictureBytes(1).isEmpty() ? "missing" : "present");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    windows::DestroyWindows();
+    platform::SetDialogs(nullptr);
+    QDir::setCurrent(previous);
+    return 0;
+}
