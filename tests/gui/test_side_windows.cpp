@@ -398,16 +398,19 @@ private slots:
             QVERIFY(TForm2::LoadOraclePicture(n).isNull());
         QCOMPARE(fx.dialogs.informations, QStringList(3, QStringLiteral("Dit Bestaat Niet!")));
 
-        // Through the window: a box handed no picture is left empty.
+        // A box that showed an entry and is then handed no picture is left
+        // empty, and the window stays usable.
         fx.chooseCards(1, 52, 27);
-        fx.dialogs.informations.clear();
         OpenOracle(fx.form);
-        if (OraclePicturesPresent())
-            QSKIP("all Orakel pictures are present: no entry of the window can be missing");
-        QCOMPARE(fx.dialogs.informations, QStringList(3, QStringLiteral("Dit Bestaat Niet!")));
-        QCOMPARE(Shown(Form2), (QList<int>{0, 0, 0}));
+        if (!OraclePicturesPresent())
+            QSKIP(NoOraclePictures);
+        QVERIFY(!Form2->Image1->pixmap().isNull());
+        Form2->Image1->setPicture(TForm2::LoadOraclePicture(417), 417);
+        QCOMPARE(fx.dialogs.informations, QStringList(4, QStringLiteral("Dit Bestaat Niet!")));
+        QCOMPARE(Form2->Image1->pictureNumber(), 0);
         QVERIFY(Form2->Image1->pixmap().isNull());
-        QCOMPARE(ViewOf(Form2), ThreeEntries);  // still usable
+        ClickOracle(Form2->btResult);
+        QCOMPARE(ViewOf(Form2), CardFour);
     }
 
     // ---- Magic Card ----
