@@ -139,15 +139,15 @@ void TVerleden::CreateControls()
 
     const int row = 532;
     btWisSel = button("btWisSel", QStringLiteral("Wis Selectie"),
-                      QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), {8, row, 80, 25},
+                      QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), {8, row, 90, 25},
                       Qt::ClickFocus);
-    btHerstel = button("btHerstel", QStringLiteral("Herstel"), QString(), {98, row, 72, 25},
+    btHerstel = button("btHerstel", QStringLiteral("Herstel"), QString(), {106, row, 66, 25},
                        Qt::StrongFocus);
     btBewerk = button("btBewerk", QStringLiteral("Bewerk Opm."),
-                      QStringLiteral("Bewerk geselecteerd Item"), {180, row, 86, 25},
+                      QStringLiteral("Bewerk geselecteerd Item"), {180, row, 94, 25},
                       Qt::StrongFocus);
     btKeuze = button("btKeuze", QStringLiteral("Kies"), QStringLiteral("Of Dubbelklik op een keuze"),
-                     {276, row, 72, 25}, Qt::StrongFocus);
+                     {282, row, 66, 25}, Qt::StrongFocus);
     btTerug = button("btTerug", QStringLiteral("&Sluit"), QString(), {366, row, 75, 25},
                      Qt::StrongFocus);
     setTabOrder(btHerstel, btBewerk);

@@ -114,6 +114,16 @@ private slots:
         QCOMPARE(s.dialogs.informationsAboutLists().size(), 1);
     }
 
+    void unreadableListFileGivesTheErrorBox()
+    {
+        SavedSpreadsFixture s;
+        QVERIFY(QDir().mkdir(ListFile));
+        s.form->btOpenenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
+        QVERIFY(s.dialogs.errors.front().contains(QDir::current().absoluteFilePath(ListFile)));
+        QVERIFY(!s.list->isVisible());
+    }
+
     void tabVisitsOnlyTheLowerButtons()
     {
         SavedSpreadsFixture s;
