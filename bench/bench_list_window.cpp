@@ -38,17 +38,21 @@ public:
 
 void WriteLongList()
 {
-    static const char* const comments[] = {
-        "Komt de nieuwe baan er dit jaar?", "Hoe verloopt de verhuizing naar het zuiden?",
-        "Reünie met een oude vriend", "Gezondheid van moeder", "...",
-        "Liefde en geduld: wat brengt de zomer?", "Financiën na de verbouwing"};
+    static const char* const comments[] = {"Komt de nieuwe baan er dit jaar?",
+                                           "Hoe verloopt de verhuizing naar het zuiden?",
+                                           "Reünie met een oude vriend",
+                                           "Gezondheid van moeder",
+                                           "...",
+                                           "Liefde en geduld: wat brengt de zomer?",
+                                           "Financiën na de verbouwing"};
     saved::SpreadLines lines;
     lines.lines.reserve(LineCount);
     QDate date(2004, 1, 1);
     for (int i = 0; i < LineCount; ++i) {
         const QString dateText = saved::FormatSaveDate(date.addDays(i / 30), QLocale::c());
-        lines.lines.append(saved::FormatSpreadLine(dateText, QString::fromUtf8(comments[i % 7]), i % 4,
-                                                   i % 52 + 1, (i * 7) % 52 + 1, (i * 31) % 52 + 1));
+        lines.lines.append(saved::FormatSpreadLine(dateText, QString::fromUtf8(comments[i % 7]),
+                                                   i % 4, i % 52 + 1, (i * 7) % 52 + 1,
+                                                   (i * 31) % 52 + 1));
     }
     if (!saved::SaveSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
         qFatal("cannot write the list file");
@@ -67,7 +71,8 @@ void BM_LoadListFile(benchmark::State& state)
 {
     for (auto _ : state) {
         saved::SpreadLines lines;
-        benchmark::DoNotOptimize(saved::LoadSpreadLines(QString::fromLatin1(saved::ListFileName), lines));
+        benchmark::DoNotOptimize(
+            saved::LoadSpreadLines(QString::fromLatin1(saved::ListFileName), lines));
     }
 }
 BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
@@ -147,8 +152,7 @@ void BM_ArrowKeyListOnly(benchmark::State& state)
         QCoreApplication::processEvents();
         up = !up;
     }
-    if (windows::Form1->state().AlreadySaved)
-        state.SkipWithError("a spread was reopened");
+    if (windows::Form1->state().AlreadySaved) state.SkipWithError("a spread was reopened");
     list->hide();
 }
 BENCHMARK(BM_ArrowKeyListOnly)->Unit(benchmark::kMillisecond);
@@ -157,8 +161,7 @@ BENCHMARK(BM_ArrowKeyListOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();

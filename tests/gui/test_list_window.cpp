@@ -27,7 +27,10 @@ const QStringList ThreeLines = {
     QStringLiteral("30.sep.24 (Reis naar het zuiden) [3] 12 40 27"),
 };
 
-QListView* View(TVerleden* w) { return w->lbxLijst; }
+QListView* View(TVerleden* w)
+{
+    return w->lbxLijst;
+}
 
 QPoint RowCentre(TVerleden* w, int row)
 {
@@ -42,8 +45,7 @@ void Click(TVerleden* w, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 QList<int> SelectedRows(TVerleden* w)
 {
     QList<int> rows;
-    for (const QModelIndex& index : View(w)->selectionModel()->selectedRows())
-        rows << index.row();
+    for (const QModelIndex& index : View(w)->selectionModel()->selectedRows()) rows << index.row();
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -104,7 +106,8 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.form->btOpenenClick();
-        QCOMPARE(s.dialogs.informationsAboutLists(), QStringList{QStringLiteral("Er zijn nog geen vragen bewaard!")});
+        QCOMPARE(s.dialogs.informationsAboutLists(),
+                 QStringList{QStringLiteral("Er zijn nog geen vragen bewaard!")});
         QVERIFY(!s.list->isVisible());
 
         QVERIFY(WriteBytes(ListFile, QByteArray()));
@@ -243,11 +246,13 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<bool>("stillSaved");
-        QTest::newRow("two lines, OK") << QList<int>{2, 0} << true << QStringList{ThreeLines[1]} << true;
+        QTest::newRow("two lines, OK")
+            << QList<int>{2, 0} << true << QStringList{ThreeLines[1]} << true;
         QTest::newRow("two lines, Cancel") << QList<int>{2, 0} << false << ThreeLines << true;
         QTest::newRow("last line current, OK")
             << QList<int>{1, 2} << true << QStringList{ThreeLines[0]} << false;
-        QTest::newRow("last line current, Cancel") << QList<int>{1, 2} << false << ThreeLines << false;
+        QTest::newRow("last line current, Cancel")
+            << QList<int>{1, 2} << false << ThreeLines << false;
         QTest::newRow("nothing selected") << QList<int>{} << true << ThreeLines << true;
     }
     void wisSelectie()
@@ -278,8 +283,7 @@ private slots:
         QCOMPARE(Shown(w), left);
         QCOMPARE(FileBytes(ListFile), AnsiBytes(left));
         QCOMPARE(QFile::exists(BackupFile), ok && !clicks.isEmpty());
-        if (QFile::exists(BackupFile))
-            QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
+        if (QFile::exists(BackupFile)) QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
         QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: %1").arg(left.size()));
         // In every case the current line goes to the end and the line
         // number reads 0, while the picked number itself is kept.
@@ -331,7 +335,8 @@ private slots:
         s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
 
         QTest::mouseClick(w->btHerstel, Qt::LeftButton);
-        QCOMPARE(s.dialogs.questions, QStringList{QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")});
+        QCOMPARE(s.dialogs.questions,
+                 QStringList{QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")});
         QVERIFY(enabledWhileAsked);
         QCOMPARE(s.dialogs.informationsAboutLists(),
                  QStringList{QStringLiteral("Niets Hersteld. MorvelinLijst.bak niet gevonden!")});
@@ -350,11 +355,9 @@ private slots:
         SavedSpreadsFixture s;
         const QByteArray mark("\xFF\xFE");
         QString text;
-        for (const QString& line : ThreeLines)
-            text += line + QStringLiteral("\r\n");
+        for (const QString& line : ThreeLines) text += line + QStringLiteral("\r\n");
         QByteArray utf16 = mark;
-        for (QChar c : text)
-            utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+        for (QChar c : text) utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
         QVERIFY(WriteBytes(ListFile, utf16));
         s.form->btOpenenClick();
         TVerleden* w = s.list;
@@ -382,7 +385,9 @@ private slots:
 
         QTest::mouseClick(s.list->btHerstel, Qt::LeftButton);
 
-        const QStringList expected = ThreeLines + QStringList{s.form->TodayText + QStringLiteral(" (Net bewaard) [0] 07 08 09")};
+        const QStringList expected =
+            ThreeLines +
+            QStringList{s.form->TodayText + QStringLiteral(" (Net bewaard) [0] 07 08 09")};
         QCOMPARE(Shown(s.list), expected);
         QCOMPARE(FileBytes(ListFile), AnsiBytes(expected));
         QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 4"));
@@ -422,15 +427,20 @@ private slots:
         const QString code = QStringLiteral(") [1] 05 13 52");
         QTest::newRow("new text") << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?")
                                   << QStringLiteral("Verhuizing in mei: rustig aan")
-                                  << QStringLiteral("15.mrt.24 (Verhuizing in mei: rustig aan") + code;
-        QTest::newRow("empty field") << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?")
-                                     << QString() << QStringLiteral("15.mrt.24 (...") + code;
-        const QString longer = QStringLiteral("Een lange opmerking over werk, liefde en gezondheid. ").repeated(3);
-        QTest::newRow("longer than 80") << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?")
-                                        << longer << QStringLiteral("15.mrt.24 (") + longer + code;
-        QTest::newRow("saved without comment") << QStringLiteral("15.mrt.24 (...") + code
-                                               << QStringLiteral("...") << QStringLiteral("Toch een vraag")
-                                               << QStringLiteral("15.mrt.24 (Toch een vraag") + code;
+                                  << QStringLiteral("15.mrt.24 (Verhuizing in mei: rustig aan") +
+                                         code;
+        QTest::newRow("empty field")
+            << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?") << QString()
+            << QStringLiteral("15.mrt.24 (...") + code;
+        const QString longer =
+            QStringLiteral("Een lange opmerking over werk, liefde en gezondheid. ").repeated(3);
+        QTest::newRow("longer than 80")
+            << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?") << longer
+            << QStringLiteral("15.mrt.24 (") + longer + code;
+        QTest::newRow("saved without comment")
+            << QStringLiteral("15.mrt.24 (...") + code << QStringLiteral("...")
+            << QStringLiteral("Toch een vraag")
+            << QStringLiteral("15.mrt.24 (Toch een vraag") + code;
     }
     void bewerkEditsTheCommentOfTheCurrentLine()
     {
@@ -499,7 +509,8 @@ private slots:
         QTest::addColumn<QString>("firstItem");
         QTest::newRow("Speelkaarten") << 0 << QStringLiteral("38) Harten Vrouw");
         QTest::newRow("Rider Waite Tarot") << 1 << QStringLiteral("38) Bekers Vrouw");
-        QTest::newRow("Sybilla") << 2 << catalogue::CardItemsOf(catalogue::BuildDeckCardLists(), 2)[37];
+        QTest::newRow("Sybilla") << 2
+                                 << catalogue::CardItemsOf(catalogue::BuildDeckCardLists(), 2)[37];
         QTest::newRow("GrandLenormand") << 3 << QStringLiteral("38) Harten Vrouw");
     }
     void kiesReopensTheSpreadInItsDeck()
@@ -511,7 +522,9 @@ private slots:
         s.fx.chooseCards(10, 11, 12);
         QTest::mouseClick(f->btPlusMin, Qt::LeftButton);  // the four-card view
         f->radioButtons->button(2)->setChecked(true);
-        s.openList({ThreeLines[1], QStringLiteral("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [%1] 38 20 01").arg(deck)});
+        s.openList({ThreeLines[1],
+                    QStringLiteral("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [%1] 38 20 01")
+                        .arg(deck)});
         TVerleden* w = s.list;
         Click(w, 1);
         QTRY_COMPARE(QApplication::activeWindow(), w);  // opening brings the list up
@@ -533,7 +546,8 @@ private slots:
         QVERIFY(w->isVisible());
 
         f->btBewarenClick();
-        QCOMPARE(s.dialogs.informationsAboutLists(), QStringList{QStringLiteral("   Legging is al Bewaard!")});
+        QCOMPARE(s.dialogs.informationsAboutLists(),
+                 QStringList{QStringLiteral("   Legging is al Bewaard!")});
         QVERIFY(s.dialogs.inputs.empty());
     }
 
@@ -544,7 +558,8 @@ private slots:
         // A double click arrives as press, release, double click, release.
         Click(s.list, 1);
         QCOMPARE(Spread(s.form)[3], 0);
-        QTest::mouseDClick(View(s.list)->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(s.list, 1));
+        QTest::mouseDClick(View(s.list)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           RowCentre(s.list, 1));
         QCOMPARE(Spread(s.form), (std::array<int, 4>{5, 13, 52, 1}));
         QVERIFY(s.form->state().AlreadySaved);
     }
@@ -581,7 +596,8 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty line") << QString() << QStringLiteral("'' is not a valid integer value");
+        QTest::newRow("empty line")
+            << QString() << QStringLiteral("'' is not a valid integer value");
         QTest::newRow("letter as deck") << QStringLiteral("14.jun.24 (x) [x] 38 20 01")
                                         << QStringLiteral("'x' is not a valid integer value");
         QTest::newRow("text after the code") << QStringLiteral("14.jun.24 (x) [0] 38 20 01 (oud)")
@@ -647,13 +663,15 @@ private slots:
         const auto before = Spread(f);
         // What the main window holds when the list moves its line.
         std::array<int, 4> whenMoved{};
-        const auto watching = connect(View(w)->selectionModel(), &QItemSelectionModel::currentChanged,
-                                      this, [&] { whenMoved = Spread(f); });
+        const auto watching =
+            connect(View(w)->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                    [&] { whenMoved = Spread(f); });
 
         QTest::keyClick(View(w), Qt::Key(key));
         disconnect(watching);
 
-        const std::array<std::array<int, 4>, 3> spreads = {{{38, 20, 1, 0}, {5, 13, 52, 1}, {12, 40, 27, 3}}};
+        const std::array<std::array<int, 4>, 3> spreads = {
+            {{38, 20, 1, 0}, {5, 13, 52, 1}, {12, 40, 27, 3}}};
         QCOMPARE(CurrentRow(w), to);
         QCOMPARE(SelectedRows(w), QList<int>{to});
         QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: %1").arg(to + 1));

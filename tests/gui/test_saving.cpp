@@ -32,7 +32,10 @@ QString WrittenLine(const QByteArray& bytes)
     return text;
 }
 
-void SelectMode(TForm1* f, int mode) { f->radioButtons->button(mode)->setChecked(true); }
+void SelectMode(TForm1* f, int mode)
+{
+    f->radioButtons->button(mode)->setChecked(true);
+}
 
 }  // namespace
 
@@ -45,7 +48,8 @@ private slots:
         QTest::addColumn<int>("deck");
         QTest::addColumn<QString>("comment");
         QTest::newRow("Speelkaarten") << 0 << Names38_20_1;
-        QTest::newRow("Rider Waite Tarot") << 1 << QStringLiteral("Bekers Vrouw,Staven Zeven,Munten Aas");
+        QTest::newRow("Rider Waite Tarot")
+            << 1 << QStringLiteral("Bekers Vrouw,Staven Zeven,Munten Aas");
         QTest::newRow("GrandLenormand") << 3 << Names38_20_1;
     }
     void firstSaveWritesListAndBackup()
@@ -68,7 +72,8 @@ private slots:
 
         const QByteArray written = FileBytes(ListFile);
         const QString line = WrittenLine(written);
-        const QRegularExpression layout(QStringLiteral("^14\\.[^.]{3}\\.24 \\((.*)\\) \\[(\\d)\\] 38 20 01$"));
+        const QRegularExpression layout(
+            QStringLiteral("^14\\.[^.]{3}\\.24 \\((.*)\\) \\[(\\d)\\] 38 20 01$"));
         const auto match = layout.match(line);
         QVERIFY2(match.hasMatch(), qPrintable(line));
         QCOMPARE(match.captured(1), comment);
@@ -83,16 +88,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        const QString eighty = QStringLiteral("Komt er dit jaar een nieuwe baan, en blijft de relatie goed? ").repeated(2).left(80);
+        const QString eighty =
+            QStringLiteral("Komt er dit jaar een nieuwe baan, en blijft de relatie goed? ")
+                .repeated(2)
+                .left(80);
         QTest::newRow("exactly 80") << eighty << eighty;
         QTest::newRow("81") << eighty + QLatin1Char('!') << eighty;
         QTest::newRow("255") << eighty.repeated(4).left(255) << eighty;
         QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("   ");
         QTest::newRow("empty") << QString() << QStringLiteral("...");
         QTest::newRow("three full stops") << QStringLiteral("...") << QStringLiteral("...");
-        QTest::newRow("brackets and a code") << QStringLiteral("(oud) [2] 05 13 52")
-                                             << QStringLiteral("(oud) [2] 05 13 52");
-        QTest::newRow("accents") << QStringLiteral("Reünie in Café") << QStringLiteral("Reünie in Café");
+        QTest::newRow("brackets and a code")
+            << QStringLiteral("(oud) [2] 05 13 52") << QStringLiteral("(oud) [2] 05 13 52");
+        QTest::newRow("accents") << QStringLiteral("Reünie in Café")
+                                 << QStringLiteral("Reünie in Café");
     }
     void commentIsCutToEightyCharacters()
     {
@@ -104,8 +113,8 @@ private slots:
 
         s.form->btBewarenClick();
 
-        const QString expected = s.form->TodayText + QStringLiteral(" (") + stored +
-                                 QStringLiteral(") [0] 38 20 01");
+        const QString expected =
+            s.form->TodayText + QStringLiteral(" (") + stored + QStringLiteral(") [0] 38 20 01");
         // Windows-1252 bytes, as a list file without a mark is written.
         QCOMPARE(QString::fromLatin1(FileBytes(ListFile)), expected + QStringLiteral("\r\n"));
         QVERIFY(s.form->state().AlreadySaved);
@@ -147,16 +156,16 @@ private slots:
         f->btBewarenClick();
 
         QCOMPARE(modeWhileAsked, 1);
-        QCOMPARE(labelsWhileAsked, (QStringList{catalogue::PlayingCardName(38),
-                                               catalogue::PlayingCardName(20),
-                                               catalogue::PlayingCardName(f->state().Cards[10])}));
+        QCOMPARE(labelsWhileAsked,
+                 (QStringList{catalogue::PlayingCardName(38), catalogue::PlayingCardName(20),
+                              catalogue::PlayingCardName(f->state().Cards[10])}));
         QVERIFY(labelsVisibleWhileAsked);
         // The earlier mode is back, with its own texts on the labels.
         QCOMPARE(f->LabelMode(), mode);
         QCOMPARE(f->state().LabelMode, mode);
         QCOMPARE(f->Label[1]->isVisible(), mode != 0);
-        QCOMPARE(f->Label[1]->text(), mode == 1 ? catalogue::PlayingCardName(38)
-                                                : catalogue::PlayingCardKeyword(38));
+        QCOMPARE(f->Label[1]->text(),
+                 mode == 1 ? catalogue::PlayingCardName(38) : catalogue::PlayingCardKeyword(38));
         QCOMPARE(f->state().AlreadySaved, ok);
         QCOMPARE(QFile::exists(ListFile), ok);
         QCOMPARE(QFile::exists(BackupFile), ok);
@@ -172,7 +181,8 @@ private slots:
         QTest::mouseClick(f->btBewaren, Qt::LeftButton);
         QTest::mouseClick(f->btBewaren, Qt::LeftButton);
 
-        QCOMPARE(s.dialogs.informationsAboutLists(), QStringList{QStringLiteral("   Legging is al Bewaard!")});
+        QCOMPARE(s.dialogs.informationsAboutLists(),
+                 QStringList{QStringLiteral("   Legging is al Bewaard!")});
         QCOMPARE(s.dialogs.inputs.size(), size_t(1));
         QCOMPARE(QString::fromLatin1(FileBytes(ListFile)).count(QLatin1String("\r\n")), 1);
 
@@ -182,7 +192,8 @@ private slots:
         s.fx.chooseCards(38, 20, 1);
         QVERIFY(!f->state().AlreadySaved);
         f->btBewarenClick();
-        const QStringList lines = QString::fromLatin1(FileBytes(ListFile)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromLatin1(FileBytes(ListFile))
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines[0].endsWith(QLatin1String("(Eerste) [0] 38 20 01")));
         QVERIFY(lines[1].endsWith(QLatin1String("(Tweede) [0] 38 20 01")));
@@ -206,8 +217,9 @@ private slots:
         s.form->btBewarenClick();
 
         const QString saved = s.form->TodayText + QStringLiteral(" (Nieuw) [0] 38 20 01");
-        const QByteArray expected =
-            mark + (first + QStringLiteral("\r\n") + byHand + QStringLiteral("\r\n") + saved + QStringLiteral("\r\n")).toUtf8();
+        const QByteArray expected = mark + (first + QStringLiteral("\r\n") + byHand +
+                                            QStringLiteral("\r\n") + saved + QStringLiteral("\r\n"))
+                                               .toUtf8();
         QCOMPARE(FileBytes(ListFile), expected);
         QCOMPARE(FileBytes(BackupFile), expected);
         // The open window shows the new list, but keeps its count until it
