@@ -26,6 +26,7 @@ void ChooserBox::selectSilently(int index)
 {
     const QSignalBlocker blocker(this);
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    lineEdit()->setCursorPosition(0);  // show an item's number, not its tail
 }
 
 void ChooserBox::completeTypedText(const QString& typed)
