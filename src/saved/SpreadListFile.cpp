@@ -359,8 +359,10 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
 
 FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
 {
-    // QSaveFile renames a new file over the old one; through a link that
-    // would replace the link itself, so the file it points to is written.
+    // The file a link points to is written; the link stays. QSaveFile, which
+    // renames a new file over the old one, follows a plain link itself but
+    // would put a file in the place of a loop of links; resolving here
+    // covers chains, loops and links to a missing file alike.
     QString target = path;
     for (int hops = 0; QFileInfo(target).isSymbolicLink(); ++hops) {
         if (hops == MaxLinkHops)
