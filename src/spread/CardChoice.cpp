@@ -40,7 +40,7 @@ void TForm1::ShowCard(int k)
 
 void TForm1::ShowPosition(int k, int card)
 {
-    Image[k]->setPicture(LoadCardPicture(card, state_.PictureOffset));
+    Image[k]->showCard(card, state_.PictureOffset);
     spread::SetPosition(state_, k, card);
     if (state_.DeckIndex == GrandLenormand)
         Image[k]->setHint(LenormandHint(card));
@@ -61,7 +61,7 @@ void TForm1::UpdateMagicCard()
 {
     spread::CountMagicCard(state_);
     if (AboutBox)
-        AboutBox->MagicIcon->setPicture(LoadCardPicture(state_.MagicCard, state_.PictureOffset));
+        AboutBox->MagicIcon->showCard(state_.MagicCard, state_.PictureOffset);
     lbNieuwMc->setText(QStringLiteral("MC: ") + state_.CardNames[spread::MagicSlot]);
     lbNieuwMc->adjustSize();
 }

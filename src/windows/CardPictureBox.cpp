@@ -1,5 +1,7 @@
 #include "windows/CardPictureBox.h"
 
+#include "catalogue/CardPicture.h"
+
 #include <QPixmap>
 
 namespace windows {
@@ -11,9 +13,20 @@ CardPictureBox::CardPictureBox(QWidget* parent) : QLabel(parent)
     setToolTipDuration(HintDurationMs);
 }
 
+void CardPictureBox::showCard(int card, int pictureOffset)
+{
+    const int number = card + pictureOffset;
+    if (number == pictureNumber_)
+        return;
+    setPicture(catalogue::LoadCardPicture(card, pictureOffset));
+    if (!picture_.isNull())
+        pictureNumber_ = number;
+}
+
 void CardPictureBox::setPicture(const QImage& image)
 {
     picture_ = image;
+    pictureNumber_ = 0;
     if (image.isNull()) {
         clear();
         return;

@@ -17,6 +17,13 @@ public:
     void setPicture(const QImage& image);
     const QImage& picture() const { return picture_; }
 
+    // Shows the picture of a card in the deck with this picture offset. A
+    // picture already on show is not decoded again: a deck switch or a
+    // reopened spread re-shows mostly the same pictures.
+    void showCard(int card, int pictureOffset);
+    // The picture number on show; 0 when empty or set from an image.
+    int pictureNumber() const { return pictureNumber_; }
+
     void setHint(const QString& hint);
     const QString& hint() const { return hint_; }
 
@@ -25,6 +32,7 @@ public:
 
 private:
     QImage picture_;
+    int pictureNumber_ = 0;
     QString hint_;
 };
 

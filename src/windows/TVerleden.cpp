@@ -113,7 +113,6 @@ void TVerleden::CreateControls()
     btKopieLst = button("btKopieLst", QStringLiteral("Lijst naar Klembord"),
                         QStringLiteral("Kopieer Lijst naar Geheugen"), {291, 8, 150, 25},
                         Qt::ClickFocus);
-    btKopieLst->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
     lbTeller = new QLabel(QStringLiteral("Aantal vragen: "), this);
     lbTeller->setObjectName(QStringLiteral("lbTeller"));
@@ -238,6 +237,10 @@ void TVerleden::OpenSpreadList()
         }
         SetLines(read);
     }
+    // The button's picture is made when the window is first needed: drawing
+    // it costs more than all the rest of the window at program start.
+    if (btKopieLst->icon().isNull())
+        btKopieLst->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     show();
     raise();
     activateWindow();
