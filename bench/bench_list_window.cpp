@@ -13,12 +13,12 @@
 #include "windows/TVerleden.h"
 #include "windows/Windows.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QListView>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -152,7 +152,8 @@ void BM_ArrowKeyListOnly(benchmark::State& state)
         QCoreApplication::processEvents();
         up = !up;
     }
-    if (windows::Form1->state().AlreadySaved) state.SkipWithError("a spread was reopened");
+    if (windows::Form1->state().AlreadySaved)
+        state.SkipWithError("a spread was reopened");
     list->hide();
 }
 BENCHMARK(BM_ArrowKeyListOnly)->Unit(benchmark::kMillisecond);
@@ -161,7 +162,8 @@ BENCHMARK(BM_ArrowKeyListOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();

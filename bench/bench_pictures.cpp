@@ -11,10 +11,10 @@
 #include "catalogue/CardPicture.h"
 #include "platform/Platform.h"
 
-#include <QCoreApplication>
-#include <QImage>
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
+#include <QCoreApplication>
+#include <QImage>
 
 #include <cstdio>
 #include <map>
@@ -59,8 +59,10 @@ void BM_TurboJpegDecompress(benchmark::State& state)
             auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.data());
             const auto size = static_cast<unsigned long>(jpeg.size());
             int width = 0, height = 0, subsampling = 0, colourspace = 0;
-            if (tjDecompressHeader3(handle, bytes, size, &width, &height, &subsampling, &colourspace) ||
-                tjDecompress2(handle, bytes, size, pixels.data(), width, width * 3, height, TJPF_RGB, 0)) {
+            if (tjDecompressHeader3(handle, bytes, size, &width, &height, &subsampling,
+                                    &colourspace) ||
+                tjDecompress2(handle, bytes, size, pixels.data(), width, width * 3, height,
+                              TJPF_RGB, 0)) {
                 state.SkipWithError("TurboJPEG failed");
                 break;
             }

@@ -11,8 +11,8 @@
 #include "windows/TForm1.h"
 #include "windows/Windows.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 namespace {
 

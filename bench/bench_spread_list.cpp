@@ -9,9 +9,9 @@
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
 
+#include <benchmark/benchmark.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
@@ -23,14 +23,10 @@ namespace {
 constexpr int LineCount = 100000;
 
 const char* const Comments[] = {
-    "Harten Vrouw,Klaver Zeven,Ruiten Aas",
-    "Zal ik de nieuwe baan aannemen?",
-    "Bekers Vrouw,Staven Zeven,Munten Aas",
-    "Verhuizen naar Utrecht of blijven?",
-    "Een brief van ver, goed nieuws op komst",
-    "Gezondheid van moeder, eind van het jaar",
-    "Drieën en vieren: geluk in de liefde",
-    "Geldzaken, € 500 terug te verwachten",
+    "Harten Vrouw,Klaver Zeven,Ruiten Aas",    "Zal ik de nieuwe baan aannemen?",
+    "Bekers Vrouw,Staven Zeven,Munten Aas",    "Verhuizen naar Utrecht of blijven?",
+    "Een brief van ver, goed nieuws op komst", "Gezondheid van moeder, eind van het jaar",
+    "Drieën en vieren: geluk in de liefde",    "Geldzaken, € 500 terug te verwachten",
 };
 const char* const Dates[] = {"14.jun.24", "02.okt.24", "31.mei.25", "05.mrt.23"};
 
@@ -40,8 +36,8 @@ QStringList MakeLines()
     lines.reserve(LineCount);
     for (int i = 0; i < LineCount; ++i) {
         lines.append(saved::FormatSpreadLine(QString::fromUtf8(Dates[i % 4]),
-                                             QString::fromUtf8(Comments[i % 8]), i % 4,
-                                             i % 52 + 1, (i * 7) % 52 + 1, (i * 13) % 52 + 1));
+                                             QString::fromUtf8(Comments[i % 8]), i % 4, i % 52 + 1,
+                                             (i * 7) % 52 + 1, (i * 13) % 52 + 1));
     }
     return lines;
 }
@@ -63,7 +59,8 @@ struct Fixture {
         ansiBytes = saved::EncodeSpreadLines(ansiLines.lines, encoding);
         encoding = saved::SpreadEncoding::Utf8Bom;
         utf8Bytes = saved::EncodeSpreadLines(ansiLines.lines, encoding);
-        for (const auto& [path, bytes] : {std::pair{ansiPath, ansiBytes}, std::pair{utf8Path, utf8Bytes}}) {
+        for (const auto& [path, bytes] :
+             {std::pair{ansiPath, ansiBytes}, std::pair{utf8Path, utf8Bytes}}) {
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 std::abort();
@@ -113,7 +110,8 @@ void BM_LoadSpreadLinesAnsi(benchmark::State& state)
 {
     for (auto _ : state) {
         saved::SpreadLines lines;
-        if (!saved::LoadSpreadLines(fixture().ansiPath, lines).ok || lines.lines.size() != LineCount)
+        if (!saved::LoadSpreadLines(fixture().ansiPath, lines).ok ||
+            lines.lines.size() != LineCount)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(lines);
     }
@@ -124,7 +122,8 @@ void BM_LoadSpreadLinesUtf8(benchmark::State& state)
 {
     for (auto _ : state) {
         saved::SpreadLines lines;
-        if (!saved::LoadSpreadLines(fixture().utf8Path, lines).ok || lines.lines.size() != LineCount)
+        if (!saved::LoadSpreadLines(fixture().utf8Path, lines).ok ||
+            lines.lines.size() != LineCount)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(lines);
     }
@@ -136,7 +135,8 @@ void BM_QFileWrite(benchmark::State& state)
     const QByteArray& bytes = fixture().ansiBytes;
     for (auto _ : state) {
         QFile file(fixture().writePath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(bytes) != bytes.size())
             state.SkipWithError("write failed");
     }
 }
@@ -224,10 +224,12 @@ int main(int argc, char** argv)
                 static_cast<long long>(fixture().ansiBytes.size()));
     PrintRatio(reporter, "load, Windows-1252 vs bytes", "BM_LoadSpreadLinesAnsi", "BM_QFileRead");
     PrintRatio(reporter, "load, UTF-8 vs bytes", "BM_LoadSpreadLinesUtf8", "BM_QFileRead");
-    PrintRatio(reporter, "load, Windows-1252 vs readLine", "BM_LoadSpreadLinesAnsi", "BM_QFileReadLines");
+    PrintRatio(reporter, "load, Windows-1252 vs readLine", "BM_LoadSpreadLinesAnsi",
+               "BM_QFileReadLines");
     PrintRatio(reporter, "load, UTF-8 vs readLine", "BM_LoadSpreadLinesUtf8", "BM_QFileReadLines");
     PrintRatio(reporter, "save (atomic) vs bytes", "BM_SaveSpreadLinesAnsi", "BM_QFileWrite");
-    PrintRatio(reporter, "save (atomic) vs write per line", "BM_SaveSpreadLinesAnsi", "BM_QFileWriteLines");
+    PrintRatio(reporter, "save (atomic) vs write per line", "BM_SaveSpreadLinesAnsi",
+               "BM_QFileWriteLines");
     PrintRatio(reporter, "encode only vs bytes", "BM_EncodeSpreadLinesAnsi", "BM_QFileWrite");
     benchmark::Shutdown();
     return 0;

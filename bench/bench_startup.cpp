@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -49,7 +49,10 @@ void Measure(benchmark::State& state, const char* program, double& seconds, long
     state.counters["peak_MiB"] = peak / 1024.0;
 }
 
-void BM_BareWindow(benchmark::State& state) { Measure(state, BARE_WINDOW, bareSeconds, barePeak); }
+void BM_BareWindow(benchmark::State& state)
+{
+    Measure(state, BARE_WINDOW, bareSeconds, barePeak);
+}
 
 // Runs after the bare window, so both figures come from this run.
 void BM_ProgramStart(benchmark::State& state)

@@ -78,10 +78,11 @@ void CheckTypedText(const uint8_t* data, size_t size)
     if (typed.size() > MaxCommentLength && typed.isValidUtf16() && !comment.isValidUtf16())
         abort();  // the cut split a pair
 
-    const QString line = FormatSpreadLine(QStringLiteral("14.jun.24"), comment, deck, card1, card2, card3);
+    const QString line =
+        FormatSpreadLine(QStringLiteral("14.jun.24"), comment, deck, card1, card2, card3);
     const SpreadCodeResult parsed = ParseSpreadCode(line);
-    if (!parsed.ok || parsed.code.deck != deck || parsed.code.card1 != card1
-        || parsed.code.card2 != card2 || parsed.code.card3 != card3)
+    if (!parsed.ok || parsed.code.deck != deck || parsed.code.card1 != card1 ||
+        parsed.code.card2 != card2 || parsed.code.card3 != card3)
         abort();
 
     // Lone surrogates cannot be written as UTF-8; the dialog does not

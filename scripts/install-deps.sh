@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool xclip                # end-to-end test of the real program
   hunspell hunspell-nl              # spelling check of the Dutch tables
   clang libclang-rt-14-dev          # fuzz targets
+  clang-format                      # layout check in CI
   desktop-file-utils appstream      # validation of the menu entry and metainfo
   dpkg-dev                          # dpkg-shlibdeps: Depends of the .deb
   qt6-svg-dev                       # packaging/icon-render: PNG icons from the SVG

@@ -51,7 +51,7 @@ int largestDifference(const QImage& a, const QImage& b)
     return worst;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -92,12 +92,13 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "%s: missing or unreadable\n", qPrintable(path));
             ++failures;
         } else if (stored.size() != fresh.size()) {
-            std::fprintf(stderr, "%s: is %dx%d, expected %dx%d\n", qPrintable(path),
-                         stored.width(), stored.height(), size, size);
+            std::fprintf(stderr, "%s: is %dx%d, expected %dx%d\n", qPrintable(path), stored.width(),
+                         stored.height(), size, size);
             ++failures;
         } else if (const int diff = largestDifference(stored, fresh); diff > kTolerance) {
-            std::fprintf(stderr, "%s: differs from the SVG by up to %d per channel; "
-                                 "re-render with the render-icons target\n",
+            std::fprintf(stderr,
+                         "%s: differs from the SVG by up to %d per channel; "
+                         "re-render with the render-icons target\n",
                          qPrintable(path), diff);
             ++failures;
         }

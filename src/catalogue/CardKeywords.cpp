@@ -20,6 +20,9 @@
 
 namespace catalogue {
 
+// The tables keep their hand-made layout, one card to a line or block.
+// clang-format off
+
 const char* const PlayingCardKeywords[53] = {
     "",  // no card
 
@@ -559,5 +562,7 @@ const char* const TarotKeywordPool[52 * 8] = {
     "Perspectief", "Rechtspraak", "Ervaring", "Superioriteit",
     "Rechter", "Arts", "Deskundigheid", "Zelfbeheersing",
 };
+
+// clang-format on
 
 }  // namespace catalogue

@@ -23,6 +23,9 @@ const DeckAttributes& DeckAttributesOf(int deck)
     return Decks[(deck >= 0 && deck < DeckCount) ? deck : 0];
 }
 
-QString DeckName(int deck) { return QString::fromUtf8(DeckAttributesOf(deck).name); }
+QString DeckName(int deck)
+{
+    return QString::fromUtf8(DeckAttributesOf(deck).name);
+}
 
 }  // namespace catalogue

@@ -11,9 +11,15 @@ constexpr int RanksPerSuit = 13;
 constexpr int PoolWordCount = 8;
 
 // 0..3 for a card number 1..52.
-constexpr int SuitIndex(int card) { return (card - 1) / RanksPerSuit; }
+constexpr int SuitIndex(int card)
+{
+    return (card - 1) / RanksPerSuit;
+}
 // 1 (Aas) .. 13 (Heer) for a card number 1..52.
-constexpr int Rank(int card) { return (card - 1) % RanksPerSuit + 1; }
+constexpr int Rank(int card)
+{
+    return (card - 1) % RanksPerSuit + 1;
+}
 
 // The pip value of each card: Aas..Tien count 1..10, the court cards 0.
 int PipValue(int card);

@@ -2,8 +2,8 @@
 
 #include "platform/Platform.h"
 
-#include <QResource>
 #include <turbojpeg.h>
+#include <QResource>
 
 namespace catalogue {
 namespace {
@@ -38,7 +38,10 @@ QImage DecodeJpeg(QByteArrayView jpeg)
     return image;
 }
 
-QString PicturePath(int number) { return QStringLiteral(":/pictures/%1.jpg").arg(number); }
+QString PicturePath(int number)
+{
+    return QStringLiteral(":/pictures/%1.jpg").arg(number);
+}
 
 QByteArrayView PictureBytes(int number)
 {
@@ -48,7 +51,10 @@ QByteArrayView PictureBytes(int number)
     return QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
-QImage LoadPicture(int number) { return DecodeJpeg(PictureBytes(number)); }
+QImage LoadPicture(int number)
+{
+    return DecodeJpeg(PictureBytes(number));
+}
 
 QImage LoadCardPicture(int card, int pictureOffset)
 {

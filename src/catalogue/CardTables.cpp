@@ -5,13 +5,16 @@
 namespace catalogue {
 namespace {
 
-const char* const RankWords[RanksPerSuit] = {"Aas",  "Twee",  "Drie",  "Vier", "Vijf",
-                                             "Zes",  "Zeven", "Acht",  "Negen", "Tien",
+const char* const RankWords[RanksPerSuit] = {"Aas",  "Twee",  "Drie", "Vier",  "Vijf",
+                                             "Zes",  "Zeven", "Acht", "Negen", "Tien",
                                              "Boer", "Vrouw", "Heer"};
 const char* const PlayingSuitWords[4] = {"Ruiten", "Klaver", "Harten", "Schopp"};
 const char* const TarotSuitWords[4] = {"Munten", "Staven", "Bekers", "Zwaard"};
 
-QString Row(const char* const* table, int index) { return QString::fromUtf8(table[index]); }
+QString Row(const char* const* table, int index)
+{
+    return QString::fromUtf8(table[index]);
+}
 
 QString ItemText(int card, const QString& name)
 {
@@ -33,10 +36,22 @@ QString TarotCardName(int card)
            QString::fromUtf8(rank == 11 ? "Page" : RankWords[rank - 1]);
 }
 
-QString PlayingCardKeyword(int card) { return Row(PlayingCardKeywords, card); }
-QString LenormandKeyword(int card) { return Row(LenormandKeywords, card); }
-QString TarotKeyword(int card) { return Row(TarotKeywords, card); }
-QString LenormandHint(int card) { return Row(LenormandHints, card); }
+QString PlayingCardKeyword(int card)
+{
+    return Row(PlayingCardKeywords, card);
+}
+QString LenormandKeyword(int card)
+{
+    return Row(LenormandKeywords, card);
+}
+QString TarotKeyword(int card)
+{
+    return Row(TarotKeywords, card);
+}
+QString LenormandHint(int card)
+{
+    return Row(LenormandHints, card);
+}
 
 QString PlayingCardPoolWord(int card, int word)
 {
@@ -81,9 +96,12 @@ DeckCardLists BuildDeckCardLists()
 const QStringList& CardItemsOf(const DeckCardLists& lists, int deck)
 {
     switch (deck) {
-    case RiderWaiteTarot: return lists.tarotCardItems;
-    case Sybilla: return lists.sybillaCardItems;
-    default: return lists.playingCardItems;
+        case RiderWaiteTarot:
+            return lists.tarotCardItems;
+        case Sybilla:
+            return lists.sybillaCardItems;
+        default:
+            return lists.playingCardItems;
     }
 }
 

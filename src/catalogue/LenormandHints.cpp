@@ -7,6 +7,9 @@
 
 namespace catalogue {
 
+// The tables keep their hand-made layout, one card to a line or block.
+// clang-format off
+
 const char* const LenormandKeywords[53] = {
     "",  // no card
     "Berichten",  // 1 Ruiten Aas
@@ -378,5 +381,7 @@ const char* const LenormandHints[53] = {
     "Fig. rechts: Gerechtigheid, eerlijke beoordeling, orde.\r"
     "Bloemen: Een advocaat of ambtenaar die helpt.",
 };
+
+// clang-format on
 
 }  // namespace catalogue

@@ -34,7 +34,10 @@ ScreenSizeProvider screenProvider = nullptr;
 
 }  // namespace
 
-ClockSeededRandom::ClockSeededRandom() { ReseedFromClock(); }
+ClockSeededRandom::ClockSeededRandom()
+{
+    ReseedFromClock();
+}
 
 void ClockSeededRandom::ReseedFromClock()
 {
@@ -46,9 +49,18 @@ int ClockSeededRandom::Uniform(int low, int high)
     return std::uniform_int_distribution<int>(low, high)(engine_);
 }
 
-Dialogs& dialogs() { return dialogOverride ? *dialogOverride : *defaultDialogs; }
-RandomSource& random() { return randomOverride ? *randomOverride : clockRandom; }
-QDate Today() { return todayOverride.isValid() ? todayOverride : QDate::currentDate(); }
+Dialogs& dialogs()
+{
+    return dialogOverride ? *dialogOverride : *defaultDialogs;
+}
+RandomSource& random()
+{
+    return randomOverride ? *randomOverride : clockRandom;
+}
+QDate Today()
+{
+    return todayOverride.isValid() ? todayOverride : QDate::currentDate();
+}
 
 QSize PrimaryScreenSize()
 {
@@ -57,11 +69,29 @@ QSize PrimaryScreenSize()
     return screenProvider ? screenProvider() : QSize(1920, 1080);
 }
 
-void SetDialogs(Dialogs* dialogs) { dialogOverride = dialogs; }
-void SetRandom(RandomSource* random) { randomOverride = random; }
-void SetToday(const QDate& date) { todayOverride = date; }
-void SetPrimaryScreenSize(const QSize& size) { screenOverride = size; }
-void SetDefaultDialogs(Dialogs* dialogs) { defaultDialogs = dialogs ? dialogs : &loggingDialogs; }
-void SetScreenSizeProvider(ScreenSizeProvider provider) { screenProvider = provider; }
+void SetDialogs(Dialogs* dialogs)
+{
+    dialogOverride = dialogs;
+}
+void SetRandom(RandomSource* random)
+{
+    randomOverride = random;
+}
+void SetToday(const QDate& date)
+{
+    todayOverride = date;
+}
+void SetPrimaryScreenSize(const QSize& size)
+{
+    screenOverride = size;
+}
+void SetDefaultDialogs(Dialogs* dialogs)
+{
+    defaultDialogs = dialogs ? dialogs : &loggingDialogs;
+}
+void SetScreenSizeProvider(ScreenSizeProvider provider)
+{
+    screenProvider = provider;
+}
 
 }  // namespace platform

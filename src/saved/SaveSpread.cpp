@@ -40,7 +40,8 @@ void TForm1::SaveSpread()
     if (!state_.AlreadySaved) {
         const int deck = ComboBox[4]->currentIndex();
         const QString defaultComment =
-            QStringList{Label[1]->text(), Label[2]->text(), Label[3]->text()}.join(QLatin1Char(','));
+            QStringList{Label[1]->text(), Label[2]->text(), Label[3]->text()}.join(
+                QLatin1Char(','));
         const std::optional<QString> answer = platform::dialogs().Input(
             QStringLiteral("Bewaren in MorvelinLijst.txt?"),
             QStringLiteral("Omschrijving: Max 80 tekens."), defaultComment, 255);

@@ -74,13 +74,13 @@ QString ThreeLetterMonth(const QLocale& locale, int month)
 
 }  // namespace
 
-QString FormatSpreadLine(const QString& dateText, const QString& commentText, int deck,
-                         int card1, int card2, int card3)
+QString FormatSpreadLine(const QString& dateText, const QString& commentText, int deck, int card1,
+                         int card2, int card3)
 {
     const QString comment = commentText.isEmpty() ? QString::fromLatin1(EmptyComment) : commentText;
-    return dateText + QLatin1String(" (") + comment + QLatin1String(") [") + QString::number(deck)
-           + QLatin1String("] ") + TwoDigits(card1) + QLatin1Char(' ') + TwoDigits(card2)
-           + QLatin1Char(' ') + TwoDigits(card3);
+    return dateText + QLatin1String(" (") + comment + QLatin1String(") [") + QString::number(deck) +
+           QLatin1String("] ") + TwoDigits(card1) + QLatin1Char(' ') + TwoDigits(card2) +
+           QLatin1Char(' ') + TwoDigits(card3);
 }
 
 SpreadCodeResult ParseSpreadCode(const QString& line)

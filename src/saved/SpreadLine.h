@@ -26,8 +26,8 @@ inline constexpr char EmptyComment[] = "...";
 // date + " (" + comment + ") [" + deck + "] " + card1 + " " + card2 + " " + card3.
 // An empty comment becomes "..."; cards get a leading "0" below 10, the deck
 // none.
-QString FormatSpreadLine(const QString& dateText, const QString& commentText, int deck,
-                         int card1, int card2, int card3);
+QString FormatSpreadLine(const QString& dateText, const QString& commentText, int deck, int card1,
+                         int card2, int card3);
 
 struct SpreadCode {
     int deck = 0;

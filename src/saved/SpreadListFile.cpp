@@ -17,10 +17,9 @@ namespace {
 // 9D undefined; they map to the C1 code points of the same value (as
 // Windows itself does) so that no byte of a hand-edited file is lost.
 constexpr char16_t HighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 const char Utf8Mark[] = "\xEF\xBB\xBF";
@@ -29,8 +28,8 @@ const char Utf16BEMark[] = "\xFE\xFF";
 
 bool StartsWithMark(const QByteArray& bytes)
 {
-    return bytes.startsWith(Utf8Mark) || bytes.startsWith(Utf16LEMark)
-           || bytes.startsWith(Utf16BEMark);
+    return bytes.startsWith(Utf8Mark) || bytes.startsWith(Utf16LEMark) ||
+           bytes.startsWith(Utf16BEMark);
 }
 
 // Two bytes per code unit, kept as they are: a lone surrogate in the file
@@ -257,7 +256,8 @@ QString FullPath(const QString& path)
 
 FileResult OpenFailed(const QString& path, const QString& reason)
 {
-    return {false, QStringLiteral("Kan bestand \"%1\" niet openen. %2").arg(FullPath(path), reason)};
+    return {false,
+            QStringLiteral("Kan bestand \"%1\" niet openen. %2").arg(FullPath(path), reason)};
 }
 
 FileResult CreateFailed(const QString& path, const QString& reason)
@@ -290,16 +290,15 @@ SpreadLines DecodeSpreadBytes(const QByteArray& bytes)
         result.encoding = SpreadEncoding::Utf8Bom;
         // Stateless: a sequence cut off at the end of a line becomes U+FFFD
         // there. ConvertInitialBom: a second mark is text, kept as is.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                         | QStringDecoder::Flag::ConvertInitialBom);
-        result.lines = SplitByteLines(bytes.constData() + 3, bytes.size() - 3,
-                                      [&decoder](const char* data, qsizetype size) {
-                                          QString line(decoder.requiredSpace(size), Qt::Uninitialized);
-                                          const QChar* end = decoder.appendToBuffer(
-                                              line.data(), QByteArrayView(data, size));
-                                          line.truncate(end - line.constData());
-                                          return line;
-                                      });
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+        result.lines = SplitByteLines(
+            bytes.constData() + 3, bytes.size() - 3, [&decoder](const char* data, qsizetype size) {
+                QString line(decoder.requiredSpace(size), Qt::Uninitialized);
+                const QChar* end = decoder.appendToBuffer(line.data(), QByteArrayView(data, size));
+                line.truncate(end - line.constData());
+                return line;
+            });
     } else if (bytes.startsWith(Utf16LEMark)) {
         result.encoding = SpreadEncoding::Utf16LE;
         result.lines = SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, false));
@@ -316,15 +315,15 @@ SpreadLines DecodeSpreadBytes(const QByteArray& bytes)
 QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding)
 {
     switch (encoding) {
-    case SpreadEncoding::Utf8Bom:
-        return EncodeUtf8Lines(lines);
-    case SpreadEncoding::Utf16LE:
-        return EncodeUtf16Lines(lines, false);
-    case SpreadEncoding::Utf16BE:
-        return EncodeUtf16Lines(lines, true);
-    case SpreadEncoding::None:
-    case SpreadEncoding::Ansi:
-        break;
+        case SpreadEncoding::Utf8Bom:
+            return EncodeUtf8Lines(lines);
+        case SpreadEncoding::Utf16LE:
+            return EncodeUtf16Lines(lines, false);
+        case SpreadEncoding::Utf16BE:
+            return EncodeUtf16Lines(lines, true);
+        case SpreadEncoding::None:
+        case SpreadEncoding::Ansi:
+            break;
     }
     // A character outside the code page would come back as "?" and be lost;
     // text that starts like a mark would come back in another encoding.
@@ -378,11 +377,14 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     if (targetInfo.isDir())
         return CreateFailed(path, QStringLiteral("Dit is een map, geen bestand."));
     if (targetInfo.exists()) {
-        const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        const QFile::Permissions writeBits =
+            QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
         if (!(targetInfo.permissions() & writeBits))
-            return CreateFailed(path, QStringLiteral("Toegang geweigerd: het bestand is alleen-lezen."));
+            return CreateFailed(path,
+                                QStringLiteral("Toegang geweigerd: het bestand is alleen-lezen."));
         if (!targetInfo.isWritable())
-            return CreateFailed(path, QStringLiteral("Toegang geweigerd: geen schrijfrechten voor dit bestand."));
+            return CreateFailed(
+                path, QStringLiteral("Toegang geweigerd: geen schrijfrechten voor dit bestand."));
     }
 
     SpreadEncoding encoding = lines.encoding;

@@ -68,24 +68,24 @@ void TForm1::DrawRandomCards()
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     switch (key) {
-    case Qt::Key_Escape:
-        close();
-        break;
-    case Qt::Key_Space:
-        if (AboutBox)
-            AboutBox->ShowWindow();
-        break;
-    case Qt::Key_Plus:
-        // Only the numeric keypad's plus; the main keyboard's types a plus.
-        if (modifiers & Qt::KeypadModifier)
-            ToggleSpreadMode();
-        break;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        btOpenen->setFocus();
-        break;
-    default:
-        break;
+        case Qt::Key_Escape:
+            close();
+            break;
+        case Qt::Key_Space:
+            if (AboutBox)
+                AboutBox->ShowWindow();
+            break;
+        case Qt::Key_Plus:
+            // Only the numeric keypad's plus; the main keyboard's types a plus.
+            if (modifiers & Qt::KeypadModifier)
+                ToggleSpreadMode();
+            break;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            btOpenen->setFocus();
+            break;
+        default:
+            break;
     }
 }
 

@@ -17,7 +17,10 @@
 
 namespace windows {
 
-int TForm1::LabelMode() const { return radioButtons->checkedId(); }
+int TForm1::LabelMode() const
+{
+    return radioButtons->checkedId();
+}
 
 void TForm1::SetLabelColour(const QColor& colour)
 {
@@ -31,8 +34,8 @@ void TForm1::SetLabelColour(const QColor& colour)
 void TForm1::UpdateLabels()
 {
     state_.LabelMode = LabelMode();
-    ApplyLabelUpdate(texts::ComputeLabelUpdate(state_, ComboBox[4]->currentIndex(),
-                                               state_.LabelMode));
+    ApplyLabelUpdate(
+        texts::ComputeLabelUpdate(state_, ComboBox[4]->currentIndex(), state_.LabelMode));
 }
 
 void TForm1::ApplyLabelUpdate(const texts::LabelUpdate& update)
@@ -51,9 +54,8 @@ void TForm1::ApplyLabelUpdate(const texts::LabelUpdate& update)
         AboutBox->lblMagic->setText(update.magicLabel);
     AboutBox->MagicIcon->setHint(update.magicHint);
     AboutBox->lblMagic->setVisible(update.magicLabelVisible);
-    AboutBox->MagicIcon->setCaption(update.magicLabelVisible
-                                        ? AboutBox->lblMagic->text()
-                                        : state_.CardNames[spread::MagicSlot]);
+    AboutBox->MagicIcon->setCaption(update.magicLabelVisible ? AboutBox->lblMagic->text()
+                                                             : state_.CardNames[spread::MagicSlot]);
 }
 
 void TForm1::RandomKeywords()

@@ -25,8 +25,8 @@ LabelUpdate ComputeLabelUpdate(const spread::SpreadState& state, int deck, int l
         update.setMagicLabel = labelMode != LabelsNone;
         // The Magic Card shows its playing-card keyword here, not the
         // Lenormand keyword of the ten labels.
-        update.magicLabel = namesOnLabels ? PlayingCardName(state.MagicCard)
-                                          : PlayingCardKeyword(state.MagicCard);
+        update.magicLabel =
+            namesOnLabels ? PlayingCardName(state.MagicCard) : PlayingCardKeyword(state.MagicCard);
         return update;
     }
 
@@ -45,8 +45,8 @@ std::array<QString, PositionCount + 1> RandomKeywords(const spread::SpreadState&
                                                       RandomKeywordStores& stores,
                                                       platform::RandomSource& random)
 {
-    auto& store = deck == RiderWaiteTarot ? stores.TarotRandomKeywords
-                                          : stores.PlayingCardRandomKeywords;
+    auto& store =
+        deck == RiderWaiteTarot ? stores.TarotRandomKeywords : stores.PlayingCardRandomKeywords;
     std::array<QString, PositionCount + 1> words;
     for (int k = 1; k <= PositionCount; ++k) {
         const int card = state.Cards[k];

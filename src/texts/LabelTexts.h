@@ -41,8 +41,7 @@ struct RandomKeywordStores {
 // One draw of 1..8 per position, in position order; returns the ten words
 // (entries 1..10) and records each in the deck's store.
 std::array<QString, spread::PositionCount + 1> RandomKeywords(const spread::SpreadState& state,
-                                                              int deck,
-                                                              RandomKeywordStores& stores,
+                                                              int deck, RandomKeywordStores& stores,
                                                               platform::RandomSource& random);
 
 }  // namespace texts

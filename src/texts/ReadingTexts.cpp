@@ -21,9 +21,9 @@ QString TopRow(const TextSet& t)
 QString TenCardBlock(const TextSet& t)
 {
     const auto& x = *t.x;
-    return TopRow(t) + CR +                                                      //
-           QLatin1Char(' ') + x[5] + " - " + x[6] + " - " + x[7] + CR +                    //
-           QLatin1Char(' ') + x[8] + " - " + x[9] + " - " + x[10] + CR +                   //
+    return TopRow(t) + CR +                                               //
+           QLatin1Char(' ') + x[5] + " - " + x[6] + " - " + x[7] + CR +   //
+           QLatin1Char(' ') + x[8] + " - " + x[9] + " - " + x[10] + CR +  //
            " MagicCard: " + *t.magic + CR + CR;
 }
 

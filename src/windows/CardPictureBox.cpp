@@ -46,6 +46,9 @@ void CardPictureBox::setHint(const QString& hint)
     setAccessibleDescription(shown);
 }
 
-void CardPictureBox::setCaption(const QString& caption) { setAccessibleName(caption); }
+void CardPictureBox::setCaption(const QString& caption)
+{
+    setAccessibleName(caption);
+}
 
 }  // namespace windows

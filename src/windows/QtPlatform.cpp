@@ -30,8 +30,8 @@ public:
         return box.exec() == QMessageBox::Ok;
     }
 
-    std::optional<QString> Input(const QString& caption, const QString& prompt,
-                                 const QString& text, int maxLength) override
+    std::optional<QString> Input(const QString& caption, const QString& prompt, const QString& text,
+                                 int maxLength) override
     {
         QInputDialog dialog;
         dialog.setWindowTitle(caption);

@@ -9,4 +9,4 @@ void InstallQtPlatform();
 // with Wine's fonts, outside fontconfig's folders; make them known so that
 // texts fit their designed boxes. Nothing happens where they are absent.
 void RegisterDesignFonts();
-}
+}  // namespace windows

@@ -64,8 +64,8 @@ struct PositionPlace {
     int imageLeft, imageTop, labelLeft, labelTop;
 };
 const PositionPlace Places[11] = {
-    {0, 0, 0, 0},       {11, 37, 11, 184},   {116, 37, 116, 184}, {219, 37, 219, 184},
-    {358, 37, 360, 184}, {64, 199, 64, 347},  {170, 199, 170, 347}, {278, 199, 278, 347},
+    {0, 0, 0, 0},         {11, 37, 11, 184},    {116, 37, 116, 184},  {219, 37, 219, 184},
+    {358, 37, 360, 184},  {64, 199, 64, 347},   {170, 199, 170, 347}, {278, 199, 278, 347},
     {116, 362, 116, 511}, {220, 362, 220, 511}, {168, 528, 271, 660},
 };
 
@@ -78,8 +78,9 @@ QStringList DesignCardItems()
     QStringList items;
     for (int card = 1; card <= catalogue::CardCount; ++card) {
         const int rank = catalogue::Rank(card);
-        const QString rankText = rank <= 10 ? QStringLiteral("%1").arg(rank, 2, 10, QLatin1Char('0'))
-                                            : QString::fromLatin1(courts[rank - 11]);
+        const QString rankText = rank <= 10
+                                     ? QStringLiteral("%1").arg(rank, 2, 10, QLatin1Char('0'))
+                                     : QString::fromLatin1(courts[rank - 11]);
         items << QStringLiteral("%1) %2 %3")
                      .arg(card, 2, 10, QLatin1Char('0'))
                      .arg(QString::fromLatin1(suits[catalogue::SuitIndex(card)]), rankText);
@@ -116,7 +117,10 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent)
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TForm1::CreateControls()
 {
@@ -187,8 +191,8 @@ void TForm1::CreateControls()
                   {321, 81, 30, 20});
     bt4Xtxt = tool("bt4Xtxt", QStringLiteral("TxT"),
                    QStringLiteral("Kopieer 4-kaart tekst naar klembord"), {321, 103, 30, 20});
-    btOmsch = tool("btOmsch", QStringLiteral("<O>"), QStringLiteral("Wissel Labels"),
-                   {321, 125, 30, 20});
+    btOmsch =
+        tool("btOmsch", QStringLiteral("<O>"), QStringLiteral("Wissel Labels"), {321, 125, 30, 20});
     btOmsch->setAutoRaise(true);
     btOmsch->setFont(PixelFont("Tahoma", 13, true));
     SetTextColour(btOmsch, Purple);
@@ -208,10 +212,10 @@ void TForm1::CreateControls()
 
     btPlusMin = tool("btPlusMin", QStringLiteral("4K"), QStringLiteral("Wissel 10K / 4K"),
                      {321, 162, 30, 22});
-    btGO = tool("btGO", QStringLiteral("Rnd"), QStringLiteral("Trek de kaarten!"),
-                {398, 214, 34, 22});
-    btRndTrefwoord = push("btRndTrefwoord", QStringLiteral("Rnd.Trefwoord"), QString(),
-                          {330, 483, 122, 25});
+    btGO =
+        tool("btGO", QStringLiteral("Rnd"), QStringLiteral("Trek de kaarten!"), {398, 214, 34, 22});
+    btRndTrefwoord =
+        push("btRndTrefwoord", QStringLiteral("Rnd.Trefwoord"), QString(), {330, 483, 122, 25});
     btOrakel = push("btOrakel", QStringLiteral("&ORAKEL 1915"), QString(), {330, 521, 122, 24});
 
     RadioGroup1 = new QGroupBox(QStringLiteral(" Labels "), c);
@@ -260,14 +264,23 @@ void TForm1::CreateControls()
     btHelp2 = tool("btHelp2", QStringLiteral("?"), QStringLiteral("Help"), {18, 643, 25, 24});
     btHelp2->setFont(PixelFont("Times New Roman", 21, true));
     SetTextColour(btHelp2, Purple);
-    btMagic = push("btMagic", QStringLiteral("Magic Card "), QStringLiteral("Totaal van 10 kaarten"),
-                   {47, 643, 82, 24});
+    btMagic = push("btMagic", QStringLiteral("Magic Card "),
+                   QStringLiteral("Totaal van 10 kaarten"), {47, 643, 82, 24});
     SetTextColour(btMagic, Purple);
 
     // The Tab key visits the choosers, then the buttons of the lower part.
-    QWidget* order[] = {ComboBox[1], ComboBox[2], ComboBox[3], ComboBox[4], btOpenen,
-                        btBewaren,   btRndTrefwoord, btOrakel, radioButtons->button(0),
-                        radioButtons->button(1), radioButtons->button(2), btMagic};
+    QWidget* order[] = {ComboBox[1],
+                        ComboBox[2],
+                        ComboBox[3],
+                        ComboBox[4],
+                        btOpenen,
+                        btBewaren,
+                        btRndTrefwoord,
+                        btOrakel,
+                        radioButtons->button(0),
+                        radioButtons->button(1),
+                        radioButtons->button(2),
+                        btMagic};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -343,9 +356,15 @@ void TForm1::FormClick()
         AboutBox->close();
 }
 
-void TForm1::URLLabel1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageUrl))); }
+void TForm1::URLLabel1Click()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageUrl)));
+}
 
-bool TForm1::AutoScroll() const { return verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded; }
+bool TForm1::AutoScroll() const
+{
+    return verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+}
 
 bool TForm1::focusNextPrevChild(bool next)
 {

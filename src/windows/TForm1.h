@@ -83,9 +83,9 @@ public:
     void URLLabel1Click();
 
     // Controls, reachable by their names as the other windows need them.
-    std::array<ChooserBox*, 5> ComboBox{};        // 1..4
-    std::array<CardPictureBox*, 11> Image{};      // 1..10
-    std::array<QLabel*, 11> Label{};              // 1..10
+    std::array<ChooserBox*, 5> ComboBox{};    // 1..4
+    std::array<CardPictureBox*, 11> Image{};  // 1..10
+    std::array<QLabel*, 11> Label{};          // 1..10
     QToolButton* btHelp1 = nullptr;
     QPushButton* btLst = nullptr;
     QToolButton* btBewr = nullptr;
@@ -134,7 +134,7 @@ private:
     QWidget* client_ = nullptr;
     spread::SpreadState state_;
     catalogue::DeckCardLists deckLists_;
-    std::array<int, 4> ChooserIndex{};   // 1..3
+    std::array<int, 4> ChooserIndex{};    // 1..3
     std::array<int, 4> LastValidIndex{};  // 1..3
     int LastValidDeck = 0;
     int labelModeStep_ = 0;

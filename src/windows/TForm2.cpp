@@ -166,7 +166,10 @@ void TForm2::btResultClick()
     ShowEntry(Image2, EntriesBefore + card4);
 }
 
-void TForm2::btBackClick() { close(); }
+void TForm2::btBackClick()
+{
+    close();
+}
 
 QImage TForm2::LoadOraclePicture(int number)
 {

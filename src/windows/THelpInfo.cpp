@@ -63,7 +63,10 @@ void THelpInfo::ShowWindow()
     activateWindow();
 }
 
-void THelpInfo::BitBtn1Click() { close(); }
+void THelpInfo::BitBtn1Click()
+{
+    close();
+}
 
 void THelpInfo::showEvent(QShowEvent* event)
 {

@@ -38,8 +38,14 @@ QFont PixelFont(const char* family, int pixels)
     return font;
 }
 
-QString ListFile() { return QString::fromLatin1(saved::ListFileName); }
-QString BackupFile() { return QString::fromLatin1(saved::BackupFileName); }
+QString ListFile()
+{
+    return QString::fromLatin1(saved::ListFileName);
+}
+QString BackupFile()
+{
+    return QString::fromLatin1(saved::BackupFileName);
+}
 
 // Every row is as wide as the scroll range, so the horizontal scroll bar
 // reaches the end of long comments; with uniform item sizes the list asks
@@ -93,8 +99,8 @@ TVerleden::TVerleden(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowC
 
 void TVerleden::CreateControls()
 {
-    auto button = [this](const char* name, const QString& caption, const QString& hint,
-                         QRect at, Qt::FocusPolicy focus) {
+    auto button = [this](const char* name, const QString& caption, const QString& hint, QRect at,
+                         Qt::FocusPolicy focus) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(at);
@@ -108,11 +114,11 @@ void TVerleden::CreateControls()
         return b;
     };
     // ClickFocus: skipped by the Tab key, yet a click still gives the focus.
-    btWisLst = button("btWisLst", QStringLiteral("Wis Lijst"), QString(), {8, 8, 75, 25},
-                      Qt::ClickFocus);
-    btKopieLst = button("btKopieLst", QStringLiteral("Lijst naar Klembord"),
-                        QStringLiteral("Kopieer Lijst naar Geheugen"), {291, 8, 150, 25},
-                        Qt::ClickFocus);
+    btWisLst =
+        button("btWisLst", QStringLiteral("Wis Lijst"), QString(), {8, 8, 75, 25}, Qt::ClickFocus);
+    btKopieLst =
+        button("btKopieLst", QStringLiteral("Lijst naar Klembord"),
+               QStringLiteral("Kopieer Lijst naar Geheugen"), {291, 8, 150, 25}, Qt::ClickFocus);
 
     lbTeller = new QLabel(QStringLiteral("Aantal vragen: "), this);
     lbTeller->setObjectName(QStringLiteral("lbTeller"));
@@ -142,13 +148,14 @@ void TVerleden::CreateControls()
                       Qt::ClickFocus);
     btHerstel = button("btHerstel", QStringLiteral("Herstel"), QString(), {106, row, 66, 25},
                        Qt::StrongFocus);
-    btBewerk = button("btBewerk", QStringLiteral("Bewerk Opm."),
-                      QStringLiteral("Bewerk geselecteerd Item"), {180, row, 94, 25},
-                      Qt::StrongFocus);
-    btKeuze = button("btKeuze", QStringLiteral("Kies"), QStringLiteral("Of Dubbelklik op een keuze"),
-                     {282, row, 66, 25}, Qt::StrongFocus);
-    btTerug = button("btTerug", QStringLiteral("&Sluit"), QString(), {366, row, 75, 25},
-                     Qt::StrongFocus);
+    btBewerk =
+        button("btBewerk", QStringLiteral("Bewerk Opm."),
+               QStringLiteral("Bewerk geselecteerd Item"), {180, row, 94, 25}, Qt::StrongFocus);
+    btKeuze =
+        button("btKeuze", QStringLiteral("Kies"), QStringLiteral("Of Dubbelklik op een keuze"),
+               {282, row, 66, 25}, Qt::StrongFocus);
+    btTerug =
+        button("btTerug", QStringLiteral("&Sluit"), QString(), {366, row, 75, 25}, Qt::StrongFocus);
     setTabOrder(btHerstel, btBewerk);
     setTabOrder(btBewerk, btKeuze);
     setTabOrder(btKeuze, btTerug);
@@ -217,7 +224,10 @@ void TVerleden::ShowCount()
     lbTeller->setText(QStringLiteral("Aantal vragen: %1").arg(lines_.lines.size()));
 }
 
-void TVerleden::ShowLineNumber() { lbSel->setText(QStringLiteral("Regel: %1").arg(LineNumber)); }
+void TVerleden::ShowLineNumber()
+{
+    lbSel->setText(QStringLiteral("Regel: %1").arg(LineNumber));
+}
 
 void TVerleden::ShowFileError(const saved::FileResult& result)
 {
@@ -266,7 +276,10 @@ void TVerleden::lbxLijstClick()
     ShowLineNumber();
 }
 
-void TVerleden::lbxLijstDblClick() { ReopenSpread(0); }
+void TVerleden::lbxLijstDblClick()
+{
+    ReopenSpread(0);
+}
 
 bool TVerleden::eventFilter(QObject* watched, QEvent* event)
 {
@@ -358,7 +371,8 @@ void TVerleden::btWisSelClick()
 
 void TVerleden::btHerstelClick()
 {
-    if (!platform::dialogs().Question(QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
+    if (!platform::dialogs().Question(
+            QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
         return;
     if (!QFileInfo::exists(BackupFile())) {
         platform::dialogs().Information(
@@ -413,9 +427,9 @@ void TVerleden::btBewerkClick()
         return;
     }
     const saved::SplitLine split = saved::SplitSpreadLine(lines_.lines.at(row));
-    const std::optional<QString> answer = platform::dialogs().Input(
-        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."),
-        split.comment, 255);
+    const std::optional<QString> answer =
+        platform::dialogs().Input(QStringLiteral("Bewerk Selectie:"),
+                                  QStringLiteral("Max. Ongeveer 80 tekens."), split.comment, 255);
     if (!answer)
         return;
     const QString comment = answer->isEmpty() ? QString::fromLatin1(saved::EmptyComment) : *answer;
@@ -434,9 +448,15 @@ void TVerleden::btBewerkClick()
     selectingInCode_ = false;
 }
 
-void TVerleden::btKeuzeClick() { ReopenSpread(0); }
+void TVerleden::btKeuzeClick()
+{
+    ReopenSpread(0);
+}
 
-void TVerleden::btTerugClick() { close(); }
+void TVerleden::btTerugClick()
+{
+    close();
+}
 
 // --- closing -------------------------------------------------------------------
 

@@ -89,7 +89,8 @@ private slots:
     {
         if (catalogue::PictureBytes(catalogue::FirstOraclePicture).isEmpty())
             QSKIP("the oracle pages 209..416 have not been painted yet");
-        for (int number = catalogue::FirstOraclePicture; number <= catalogue::LastPicture; ++number) {
+        for (int number = catalogue::FirstOraclePicture; number <= catalogue::LastPicture;
+             ++number) {
             const QImage page = catalogue::LoadPicture(number);
             QVERIFY2(!page.isNull(), QByteArray::number(number) + ".jpg");
             QCOMPARE(page.size(), QSize(324, 232));

@@ -32,8 +32,8 @@ struct RawTable {
 const RawTable AuthoredTables[] = {
     {"PlayingCardKeywords", PlayingCardKeywords + 1, CardCount},
     {"TarotKeywords", TarotKeywords + 1, CardCount},
-    {"PlayingCardKeywordPool", PlayingCardKeywordPool, CardCount * PoolWordCount},
-    {"TarotKeywordPool", TarotKeywordPool, CardCount * PoolWordCount},
+    {"PlayingCardKeywordPool", PlayingCardKeywordPool, CardCount* PoolWordCount},
+    {"TarotKeywordPool", TarotKeywordPool, CardCount* PoolWordCount},
 };
 
 // What is wrong with one table text, or an empty string if nothing is.
@@ -63,7 +63,7 @@ class CardTablesTest : public QObject {
 private slots:
     void namesFollowTheSuitAndRankRule()
     {
-        const QStringList ranks = {"Aas",  "Twee", "Drie",  "Vier",  "Vijf", "Zes", "Zeven",
+        const QStringList ranks = {"Aas",  "Twee",  "Drie", "Vier", "Vijf",  "Zes", "Zeven",
                                    "Acht", "Negen", "Tien", "Boer", "Vrouw", "Heer"};
         const QStringList playingSuits = {"Ruiten", "Klaver", "Harten", "Schopp"};
         const QStringList tarotSuits = {"Munten", "Staven", "Bekers", "Zwaard"};
@@ -84,21 +84,30 @@ private slots:
         const struct {
             int card;
             const char* keyword;
-        } playing[] = {{1, "Kamer"},        {2, "Brief/Geheim"},  {3, "Geschenk"},
-                       {4, "Valsheid"},     {6, "Gedachten"},     {10, "Dief"},
-                       {11, "Boodschapper"}, {12, "Echtgenote"},  {13, "Handelaar"},
-                       {14, "Huwelijk"},    {27, "Gesprekken"},   {34, "Hoop"},
-                       {39, "Belangrijk Pers."}, {40, "Verdriet"}, {52, "Geestelijke"}};
+        } playing[] = {{1, "Kamer"},
+                       {2, "Brief/Geheim"},
+                       {3, "Geschenk"},
+                       {4, "Valsheid"},
+                       {6, "Gedachten"},
+                       {10, "Dief"},
+                       {11, "Boodschapper"},
+                       {12, "Echtgenote"},
+                       {13, "Handelaar"},
+                       {14, "Huwelijk"},
+                       {27, "Gesprekken"},
+                       {34, "Hoop"},
+                       {39, "Belangrijk Pers."},
+                       {40, "Verdriet"},
+                       {52, "Geestelijke"}};
         for (const auto& row : playing)
             QTest::addRow("playing %d", row.card)
                 << int(PlayingKeywords) << row.card << QString::fromUtf8(row.keyword);
         const struct {
             int card;
             const char* keyword;
-        } tarot[] = {{1, "Geld"},          {2, "Balans"},       {11, "Geduld"},
-                     {12, "Praktisch"},    {13, "Zekerheid"},   {14, "Creativiteit"},
-                     {27, "Relatie"},      {39, "Raadgever"},   {40, "Ideeën"},
-                     {52, "Gezag"}};
+        } tarot[] = {{1, "Geld"},       {2, "Balans"},        {11, "Geduld"},  {12, "Praktisch"},
+                     {13, "Zekerheid"}, {14, "Creativiteit"}, {27, "Relatie"}, {39, "Raadgever"},
+                     {40, "Ideeën"},    {52, "Gezag"}};
         for (const auto& row : tarot)
             QTest::addRow("tarot %d", row.card)
                 << int(TarotKeywordsTable) << row.card << QString::fromUtf8(row.keyword);
@@ -119,7 +128,7 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::newRow("playing 1")
             << int(PlayingPool) << 1
-            << QStringList{"Fin.Succes", "Fortuin",   "Geldkaart", "Geschenken",
+            << QStringList{"Fin.Succes",  "Fortuin",   "Geldkaart", "Geschenken",
                            "Verbetering", "Verloving", "Ring",      "*Kamer"};
         QTest::newRow("playing 12")
             << int(PlayingPool) << 12
@@ -130,18 +139,14 @@ private slots:
             << QStringList{"Macht",      "Overheid", "Overheersing", "Jaloers",
                            "Autoriteit", "Hatelijk", "Gezag",        "*Geestelijke"};
         QTest::newRow("tarot 1") << int(TarotPool) << 1
-                                 << QStringList{"Geld",
-                                                "Welvaren",
-                                                "Vruchtbaarheid",
-                                                "Artisticiteit",
-                                                "Perfectie",
-                                                QString::fromUtf8("Financiën"),
-                                                "Beginnersgeluk",
-                                                "Productie"};
-        QTest::newRow("tarot 52")
-            << int(TarotPool) << 52
-            << QStringList{"Perspectief", "Rechtspraak", "Ervaring",      "Superioriteit",
-                           "Rechter",     "Arts",        "Deskundigheid", "Zelfbeheersing"};
+                                 << QStringList{"Geld",           "Welvaren",
+                                                "Vruchtbaarheid", "Artisticiteit",
+                                                "Perfectie",      QString::fromUtf8("Financiën"),
+                                                "Beginnersgeluk", "Productie"};
+        QTest::newRow("tarot 52") << int(TarotPool) << 52
+                                  << QStringList{"Perspectief",   "Rechtspraak",   "Ervaring",
+                                                 "Superioriteit", "Rechter",       "Arts",
+                                                 "Deskundigheid", "Zelfbeheersing"};
     }
 
     void poolSamples()
@@ -244,7 +249,8 @@ private slots:
     {
         QFETCH(int, deck);
         for (int card = 1; card <= CardCount; ++card) {
-            QCOMPARE(CardNameIn(deck, card), deck == 1 ? TarotCardName(card) : PlayingCardName(card));
+            QCOMPARE(CardNameIn(deck, card),
+                     deck == 1 ? TarotCardName(card) : PlayingCardName(card));
             QCOMPARE(CardKeywordIn(deck, card), deck == 1   ? TarotKeyword(card)
                                                 : deck == 3 ? LenormandKeyword(card)
                                                             : PlayingCardKeyword(card));
@@ -253,13 +259,13 @@ private slots:
                          deck == 1 ? TarotPoolWord(card, word) : PlayingCardPoolWord(card, word));
         }
         // The tables themselves must differ, or the comparisons above say nothing.
-        QCOMPARE(CardNameIn(deck, 40), deck == 1 ? QStringLiteral("Zwaard Aas")
-                                                 : QStringLiteral("Schopp Aas"));
+        QCOMPARE(CardNameIn(deck, 40),
+                 deck == 1 ? QStringLiteral("Zwaard Aas") : QStringLiteral("Schopp Aas"));
         QCOMPARE(CardKeywordIn(deck, 1), deck == 1   ? QStringLiteral("Geld")
                                          : deck == 3 ? QStringLiteral("Berichten")
                                                      : QStringLiteral("Kamer"));
-        QCOMPARE(PoolWordIn(deck, 1, 8), deck == 1 ? QStringLiteral("Productie")
-                                                   : QStringLiteral("*Kamer"));
+        QCOMPARE(PoolWordIn(deck, 1, 8),
+                 deck == 1 ? QStringLiteral("Productie") : QStringLiteral("*Kamer"));
     }
 
     void chooserListsNumberEveryCard()

@@ -14,9 +14,9 @@ const int MaxLineLength = 73;
 
 // Headings in the order the reader meets them. "Orakel 1915:" carries its
 // text on the same line; "RND knop:" is a whole section on one line.
-const char* const Headings[] = {"Kies een kaart:", "Decks:",   "Trefwoorden:",
+const char* const Headings[] = {"Kies een kaart:", "Decks:",    "Trefwoorden:",
                                 "Orakel 1915:",    "RND knop:", "Bewaren:",
-                                "Sneltoetsen:",    "Telling:", "Info gebruikte waardes:",
+                                "Sneltoetsen:",    "Telling:",  "Info gebruikte waardes:",
                                 "Bronnen:",        "History:"};
 const int HeadingCount = int(sizeof(Headings) / sizeof(Headings[0]));
 
@@ -80,7 +80,8 @@ private slots:
     {
         QVERIFY(headingAt.first() == 5);
         for (int i = 0; i < 4; ++i)
-            QVERIFY2(!lines[i].trimmed().isEmpty(), qPrintable(QStringLiteral("header line %1").arg(i + 1)));
+            QVERIFY2(!lines[i].trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("header line %1").arg(i + 1)));
         QVERIFY(lines[4].isEmpty());
         QVERIFY(lines[0].startsWith(QLatin1String("Quendrik vs 8.5")));
         QVERIFY2(lines[0].contains(QLatin1String("december 2026")), qPrintable(lines[0]));
@@ -105,7 +106,8 @@ private slots:
         QVERIFY2(lines[oracle].size() > QByteArray(Headings[3]).size() + 1,
                  "the oracle heading carries its text");
         const int rnd = headingAt[4];
-        QVERIFY2(lines[rnd].size() > QByteArray(Headings[4]).size() + 1, "RND knop: text on the line");
+        QVERIFY2(lines[rnd].size() > QByteArray(Headings[4]).size() + 1,
+                 "RND knop: text on the line");
         QVERIFY2(lines[rnd + 1].isEmpty(), "RND knop: is a one-line section");
     }
 
@@ -149,12 +151,31 @@ private slots:
         // The things a user looks up: each must be named as the program
         // shows it, or the help no longer matches the screen.
         QTest::addColumn<QString>("needle");
-        for (const char* s : {"\"Rnd\"", "\"Bewaren\"", "\"Bew\"", "\"Open Lijst\"", "\"LST\"",
-                              "\"TxT\"", "\"10x > Klembord\"", "\"<O>\"", "\"4K\"", "\"10K\"",
-                              "\"Magic Card \"", "ORAKEL 1915", "\"Rnd.Trefwoord\"",
-                              "\"MorvelinLijst.txt\"", "\"MorvelinLijst.bak\"", "\"Herstel\"",
-                              "laatste 11", "werkmap", "Esc", "Spatie", "Page Up", "Page Down",
-                              "numerieke toetsenblok", "Alt", "min 52"})
+        for (const char* s : {"\"Rnd\"",
+                              "\"Bewaren\"",
+                              "\"Bew\"",
+                              "\"Open Lijst\"",
+                              "\"LST\"",
+                              "\"TxT\"",
+                              "\"10x > Klembord\"",
+                              "\"<O>\"",
+                              "\"4K\"",
+                              "\"10K\"",
+                              "\"Magic Card \"",
+                              "ORAKEL 1915",
+                              "\"Rnd.Trefwoord\"",
+                              "\"MorvelinLijst.txt\"",
+                              "\"MorvelinLijst.bak\"",
+                              "\"Herstel\"",
+                              "laatste 11",
+                              "werkmap",
+                              "Esc",
+                              "Spatie",
+                              "Page Up",
+                              "Page Down",
+                              "numerieke toetsenblok",
+                              "Alt",
+                              "min 52"})
             QTest::newRow(s) << QString::fromUtf8(s);
     }
     void describesThisProgram()

@@ -12,17 +12,17 @@ using namespace catalogue;
 namespace {
 
 const char* const SuitWords[4] = {"Ruiten", "Klaver", "Harten", "Schoppen"};
-const char* const RankWords[13] = {"Aas",  "Twee",  "Drie",  "Vier",  "Vijf", "Zes", "Zeven",
-                                   "Acht", "Negen", "Tien",  "Boer",  "Vrouw", "Heer"};
+const char* const RankWords[13] = {"Aas",  "Twee",  "Drie", "Vier", "Vijf",  "Zes", "Zeven",
+                                   "Acht", "Negen", "Tien", "Boer", "Vrouw", "Heer"};
 const char* const Symbols[4] = {"Het Onverwachte", "De Oorlog van Troje",
                                 "De Alchemie van het Huwelijk",
                                 "De Verovering van het Gulden Vlies"};
 const char* const ZodiacPrefix = "Tekens v/d Dierenriem = ";
-const char* const ZodiacSigns[12] = {"Ram",        "Stier",      "Tweelingen",   "Kreeft",
-                                     "Leeuw",      "Maagd",      "Weegschaal",   "Schorpioen",
-                                     "Boogschutter", "Steenbok", "Waterman",     "Vissen"};
-const char* const MeaningPrefixes[4] = {"Grote Fig.: ", "Fig. links: ", "Fig. rechts: ",
-                                        "Bloemen: "};
+const char* const ZodiacSigns[12] = {"Ram",          "Stier",    "Tweelingen", "Kreeft",
+                                     "Leeuw",        "Maagd",    "Weegschaal", "Schorpioen",
+                                     "Boogschutter", "Steenbok", "Waterman",   "Vissen"};
+const char* const MeaningPrefixes[4] = {
+    "Grote Fig.: ", "Fig. links: ", "Fig. rechts: ", "Bloemen: "};
 
 bool IsKnownSymbol(const QString& symbol)
 {
@@ -98,14 +98,14 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("firstLineOnly");
         QTest::newRow("no card") << 0 << QStringLiteral("---") << false;
-        QTest::newRow("Ruiten Aas")
-            << 1
-            << QStringLiteral("Ruiten Aas - Sym.: Het Onverwachte\r"
-                              "Grote Fig.: Nieuws, berichten, aangenaam bezoek.\r"
-                              "Fig. links: Loslippigheid, misbruik van vertrouwen.\r"
-                              "Fig. rechts: Geheimhouding, vertrouwen, discretie.\r"
-                              "Bloemen: Moeilijkheden door indiscretie, roddel.")
-            << false;
+        QTest::newRow("Ruiten Aas") << 1
+                                    << QStringLiteral(
+                                           "Ruiten Aas - Sym.: Het Onverwachte\r"
+                                           "Grote Fig.: Nieuws, berichten, aangenaam bezoek.\r"
+                                           "Fig. links: Loslippigheid, misbruik van vertrouwen.\r"
+                                           "Fig. rechts: Geheimhouding, vertrouwen, discretie.\r"
+                                           "Bloemen: Moeilijkheden door indiscretie, roddel.")
+                                    << false;
         QTest::newRow("Schoppen Aas")
             << 40 << QStringLiteral("Schoppen Aas - Sym.: Tekens v/d dierenriem = Stier") << true;
     }
@@ -125,10 +125,10 @@ private slots:
         const struct {
             int card;
             const char* keyword;
-        } rows[] = {{1, "Berichten"}, {2, "Keuze"},         {3, "Afscheid"},
-                    {11, "Bijbedoeling"}, {12, "Intrige"},  {13, "Waarschuwing"},
-                    {14, "Succes"},     {27, "Familie"},    {39, "Wijsheid"},
-                    {40, "Karma"},      {52, "Verantwoording"}};
+        } rows[] = {{1, "Berichten"},     {2, "Keuze"},          {3, "Afscheid"},
+                    {11, "Bijbedoeling"}, {12, "Intrige"},       {13, "Waarschuwing"},
+                    {14, "Succes"},       {27, "Familie"},       {39, "Wijsheid"},
+                    {40, "Karma"},        {52, "Verantwoording"}};
         for (const auto& row : rows)
             QTest::addRow("%d", row.card) << row.card << QString::fromUtf8(row.keyword);
     }

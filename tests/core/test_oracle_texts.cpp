@@ -29,10 +29,14 @@ struct Table {
 QString TablePath(int table)
 {
     switch (table) {
-    case 0: return QFINDTESTDATA("../../resources/oracle/table-0.txt");
-    case 1: return QFINDTESTDATA("../../resources/oracle/table-1.txt");
-    case 2: return QFINDTESTDATA("../../resources/oracle/table-2.txt");
-    case 3: return QFINDTESTDATA("../../resources/oracle/table-3.txt");
+        case 0:
+            return QFINDTESTDATA("../../resources/oracle/table-0.txt");
+        case 1:
+            return QFINDTESTDATA("../../resources/oracle/table-1.txt");
+        case 2:
+            return QFINDTESTDATA("../../resources/oracle/table-2.txt");
+        case 3:
+            return QFINDTESTDATA("../../resources/oracle/table-3.txt");
     }
     return {};
 }
@@ -59,7 +63,8 @@ Table ParseTable(const QString& path)
         }
         const QRegularExpressionMatch m = number.match(lines[i]);
         if (!m.hasMatch()) {
-            table.error = QStringLiteral("line %1: expected '## N', found '%2'").arg(i + 1).arg(lines[i]);
+            table.error =
+                QStringLiteral("line %1: expected '## N', found '%2'").arg(i + 1).arg(lines[i]);
             return table;
         }
         Entry entry;
@@ -71,7 +76,8 @@ Table ParseTable(const QString& path)
         }
         entry.heading = lines[i++].trimmed();
         QStringList body;
-        while (i < lines.size() && !lines[i].trimmed().isEmpty() && !number.match(lines[i]).hasMatch())
+        while (i < lines.size() && !lines[i].trimmed().isEmpty() &&
+               !number.match(lines[i]).hasMatch())
             body.append(lines[i++].trimmed());
         entry.body = body.join(QLatin1Char(' '));
         table.entries.append(entry);
@@ -82,7 +88,8 @@ Table ParseTable(const QString& path)
 int WordCount(const QString& body)
 {
     int words = 0;
-    for (const QString& token : body.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    for (const QString& token :
+         body.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         if (token.contains(QRegularExpression(QStringLiteral("\\w"))))
             ++words;
     return words;
@@ -101,12 +108,14 @@ QString HeadingStyle(const Entry& entry)
     QString style = entry.heading;
     const int suit = (entry.number - 1) / 13;
     const int rank = (entry.number - 1) % 13;
-    style.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(SuitWords[suit])),
-                                     QRegularExpression::CaseInsensitiveOption),
-                  QStringLiteral("<suit>"));
-    style.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(RankWords[rank])),
-                                     QRegularExpression::CaseInsensitiveOption),
-                  QStringLiteral("<rank>"));
+    style.replace(
+        QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(SuitWords[suit])),
+                           QRegularExpression::CaseInsensitiveOption),
+        QStringLiteral("<suit>"));
+    style.replace(
+        QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(RankWords[rank])),
+                           QRegularExpression::CaseInsensitiveOption),
+        QStringLiteral("<rank>"));
     return style;
 }
 
@@ -149,13 +158,16 @@ private slots:
         for (const Entry& entry : entries) {
             const int suit = (entry.number - 1) / 13;
             const int rank = (entry.number - 1) % 13;
-            QVERIFY2(HasWord(entry.heading, SuitWords[suit]) && HasWord(entry.heading, RankWords[rank]),
-                     qPrintable(QStringLiteral("card %1: '%2'").arg(entry.number).arg(entry.heading)));
+            QVERIFY2(
+                HasWord(entry.heading, SuitWords[suit]) && HasWord(entry.heading, RankWords[rank]),
+                qPrintable(QStringLiteral("card %1: '%2'").arg(entry.number).arg(entry.heading)));
             // Another suit or rank in the heading would name a second card.
             for (int s = 0; s < 4; ++s)
-                QVERIFY2(s == suit || !HasWord(entry.heading, SuitWords[s]), qPrintable(entry.heading));
+                QVERIFY2(s == suit || !HasWord(entry.heading, SuitWords[s]),
+                         qPrintable(entry.heading));
             for (int r = 0; r < 13; ++r)
-                QVERIFY2(r == rank || !HasWord(entry.heading, RankWords[r]), qPrintable(entry.heading));
+                QVERIFY2(r == rank || !HasWord(entry.heading, RankWords[r]),
+                         qPrintable(entry.heading));
         }
     }
 
@@ -165,8 +177,9 @@ private slots:
         QFETCH(int, table);
         for (const Entry& entry : tables[table].entries) {
             const int words = WordCount(entry.body);
-            QVERIFY2(words >= 15 && words <= 65,
-                     qPrintable(QStringLiteral("card %1 has %2 words").arg(entry.number).arg(words)));
+            QVERIFY2(
+                words >= 15 && words <= 65,
+                qPrintable(QStringLiteral("card %1 has %2 words").arg(entry.number).arg(words)));
         }
     }
 
@@ -176,7 +189,8 @@ private slots:
         for (const Table& table : tables)
             for (const Entry& entry : table.entries)
                 styles.insert(HeadingStyle(entry));
-        QVERIFY2(styles.size() == 1, qPrintable(QStringList(styles.values()).join(QStringLiteral(" | "))));
+        QVERIFY2(styles.size() == 1,
+                 qPrintable(QStringList(styles.values()).join(QStringLiteral(" | "))));
     }
 
     void firstCardChangesTheReading()
@@ -203,12 +217,15 @@ private slots:
         for (int t = 0; t < 4; ++t) {
             for (const Entry& entry : tables[t].entries) {
                 for (QString sentence : entry.body.split(end, Qt::SkipEmptyParts)) {
-                    sentence = sentence.toLower().remove(QRegularExpression(QStringLiteral("[.!?;:]+$")));
+                    sentence =
+                        sentence.toLower().remove(QRegularExpression(QStringLiteral("[.!?;:]+$")));
                     if (WordCount(sentence) < 4)
                         continue;
-                    const QString where = QStringLiteral("table %1 card %2").arg(t).arg(entry.number);
+                    const QString where =
+                        QStringLiteral("table %1 card %2").arg(t).arg(entry.number);
                     QVERIFY2(!seen.contains(sentence),
-                             qPrintable(QStringLiteral("'%1' in %2 and %3").arg(sentence, seen.value(sentence), where)));
+                             qPrintable(QStringLiteral("'%1' in %2 and %3")
+                                            .arg(sentence, seen.value(sentence), where)));
                     seen.insert(sentence, where);
                 }
             }

@@ -94,16 +94,16 @@ private slots:
         const SpreadState state = Counted(deck, 17, 40, 48);
         for (int k = 1; k <= 10; ++k) {
             const int c = state.Cards[k];
-            QCOMPARE(state.CardNames[k], deck == 1 ? catalogue::TarotCardName(c)
-                                                   : catalogue::PlayingCardName(c));
+            QCOMPARE(state.CardNames[k],
+                     deck == 1 ? catalogue::TarotCardName(c) : catalogue::PlayingCardName(c));
             QCOMPARE(state.CardKeywords[k], deck == 1   ? catalogue::TarotKeyword(c)
                                             : deck == 3 ? catalogue::LenormandKeyword(c)
                                                         : catalogue::PlayingCardKeyword(c));
         }
         // The Magic Card's keyword is its long hint in GrandLenormand.
         const int m = state.MagicCard;
-        QCOMPARE(state.CardNames[11], deck == 1 ? catalogue::TarotCardName(m)
-                                                : catalogue::PlayingCardName(m));
+        QCOMPARE(state.CardNames[11],
+                 deck == 1 ? catalogue::TarotCardName(m) : catalogue::PlayingCardName(m));
         QCOMPARE(state.CardKeywords[11], deck == 1   ? catalogue::TarotKeyword(m)
                                          : deck == 3 ? catalogue::LenormandHint(m)
                                                      : catalogue::PlayingCardKeyword(m));

@@ -39,12 +39,11 @@ void TestSpreadLine::formatSpreadLine_data()
 
     QTest::newRow("example") << "Harten Vrouw,Klaver Zeven,Ruiten Aas" << 0 << 38 << 20 << 1
                              << ExampleLine;
-    QTest::newRow("empty comment") << "" << 3 << 7 << 10 << 52
-                                   << "14.jun.24 (...) [3] 07 10 52";
-    QTest::newRow("three full stops typed") << "..." << 3 << 7 << 10 << 52
-                                            << "14.jun.24 (...) [3] 07 10 52";
-    QTest::newRow("blanks only kept") << "   " << 1 << 1 << 2 << 3
-                                      << "14.jun.24 (   ) [1] 01 02 03";
+    QTest::newRow("empty comment") << "" << 3 << 7 << 10 << 52 << "14.jun.24 (...) [3] 07 10 52";
+    QTest::newRow("three full stops typed")
+        << "..." << 3 << 7 << 10 << 52 << "14.jun.24 (...) [3] 07 10 52";
+    QTest::newRow("blanks only kept")
+        << "   " << 1 << 1 << 2 << 3 << "14.jun.24 (   ) [1] 01 02 03";
     QTest::newRow("brackets and a code in the comment")
         << "Vraag (liefde) [2] 05 13 52" << 2 << 40 << 41 << 42
         << "14.jun.24 (Vraag (liefde) [2] 05 13 52) [2] 40 41 42";
@@ -88,8 +87,7 @@ void TestSpreadLine::parseSpreadCode_data()
     QTest::newRow("hand-edited text before the code")
         << "mijn eigen vraag 2] 05 13 52" << QList<int>{2, 5, 13, 52} << "";
     QTest::newRow("code alone") << "2] 05 13 52" << QList<int>{2, 5, 13, 52} << "";
-    QTest::newRow("signs and leading blanks")
-        << " 1] +5 -3  7" << QList<int>{1, 5, -3, 7} << "";
+    QTest::newRow("signs and leading blanks") << " 1] +5 -3  7" << QList<int>{1, 5, -3, 7} << "";
     QTest::newRow("no range check") << "1] 05 60 07" << QList<int>{1, 5, 60, 7} << "";
     QTest::newRow("separators not looked at") << "3xx04y05z06" << QList<int>{3, 4, 5, 6} << "";
     QTest::newRow("code-like comment, last 11 count")
@@ -97,22 +95,23 @@ void TestSpreadLine::parseSpreadCode_data()
 
     QTest::newRow("empty line") << "" << fails << "'' is not a valid integer value";
     QTest::newRow("deck only") << "2" << fails << "'' is not a valid integer value";
-    QTest::newRow("short, card 2 past the end") << "2] 05" << fails
-                                                << "'' is not a valid integer value";
-    QTest::newRow("short, card 3 cut to one sign") << "1] 05 13 +" << fails
-                                                   << "'+' is not a valid integer value";
-    QTest::newRow("deck is a letter, fails first") << "x] yy 13 52" << fails
-                                                   << "'x' is not a valid integer value";
-    QTest::newRow("trailing blank") << "1] 5  13 52" << fails
-                                    << "'5 ' is not a valid integer value";
+    QTest::newRow("short, card 2 past the end")
+        << "2] 05" << fails << "'' is not a valid integer value";
+    QTest::newRow("short, card 3 cut to one sign")
+        << "1] 05 13 +" << fails << "'+' is not a valid integer value";
+    QTest::newRow("deck is a letter, fails first")
+        << "x] yy 13 52" << fails << "'x' is not a valid integer value";
+    QTest::newRow("trailing blank")
+        << "1] 5  13 52" << fails << "'5 ' is not a valid integer value";
     QTest::newRow("blanks only") << "1]    13 52" << fails << "'  ' is not a valid integer value";
-    QTest::newRow("letter in card 2") << "1] 05 1a 52" << fails
-                                      << "'1a' is not a valid integer value";
+    QTest::newRow("letter in card 2")
+        << "1] 05 1a 52" << fails << "'1a' is not a valid integer value";
     QTest::newRow("two signs") << "1] 05 13 --" << fails << "'--' is not a valid integer value";
-    QTest::newRow("sign after blank and digit") << "1] 5+ 13 52" << fails
-                                                << "'5+' is not a valid integer value";
-    QTest::newRow("non-ASCII digit") << QString::fromUtf8("1] \uFF10\uFF15 13 52") << fails
-                                     << QString::fromUtf8("'\uFF10\uFF15' is not a valid integer value");
+    QTest::newRow("sign after blank and digit")
+        << "1] 5+ 13 52" << fails << "'5+' is not a valid integer value";
+    QTest::newRow("non-ASCII digit")
+        << QString::fromUtf8("1] \uFF10\uFF15 13 52") << fails
+        << QString::fromUtf8("'\uFF10\uFF15' is not a valid integer value");
 }
 
 void TestSpreadLine::parseSpreadCode()
@@ -124,9 +123,9 @@ void TestSpreadLine::parseSpreadCode()
     const SpreadCodeResult parsed = ParseSpreadCode(line);
     QCOMPARE(parsed.ok, !values.isEmpty());
     if (parsed.ok) {
-        QCOMPARE((QList<int>{parsed.code.deck, parsed.code.card1, parsed.code.card2,
-                             parsed.code.card3}),
-                 values);
+        QCOMPARE(
+            (QList<int>{parsed.code.deck, parsed.code.card1, parsed.code.card2, parsed.code.card3}),
+            values);
     } else {
         QCOMPARE(parsed.error, error);
     }
@@ -139,15 +138,25 @@ void TestSpreadLine::splitSpreadLine_data()
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("tail");
 
-    QTest::newRow("example") << ExampleLine << "14.jun.24 (" << "Harten Vrouw,Klaver Zeven,Ruiten Aas"
+    QTest::newRow("example") << ExampleLine << "14.jun.24 ("
+                             << "Harten Vrouw,Klaver Zeven,Ruiten Aas"
                              << ") [0] 38 20 01";
-    QTest::newRow("empty comment, 25 characters") << "14.jun.24 () [0] 38 20 01" << "14.jun.24 ("
-                                                  << "" << ") [0] 38 20 01";
-    QTest::newRow("one character") << "14.jun.24 (x) [0] 38 20 01" << "14.jun.24 (" << "x"
+    QTest::newRow("empty comment, 25 characters") << "14.jun.24 () [0] 38 20 01"
+                                                  << "14.jun.24 ("
+                                                  << ""
+                                                  << ") [0] 38 20 01";
+    QTest::newRow("one character") << "14.jun.24 (x) [0] 38 20 01"
+                                   << "14.jun.24 ("
+                                   << "x"
                                    << ") [0] 38 20 01";
-    QTest::newRow("short line overlaps") << "2] 05 13 52" << "2] 05 13 52" << ""
+    QTest::newRow("short line overlaps") << "2] 05 13 52"
+                                         << "2] 05 13 52"
+                                         << ""
                                          << "2] 05 13 52";
-    QTest::newRow("empty line") << "" << "" << "" << "";
+    QTest::newRow("empty line") << ""
+                                << ""
+                                << ""
+                                << "";
     const QString longComment(120, QLatin1Char('k'));
     QTest::newRow("comment beyond 80") << "01.jan.25 (" + longComment + ") [1] 02 03 04"
                                        << "01.jan.25 (" << longComment << ") [1] 02 03 04";
@@ -185,8 +194,8 @@ void TestSpreadLine::formatSaveDate_data()
     QTest::newRow("French mai follows the fallback") << "fr_FR" << QDate(2024, 5, 1) << "01.mei.24";
     QTest::newRow("German März falls back") << "de_DE" << QDate(1999, 3, 9) << "09.mrt.99";
     QTest::newRow("Japanese falls back") << "ja_JP" << QDate(2024, 10, 2) << "02.okt.24";
-    QTest::newRow("Polish three letters kept") << "pl_PL" << QDate(2024, 10, 2)
-                                               << QString::fromUtf8("02.paź.24");
+    QTest::newRow("Polish three letters kept")
+        << "pl_PL" << QDate(2024, 10, 2) << QString::fromUtf8("02.paź.24");
 }
 
 void TestSpreadLine::formatSaveDate()
@@ -207,9 +216,9 @@ void TestSpreadLine::saveDateIsNineCharactersInEveryLocale()
     for (const QLocale& locale : locales) {
         for (int month = 1; month <= 12; ++month) {
             const QString text = FormatSaveDate(QDate(2024, month, 28), locale);
-            QVERIFY2(text.size() == 9 && text.at(2) == QLatin1Char('.')
-                         && text.at(6) == QLatin1Char('.') && text.startsWith(QLatin1String("28"))
-                         && text.endsWith(QLatin1String("24")),
+            QVERIFY2(text.size() == 9 && text.at(2) == QLatin1Char('.') &&
+                         text.at(6) == QLatin1Char('.') && text.startsWith(QLatin1String("28")) &&
+                         text.endsWith(QLatin1String("24")),
                      qPrintable(locale.name() + QLatin1String(": ") + text));
         }
     }
@@ -225,10 +234,11 @@ void TestSpreadLine::cutComment_data()
     const QString smiley = QString::fromUtf8("\U0001F600");
     QTest::newRow("exactly 80 stored whole") << a80 << a80;
     QTest::newRow("81 loses the last") << a80 + "b" << a80;
-    QTest::newRow("short kept") << QString::fromUtf8("Schoppen Aas, ë") << QString::fromUtf8("Schoppen Aas, ë");
+    QTest::newRow("short kept") << QString::fromUtf8("Schoppen Aas, ë")
+                                << QString::fromUtf8("Schoppen Aas, ë");
     QTest::newRow("pair across the edge dropped whole") << a79 + smiley + "z" << a79;
-    QTest::newRow("pair ending at the edge kept") << QString(78, QLatin1Char('a')) + smiley + "z"
-                                                  << QString(78, QLatin1Char('a')) + smiley;
+    QTest::newRow("pair ending at the edge kept")
+        << QString(78, QLatin1Char('a')) + smiley + "z" << QString(78, QLatin1Char('a')) + smiley;
     QTest::newRow("80 emoji code units") << smiley.repeated(45) << smiley.repeated(40);
 }
 

@@ -102,9 +102,11 @@ void TestSpreadListFile::cleanup()
     QDir::setCurrent(previousDir_);
     // Undo permission changes so the folder can be removed.
     QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    for (const QFileInfo& info : QDir(dir_->path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+    for (const QFileInfo& info :
+         QDir(dir_->path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
         if (!info.isSymLink())
-            QFile::setPermissions(info.filePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(info.filePath(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     delete dir_;
     dir_ = nullptr;
 }
@@ -128,8 +130,8 @@ void TestSpreadListFile::roundTripByteForByte_data()
     QVERIFY(ansi.contains('\xEB'));  // ë
     QVERIFY(ansi.contains('\x80'));  // €
     QTest::newRow("Windows-1252") << ansi << lines << SpreadEncoding::Ansi;
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << lines
-                                     << SpreadEncoding::Utf8Bom;
+    QTest::newRow("UTF-8 with mark")
+        << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << lines << SpreadEncoding::Utf8Bom;
     QTest::newRow("UTF-16 LE with mark") << Utf16(text, false) << lines << SpreadEncoding::Utf16LE;
     QTest::newRow("UTF-16 BE with mark") << Utf16(text, true) << lines << SpreadEncoding::Utf16BE;
 
@@ -139,8 +141,8 @@ void TestSpreadListFile::roundTripByteForByte_data()
     QTest::newRow("UTF-16 LE, emoji and lone surrogate")
         << Utf16(oddText, false) << odd << SpreadEncoding::Utf16LE;
     QTest::newRow("UTF-8, second mark is text")
-        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n") << QStringList{QString(QChar(0xFEFF)) + QLatin1Char('x')}
-        << SpreadEncoding::Utf8Bom;
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n")
+        << QStringList{QString(QChar(0xFEFF)) + QLatin1Char('x')} << SpreadEncoding::Utf8Bom;
 }
 
 void TestSpreadListFile::roundTripByteForByte()
@@ -177,7 +179,8 @@ void TestSpreadListFile::lineBreaks_data()
         << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
     QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("only a break") << QByteArray("\r\n") << QStringList{""};
-    QTest::newRow("UTF-16 lone LF") << Utf16(QStringLiteral("a\nb"), false) << QStringList{"a", "b"};
+    QTest::newRow("UTF-16 lone LF")
+        << Utf16(QStringLiteral("a\nb"), false) << QStringList{"a", "b"};
 }
 
 // Whatever breaks the file had, it is written back with CR LF after every
@@ -239,12 +242,16 @@ void TestSpreadListFile::untrustedBytes_data()
 
     const QString replacement(QChar::ReplacementCharacter);
     QTest::newRow("invalid UTF-8 keeps the other lines")
-        << QByteArray("\xEF\xBB\xBF" "eerste\r\nfo\xC3\x28ut\r\n\xED\xA0\x80\r\nlaatste \xC3")
+        << QByteArray(
+               "\xEF\xBB\xBF"
+               "eerste\r\nfo\xC3\x28ut\r\n\xED\xA0\x80\r\nlaatste \xC3")
         << QStringList{"eerste", "fo" + replacement + "(ut", replacement.repeated(3),
                        "laatste " + replacement};
-    QTest::newRow("odd UTF-16 length")
-        << QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0c", 11)
-        << QStringList{"a", "b" + replacement};
+    QTest::newRow("odd UTF-16 length") << QByteArray(
+                                              "\xFF\xFE"
+                                              "a\0\r\0\n\0b\0c",
+                                              11)
+                                       << QStringList{"a", "b" + replacement};
     QTest::newRow("mark alone, UTF-16 BE") << QByteArray("\xFE\xFF") << QStringList{};
     QTest::newRow("NUL bytes stay in the line")
         << QByteArray("a\0b\r\n\0\r\n", 8)
@@ -286,7 +293,8 @@ void TestSpreadListFile::largeFiles()
     QVERIFY(WriteBytes(listPath(), many));
     QVERIFY(LoadSpreadLines(listPath(), read).ok);
     QCOMPARE(read.lines.size(), 100000);
-    QCOMPARE(read.lines.last(), QStringLiteral("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [0] 38 20 01"));
+    QCOMPARE(read.lines.last(),
+             QStringLiteral("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [0] 38 20 01"));
 }
 
 // The built-in table against the system's converter, where Qt has one.
@@ -312,25 +320,30 @@ void TestSpreadListFile::encodingFallback_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<SpreadEncoding>("after");
 
-    QTest::newRow("ANSI, Polish ł") << SpreadEncoding::Ansi << QString::fromUtf8("(Łódź, ł) [0] 01 02 03")
-                                    << SpreadEncoding::Utf8Bom;
-    QTest::newRow("never read, emoji") << SpreadEncoding::None << QString::fromUtf8("(\U0001F600) [0] 01 02 03")
-                                       << SpreadEncoding::Utf8Bom;
-    QTest::newRow("ANSI, Greek Omega") << SpreadEncoding::Ansi << QString::fromUtf8("(Ω) [0] 01 02 03")
-                                       << SpreadEncoding::Utf8Bom;
-    QTest::newRow("ANSI, undefined C1 control") << SpreadEncoding::Ansi << QString(QChar(0x80))
-                                                << SpreadEncoding::Utf8Bom;
+    QTest::newRow("ANSI, Polish ł")
+        << SpreadEncoding::Ansi << QString::fromUtf8("(Łódź, ł) [0] 01 02 03")
+        << SpreadEncoding::Utf8Bom;
+    QTest::newRow("never read, emoji")
+        << SpreadEncoding::None << QString::fromUtf8("(\U0001F600) [0] 01 02 03")
+        << SpreadEncoding::Utf8Bom;
+    QTest::newRow("ANSI, Greek Omega")
+        << SpreadEncoding::Ansi << QString::fromUtf8("(Ω) [0] 01 02 03") << SpreadEncoding::Utf8Bom;
+    QTest::newRow("ANSI, undefined C1 control")
+        << SpreadEncoding::Ansi << QString(QChar(0x80)) << SpreadEncoding::Utf8Bom;
     // Written as ANSI these would read back as a byte-order mark.
     QTest::newRow("ANSI, starts like a UTF-16 mark")
         << SpreadEncoding::Ansi << QString::fromUtf8("ÿþ vraag") << SpreadEncoding::Utf8Bom;
     QTest::newRow("ANSI, starts like a UTF-8 mark")
         << SpreadEncoding::Ansi << QString::fromUtf8("ï»¿ vraag") << SpreadEncoding::Utf8Bom;
     QTest::newRow("ANSI, Dutch and euro stay ANSI")
-        << SpreadEncoding::Ansi << QString::fromUtf8("(Drieën €5) [0] 01 02 03") << SpreadEncoding::Ansi;
+        << SpreadEncoding::Ansi << QString::fromUtf8("(Drieën €5) [0] 01 02 03")
+        << SpreadEncoding::Ansi;
     QTest::newRow("never read, Dutch stays unmarked")
-        << SpreadEncoding::None << QString::fromUtf8("(geëerd) [0] 01 02 03") << SpreadEncoding::None;
+        << SpreadEncoding::None << QString::fromUtf8("(geëerd) [0] 01 02 03")
+        << SpreadEncoding::None;
     QTest::newRow("UTF-16 BE keeps its encoding")
-        << SpreadEncoding::Utf16BE << QString::fromUtf8("(\U0001F600 ł) [0] 01 02 03") << SpreadEncoding::Utf16BE;
+        << SpreadEncoding::Utf16BE << QString::fromUtf8("(\U0001F600 ł) [0] 01 02 03")
+        << SpreadEncoding::Utf16BE;
 }
 
 // No character the user typed may silently turn into "?".
@@ -386,7 +399,8 @@ void TestSpreadListFile::readOnlyListFileIsRefused()
 {
     const QByteArray old = "14.jun.24 (oud) [0] 38 20 01\r\n";
     QVERIFY(WriteBytes(listPath(), old));
-    QVERIFY(QFile::setPermissions(listPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(
+        QFile::setPermissions(listPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     SpreadLines lines;
     lines.lines = QStringList{"nieuw"};
@@ -396,7 +410,8 @@ void TestSpreadListFile::readOnlyListFileIsRefused()
     QVERIFY2(saved.error.startsWith(prefix), qPrintable(saved.error));
     QVERIFY(saved.error.size() > prefix.size());
     QCOMPARE(ReadBytes(listPath()), old);
-    QCOMPARE(QFileInfo(listPath()).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+    QCOMPARE(QFileInfo(listPath()).permissions() &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QLatin1String(ListFileName)});
 }
@@ -409,8 +424,9 @@ void TestSpreadListFile::unwritableFolderIsRefused()
     const QString fresh = folder + QLatin1String("/") + QLatin1String(BackupFileName);
     const QByteArray old = "14.jun.24 (oud) [0] 38 20 01\r\n";
     QVERIFY(WriteBytes(existing, old));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::ExeOther));
     if (CanCreateIn(folder))
         QSKIP("this account (root) creates files whatever the folder's permission bits say");
 
@@ -418,14 +434,16 @@ void TestSpreadListFile::unwritableFolderIsRefused()
     lines.lines = QStringList{"nieuw"};
     FileResult saved = SaveSpreadLines(existing, lines);
     QVERIFY(!saved.ok);
-    QVERIFY2(saved.error.startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(existing)),
-             qPrintable(saved.error));
+    QVERIFY2(
+        saved.error.startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(existing)),
+        qPrintable(saved.error));
     QCOMPARE(ReadBytes(existing), old);
 
     saved = SaveSpreadLines(fresh, lines);
     QVERIFY(!saved.ok);
     QVERIFY(!QFileInfo::exists(fresh));
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(ListFileName)});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QLatin1String(ListFileName)});
 }
 
 void TestSpreadListFile::symbolicLinkIsWrittenThrough()
@@ -454,7 +472,8 @@ void TestSpreadListFile::symbolicLinkIsWrittenThrough()
 void TestSpreadListFile::symbolicLinkLoopFails()
 {
     QVERIFY(QFile::link(QLatin1String(BackupFileName), listPath()));
-    QVERIFY(QFile::link(QLatin1String(ListFileName), dir_->filePath(QLatin1String(BackupFileName))));
+    QVERIFY(
+        QFile::link(QLatin1String(ListFileName), dir_->filePath(QLatin1String(BackupFileName))));
     SpreadLines lines;
     lines.lines = QStringList{"nieuw"};
     const FileResult saved = SaveSpreadLines(QLatin1String(ListFileName), lines);
@@ -475,11 +494,13 @@ void TestSpreadListFile::replacedFileKeepsItsPermissions()
     lines.lines = QStringList{"nieuw"};
     QVERIFY(SaveSpreadLines(listPath(), lines).ok);
     QCOMPARE(ReadBytes(listPath()), QByteArray("nieuw\r\n"));
-    QCOMPARE(QFileInfo(listPath()).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                    | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                                    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+    QCOMPARE(QFileInfo(listPath()).permissions() &
+                 (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                  QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                  QFile::ExeOther),
              mode);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QLatin1String(ListFileName)});
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QLatin1String(ListFileName)});
 }
 
 QTEST_APPLESS_MAIN(TestSpreadListFile)

@@ -20,7 +20,10 @@ using namespace catalogue;
 
 namespace {
 
-void SelectMode(TForm1* f, int mode) { f->radioButtons->button(mode)->setChecked(true); }
+void SelectMode(TForm1* f, int mode)
+{
+    f->radioButtons->button(mode)->setChecked(true);
+}
 
 QString CopiedTenCardText(TForm1* f)
 {
@@ -79,7 +82,9 @@ private slots:
         QCOMPARE(AboutBox->lblMagic->isHidden(), mode == 0);
         if (mode != 0 || !lenormand)
             QCOMPARE(AboutBox->lblMagic->text(), mode == 1 ? magicName : magicKeyword);
-        const QString magicHint = lenormand ? LenormandHint(m) : mode == 1 ? magicKeyword : magicName;
+        const QString magicHint = lenormand   ? LenormandHint(m)
+                                  : mode == 1 ? magicKeyword
+                                              : magicName;
         QCOMPARE(AboutBox->MagicIcon->hint(), magicHint);
     }
 
@@ -193,10 +198,11 @@ private slots:
 
         f->ToggleSpreadMode();
         QTest::mouseClick(f->bt4Xtxt, Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("Kaartjes voor 14-12-2024: \r"
-                                " Ruiten Aas + Ruiten Aas + Ruiten Aas = Ruiten Drie / mc: Harten Acht\r"
-                                " Kamer + Kamer + Kamer = Geschenk / mc: Hoop\r"));
+        QCOMPARE(
+            QGuiApplication::clipboard()->text(),
+            QStringLiteral("Kaartjes voor 14-12-2024: \r"
+                           " Ruiten Aas + Ruiten Aas + Ruiten Aas = Ruiten Drie / mc: Harten Acht\r"
+                           " Kamer + Kamer + Kamer = Geschenk / mc: Hoop\r"));
     }
 
     void tarotAndSybillaTexts()
@@ -209,7 +215,8 @@ private slots:
         QCOMPARE(CopiedTenCardText(f), speelkaarten);
         fx.chooseDeck(1);
         const QStringList lines = CopiedTenCardText(f).split('\r');
-        QCOMPARE(lines.at(1), QStringLiteral(" Munten Aas + Munten Aas + Munten Aas = Munten Drie"));
+        QCOMPARE(lines.at(1),
+                 QStringLiteral(" Munten Aas + Munten Aas + Munten Aas = Munten Drie"));
         QCOMPARE(lines.at(6), QStringLiteral(" Geld + Geld + Geld = ") + TarotKeyword(3));
     }
 
@@ -221,13 +228,16 @@ private slots:
         fx.chooseCards(17, 40, 48);
         const auto& s = f->state();
         QString expected = QStringLiteral("Mijn kaartjes van 14-12-2024: \r");
-        auto item = [&](int k) { return QStringLiteral(" %1) ").arg(k) + LenormandHint(s.Cards[k]) + '\r'; };
+        auto item = [&](int k) {
+            return QStringLiteral(" %1) ").arg(k) + LenormandHint(s.Cards[k]) + '\r';
+        };
         for (int k = 1; k <= 10; ++k) {
             expected += item(k);
             if (k == 4 || k == 7 || k == 9 || k == 10)
                 expected += QStringLiteral("-------\r");
         }
-        expected += QStringLiteral(" MagicCard: ") + LenormandHint(s.MagicCard) + QStringLiteral("\r=======\r");
+        expected += QStringLiteral(" MagicCard: ") + LenormandHint(s.MagicCard) +
+                    QStringLiteral("\r=======\r");
         QCOMPARE(CopiedTenCardText(f), expected);
 
         QString four = QStringLiteral("Kaartjes voor 14-12-2024: \r");

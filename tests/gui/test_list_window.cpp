@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace testing;
 using windows::TForm1;
@@ -45,7 +45,8 @@ void Click(TVerleden* w, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 QList<int> SelectedRows(TVerleden* w)
 {
     QList<int> rows;
-    for (const QModelIndex& index : View(w)->selectionModel()->selectedRows()) rows << index.row();
+    for (const QModelIndex& index : View(w)->selectionModel()->selectedRows())
+        rows << index.row();
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -283,7 +284,8 @@ private slots:
         QCOMPARE(Shown(w), left);
         QCOMPARE(FileBytes(ListFile), AnsiBytes(left));
         QCOMPARE(QFile::exists(BackupFile), ok && !clicks.isEmpty());
-        if (QFile::exists(BackupFile)) QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
+        if (QFile::exists(BackupFile))
+            QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
         QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: %1").arg(left.size()));
         // In every case the current line goes to the end and the line
         // number reads 0, while the picked number itself is kept.
@@ -355,9 +357,11 @@ private slots:
         SavedSpreadsFixture s;
         const QByteArray mark("\xFF\xFE");
         QString text;
-        for (const QString& line : ThreeLines) text += line + QStringLiteral("\r\n");
+        for (const QString& line : ThreeLines)
+            text += line + QStringLiteral("\r\n");
         QByteArray utf16 = mark;
-        for (QChar c : text) utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+        for (QChar c : text)
+            utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
         QVERIFY(WriteBytes(ListFile, utf16));
         s.form->btOpenenClick();
         TVerleden* w = s.list;

@@ -9,9 +9,9 @@
 #include "windows/THelpInfo.h"
 #include "windows/TVerleden.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,10 +39,9 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Quendrik vs 8.5"));
         QCOMPARE(f->size(), QSize(468, 687));
         QCOMPARE(f->widget()->palette().color(QPalette::Window), QColor(219, 171, 149));
-        for (QWidget* w : {static_cast<QWidget*>(windows::AboutBox),
-                           static_cast<QWidget*>(windows::HelpInfo),
-                           static_cast<QWidget*>(windows::Verleden),
-                           static_cast<QWidget*>(windows::Form2)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(windows::AboutBox), static_cast<QWidget*>(windows::HelpInfo),
+              static_cast<QWidget*>(windows::Verleden), static_cast<QWidget*>(windows::Form2)})
             QVERIFY(w && !w->isVisible());
 
         const auto& s = f->state();
@@ -53,9 +52,9 @@ private slots:
             QCOMPARE(f->Label[k]->text(), catalogue::PlayingCardName(s.Cards[k]));
         }
         QCOMPARE(f->ComboBox[4]->currentText(), QStringLiteral("Speelkaarten"));
-        QCOMPARE(f->ComboBox[1]->currentText(),
-                 QStringLiteral("%1) %2").arg(s.Cards[1], 2, 10, QLatin1Char('0'))
-                     .arg(catalogue::PlayingCardName(s.Cards[1])));
+        QCOMPARE(f->ComboBox[1]->currentText(), QStringLiteral("%1) %2")
+                                                    .arg(s.Cards[1], 2, 10, QLatin1Char('0'))
+                                                    .arg(catalogue::PlayingCardName(s.Cards[1])));
         QVERIFY(s.TenCardMode);
         QCOMPARE(f->btPlusMin->text(), QStringLiteral("4K"));
         for (QWidget* w : compactColumn(f))
@@ -63,7 +62,8 @@ private slots:
         QCOMPARE(f->LabelMode(), 1);
         QCOMPARE(f->LabelModeStep(), 0);
         QVERIFY(!s.AlreadySaved);
-        QCOMPARE(f->lbNieuwMc->text(), QStringLiteral("MC: ") + catalogue::PlayingCardName(s.MagicCard));
+        QCOMPARE(f->lbNieuwMc->text(),
+                 QStringLiteral("MC: ") + catalogue::PlayingCardName(s.MagicCard));
         QCOMPARE(QApplication::focusWidget(), f->ComboBox[4]);
         QVERIFY(fx.dialogs.informations.isEmpty());
     }
@@ -267,14 +267,15 @@ private slots:
             platform::SetRandom(nullptr);
 
             const auto& s = f->state();
-            QVERIFY(s.Cards[1] != s.Cards[2] && s.Cards[2] != s.Cards[3] && s.Cards[1] != s.Cards[3]);
+            QVERIFY(s.Cards[1] != s.Cards[2] && s.Cards[2] != s.Cards[3] &&
+                    s.Cards[1] != s.Cards[3]);
             QCOMPARE(s.DeckIndex, 1);
             QVERIFY(!f->btOrakel->isEnabled());
             QVERIFY(!s.AlreadySaved);
             QVERIFY(!windows::Form2->isVisible());
             QCOMPARE(QApplication::focusWidget(), f->ComboBox[4]);
-            QCOMPARE(f->ComboBox[1]->currentText().mid(4, 6), QStringLiteral("%1").arg(
-                catalogue::TarotCardName(s.Cards[1]).left(6)));
+            QCOMPARE(f->ComboBox[1]->currentText().mid(4, 6),
+                     QStringLiteral("%1").arg(catalogue::TarotCardName(s.Cards[1]).left(6)));
         }
     }
 
@@ -349,8 +350,8 @@ private slots:
             visited << QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        const QList<QWidget*> expected = {f->ComboBox[1], f->ComboBox[2], f->ComboBox[3],
-                                          f->ComboBox[4], f->btOpenen,    f->btBewaren,
+        const QList<QWidget*> expected = {f->ComboBox[1],    f->ComboBox[2], f->ComboBox[3],
+                                          f->ComboBox[4],    f->btOpenen,    f->btBewaren,
                                           f->btRndTrefwoord, f->btOrakel};
         QCOMPARE(visited.mid(0, expected.size()), expected);
         QCOMPARE(visited.at(8), f->radioButtons->checkedButton());

@@ -10,8 +10,8 @@
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
 
-#include <QFile>
 #include <QButtonGroup>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -74,7 +74,10 @@ OracleView ViewOf(const TForm2* w)
 char* ViewName(const OracleView& v)
 {
     return QTest::toString(QStringLiteral("Image1 %1, Image3 %2, btOrakel %3, btResult %4")
-                               .arg(v.image1).arg(v.image3).arg(v.btOrakel).arg(v.btResult));
+                               .arg(v.image1)
+                               .arg(v.image3)
+                               .arg(v.btOrakel)
+                               .arg(v.btResult));
 }
 
 QList<int> Shown(const TForm2* w)
@@ -118,7 +121,8 @@ private slots:
         QCOMPARE(w->size(), QSize(1001, 281));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(
+            !(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w->pos(), QPoint(460, 457));
         QCOMPARE(w->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(w->font().pixelSize(), 11);
@@ -178,7 +182,8 @@ private slots:
         QTest::newRow("card 1 Klaver Heer") << QList<int>{26, 40, 3} << QList<int>{286, 300, 263};
         QTest::newRow("card 1 Harten") << QList<int>{27, 13, 39} << QList<int>{339, 325, 351};
         QTest::newRow("card 1 Schoppen") << QList<int>{40, 1, 13} << QList<int>{404, 365, 377};
-        QTest::newRow("Schopp Heer three times") << QList<int>{52, 52, 52} << QList<int>{416, 416, 416};
+        QTest::newRow("Schopp Heer three times")
+            << QList<int>{52, 52, 52} << QList<int>{416, 416, 416};
     }
 
     void entriesOfTheThreeCards()
@@ -438,7 +443,9 @@ private slots:
         const QImage tarotPicture = about->MagicIcon->picture();
 
         if (!CardPicturesPresent())
-            QSKIP("the card pictures 1..208 are not in the resources yet: Magic Card picture not checked");
+            QSKIP(
+                "the card pictures 1..208 are not in the resources yet: Magic Card picture not "
+                "checked");
         QCOMPARE(firstPicture, catalogue::LoadPicture(first));
         QCOMPARE(tarotPicture, catalogue::LoadPicture(52 + second));
         QVERIFY(firstPicture != tarotPicture);
@@ -487,7 +494,8 @@ private slots:
         QCOMPARE(h->size(), QSize(476, 613));
         QCOMPARE(h->minimumSize(), h->maximumSize());
         QVERIFY(h->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(h->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(
+            !(h->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(h->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(h->font().pixelSize(), 11);
 

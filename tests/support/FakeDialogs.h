@@ -46,13 +46,16 @@ public:
         questionAnswers.pop_front();
         return answer;
     }
-    std::optional<QString> Input(const QString& caption, const QString& prompt,
-                                 const QString& text, int maxLength) override
+    std::optional<QString> Input(const QString& caption, const QString& prompt, const QString& text,
+                                 int maxLength) override
     {
         inputs.push_back({caption, prompt, text, maxLength});
-        if (inputAnswers.empty())
+        if (inputAnswers.empty() || !inputAnswers.front()) {
+            if (!inputAnswers.empty())
+                inputAnswers.pop_front();
             return std::nullopt;
-        auto answer = inputAnswers.front();
+        }
+        const QString answer = *inputAnswers.front();
         inputAnswers.pop_front();
         return answer;
     }

@@ -16,7 +16,8 @@ namespace testing {
 
 class MainWindowFixture {
 public:
-    explicit MainWindowFixture(QSize screen = QSize(1920, 1080)) : world_(7, QDate(2024, 12, 14), screen)
+    explicit MainWindowFixture(QSize screen = QSize(1920, 1080))
+        : world_(7, QDate(2024, 12, 14), screen)
     {
         windows::CreateWindows();
         form = windows::Form1;

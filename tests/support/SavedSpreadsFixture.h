@@ -19,8 +19,8 @@ public:
     // Runs while an input dialog is shown, before it is answered.
     std::function<void()> duringInput;
 
-    std::optional<QString> Input(const QString& caption, const QString& prompt,
-                                 const QString& text, int maxLength) override
+    std::optional<QString> Input(const QString& caption, const QString& prompt, const QString& text,
+                                 int maxLength) override
     {
         if (duringInput)
             duringInput();
@@ -71,7 +71,8 @@ inline QByteArray AnsiBytes(const QStringList& lines)
 inline bool WriteBytes(const QString& name, const QByteArray& bytes)
 {
     QFile file(name);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 inline bool MakeReadOnly(const QString& name)

@@ -27,8 +27,8 @@ QImage MakeContactSheet(const std::vector<SheetItem>& items, int columns, int sc
     p.setPen(Qt::black);
     for (size_t i = 0; i < items.size(); ++i) {
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
-        const QRect cell(gap + col * (cellWidth + gap), gap + row * (cellHeight + labelHeight + gap),
-                         cellWidth, cellHeight);
+        const QRect cell(gap + col * (cellWidth + gap),
+                         gap + row * (cellHeight + labelHeight + gap), cellWidth, cellHeight);
         const QImage& image = items[i].image;
         // Nearest-neighbour enlargement shows the pixels as they are.
         const QImage shown = scale == 1 ? image

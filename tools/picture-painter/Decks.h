@@ -6,13 +6,16 @@
 
 namespace painter {
 
-QImage PaintPlayingCard(int card);  // Speelkaarten
-QImage PaintTarotCard(int card);    // Rider Waite Tarot (minor arcana)
-QImage PaintSybillaCard(int card);  // Sybilla
+QImage PaintPlayingCard(int card);    // Speelkaarten
+QImage PaintTarotCard(int card);      // Rider Waite Tarot (minor arcana)
+QImage PaintSybillaCard(int card);    // Sybilla
 QImage PaintLenormandCard(int card);  // GrandLenormand
 
 // The grey of the window behind the picture boxes, shown in the rounded
 // corners outside a card.
-inline QColor WindowGrey() { return QColor(0xF0, 0xF0, 0xF0); }
+inline QColor WindowGrey()
+{
+    return QColor(0xF0, 0xF0, 0xF0);
+}
 
 }  // namespace painter

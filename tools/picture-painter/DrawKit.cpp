@@ -1,10 +1,10 @@
 #include "DrawKit.h"
 
-#include <QFontMetricsF>
-#include <QtMath>
-#include <QPainterPath>
-#include <stdexcept>
 #include <turbojpeg.h>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QtMath>
+#include <stdexcept>
 
 namespace painter {
 
@@ -84,11 +84,16 @@ void DrawCardEdge(QPainter& p, const QSizeF& size, qreal radius, const QColor& e
 QString RankIndex(int rank)
 {
     switch (rank) {
-    case 1: return QStringLiteral("A");
-    case 11: return QStringLiteral("B");
-    case 12: return QStringLiteral("V");
-    case 13: return QStringLiteral("H");
-    default: return QString::number(rank);
+        case 1:
+            return QStringLiteral("A");
+        case 11:
+            return QStringLiteral("B");
+        case 12:
+            return QStringLiteral("V");
+        case 13:
+            return QStringLiteral("H");
+        default:
+            return QString::number(rank);
     }
 }
 

@@ -67,7 +67,10 @@ public:
     {
         return std::uniform_real_distribution<qreal>(low, high)(engine_);
     }
-    int Integer(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+    int Integer(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(engine_);
+    }
 
 private:
     std::mt19937 engine_;

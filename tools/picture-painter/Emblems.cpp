@@ -21,7 +21,10 @@ struct Unit {
     }
     QPointF at(qreal x, qreal y) const { return origin + QPointF(x * s, y * s); }
     qreal len(qreal v) const { return v * s; }
-    QRectF rect(qreal x, qreal y, qreal w, qreal h) const { return {at(x, y), QSizeF(w * s, h * s)}; }
+    QRectF rect(qreal x, qreal y, qreal w, qreal h) const
+    {
+        return {at(x, y), QSizeF(w * s, h * s)};
+    }
     QPen pen(qreal units = 2.4, const QColor& colour = Line()) const
     {
         QPen p(colour, qMax(0.7, units * s));
@@ -49,7 +52,8 @@ const QColor Gold(0xE2, 0xB3, 0x3C), DarkGold(0xA8, 0x74, 0x18), Steel(0xD6, 0xD
     Wood(0x9A, 0x64, 0x30), Leaf(0x4C, 0x8C, 0x3A), Red(0xC4, 0x1E, 0x2A), Blue(0x2C, 0x5A, 0xA8),
     Cream(0xFB, 0xF4, 0xE0);
 
-void Star(QPainterPath& path, QPointF centre, qreal outer, qreal inner, int points, qreal turn = -90)
+void Star(QPainterPath& path, QPointF centre, qreal outer, qreal inner, int points,
+          qreal turn = -90)
 {
     for (int i = 0; i < points * 2; ++i) {
         const qreal r = i % 2 ? inner : outer;
@@ -117,7 +121,8 @@ void Wand(QPainter& p, const QRectF& box)
     p.save();
     p.setPen(u.pen(1.6));
     p.setBrush(Leaf);
-    for (auto [x, y, turn] : {std::tuple{56.0, 22.0, 35.0}, {44.0, 42.0, -35.0}, {56.0, 62.0, 35.0}}) {
+    for (auto [x, y, turn] :
+         {std::tuple{56.0, 22.0, 35.0}, {44.0, 42.0, -35.0}, {56.0, 62.0, 35.0}}) {
         p.save();
         p.translate(u.at(x, y));
         p.rotate(turn);
@@ -516,8 +521,8 @@ void Speech(QPainter& p, const QRectF& box)
                       const QColor& fill) {
         QPainterPath path;
         path.addRoundedRect(u.rect(x, y, w, h), u.len(10), u.len(10));
-        QPainterPath tail = u.polygon({{tailX - 6, y + h - 1}, {tailX + tailDir, y + h + 14},
-                                       {tailX + 6, y + h - 1}});
+        QPainterPath tail = u.polygon(
+            {{tailX - 6, y + h - 1}, {tailX + tailDir, y + h + 14}, {tailX + 6, y + h - 1}});
         p.setBrush(fill);
         p.drawPath(path.united(tail));
         p.setPen(Qt::NoPen);
@@ -662,11 +667,12 @@ void Dice(QPainter& p, const QRectF& box)
         p.setPen(Qt::NoPen);
         const qreal d = side * 0.27;
         const QPointF spots[] = {{-d, -d}, {d, d}, {d, -d}, {-d, d}, {0, 0}, {-d, 0}, {d, 0}};
-        const int order[7][7] = {{}, {4}, {0, 1}, {0, 4, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4},
-                                 {0, 1, 2, 3, 5, 6}};
+        const int order[7][7] = {
+            {}, {4}, {0, 1}, {0, 4, 1}, {0, 1, 2, 3}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 5, 6}};
         for (int i = 0; i < eyes; ++i)
-            p.drawEllipse(QPointF(u.len(spots[order[eyes][i]].x()), u.len(spots[order[eyes][i]].y())),
-                          u.len(4.5), u.len(4.5));
+            p.drawEllipse(
+                QPointF(u.len(spots[order[eyes][i]].x()), u.len(spots[order[eyes][i]].y())),
+                u.len(4.5), u.len(4.5));
         p.restore();
     };
     die(32, 40, 42, -12, 5);
@@ -895,7 +901,9 @@ void Bouquet(QPainter& p, const QRectF& box, const QColor& bloom)
         p.drawLine(u.at(x, 40), u.at(50, 92));
     p.setPen(u.pen(1.8));
     p.setBrush(Leaf);
-    for (auto [x, y, turn] : {std::tuple{30.0, 62.0, -30.0}, {70.0, 62.0, 30.0}, {40.0, 76.0, -50.0},
+    for (auto [x, y, turn] : {std::tuple{30.0, 62.0, -30.0},
+                              {70.0, 62.0, 30.0},
+                              {40.0, 76.0, -50.0},
                               {60.0, 76.0, 50.0}}) {
         p.save();
         p.translate(u.at(x, y));
@@ -903,7 +911,8 @@ void Bouquet(QPainter& p, const QRectF& box, const QColor& bloom)
         p.drawEllipse(QPointF(0, 0), u.len(12), u.len(5));
         p.restore();
     }
-    for (auto [x, y] : {std::pair{30.0, 34.0}, {70.0, 34.0}, {50.0, 22.0}, {40.0, 48.0}, {60.0, 48.0}}) {
+    for (auto [x, y] :
+         {std::pair{30.0, 34.0}, {70.0, 34.0}, {50.0, 22.0}, {40.0, 48.0}, {60.0, 48.0}}) {
         p.setBrush(bloom);
         for (int petal = 0; petal < 5; ++petal) {
             const qreal a = qDegreesToRadians(petal * 72.0 - 90);
@@ -1047,8 +1056,18 @@ void Tower(QPainter& p, const QRectF& box)
     p.drawEllipse(u.at(50, 94), u.len(44), u.len(6));
     p.setBrush(QColor(0xC8, 0xBC, 0xA0));
     p.drawPath(u.polygon({{32, 92}, {36, 26}, {64, 26}, {68, 92}}));
-    p.drawPath(u.polygon({{30, 26}, {30, 10}, {38, 10}, {38, 16}, {46, 16}, {46, 10}, {54, 10},
-                          {54, 16}, {62, 16}, {62, 10}, {70, 10}, {70, 26}}));
+    p.drawPath(u.polygon({{30, 26},
+                          {30, 10},
+                          {38, 10},
+                          {38, 16},
+                          {46, 16},
+                          {46, 10},
+                          {54, 10},
+                          {54, 16},
+                          {62, 16},
+                          {62, 10},
+                          {70, 10},
+                          {70, 26}}));
     p.setBrush(QColor(0x30, 0x28, 0x20));
     p.drawRect(u.rect(46, 40, 8, 14));
     p.drawRect(u.rect(44, 74, 12, 18));
@@ -1075,7 +1094,8 @@ void Windmill(QPainter& p, const QRectF& box)
         p.drawRect(QRectF(-u.len(5), -u.len(40), u.len(10), u.len(34)));
         p.setPen(u.pen(1));
         for (int k = 1; k < 4; ++k)
-            p.drawLine(QPointF(-u.len(5), -u.len(6 + k * 8.5)), QPointF(u.len(5), -u.len(6 + k * 8.5)));
+            p.drawLine(QPointF(-u.len(5), -u.len(6 + k * 8.5)),
+                       QPointF(u.len(5), -u.len(6 + k * 8.5)));
         p.restore();
     }
     p.setBrush(Wood);
@@ -1137,7 +1157,8 @@ void Chest(QPainter& p, const QRectF& box)
     p.save();
     p.setPen(u.pen(2.4));
     p.setBrush(Gold);
-    for (auto [x, y] : {std::pair{30.0, 40.0}, {46.0, 36.0}, {62.0, 40.0}, {40.0, 46.0}, {56.0, 46.0}})
+    for (auto [x, y] :
+         {std::pair{30.0, 40.0}, {46.0, 36.0}, {62.0, 40.0}, {40.0, 46.0}, {56.0, 46.0}})
         p.drawEllipse(u.at(x, y), u.len(9), u.len(5));
     p.setBrush(Wood);
     QPainterPath lid(u.at(12, 30));
@@ -1196,7 +1217,8 @@ void WishingStar(QPainter& p, const QRectF& box)
         QColor trail(0xF6, 0xD0, 0x50);
         trail.setAlpha(160 - i * 40);
         p.setBrush(trail);
-        p.drawPath(u.polygon({{58, 46 + i * 6.0}, {10 - i * 2.0, 90 - i * 12.0}, {8, 86 - i * 12.0}}));
+        p.drawPath(
+            u.polygon({{58, 46 + i * 6.0}, {10 - i * 2.0, 90 - i * 12.0}, {8, 86 - i * 12.0}}));
     }
     p.setPen(u.pen(2.4));
     p.setBrush(QColor(0xF8, 0xC8, 0x30));

@@ -69,65 +69,65 @@ void DrawRobe(QPainter& p, const Frame& f, const CourtLook& look)
     p.setPen(Outline(look, f, 1.0));
     p.setBrush(look.trim);
     switch (look.role) {
-    case CourtRole::Heer: {
-        // Ermine cape edge and a front band.
-        QPainterPath band;
-        band.addRect(f.rect(44, 62, 12, 38));
-        p.drawPath(band);
-        QPainterPath cape;
-        cape.moveTo(f.at(22, 66));
-        cape.cubicTo(f.at(32, 58), f.at(68, 58), f.at(78, 66));
-        cape.cubicTo(f.at(68, 74), f.at(32, 74), f.at(22, 66));
-        p.setBrush(QColor(0xFA, 0xF6, 0xEE));
-        p.drawPath(cape);
-        p.setPen(Qt::NoPen);
-        p.setBrush(look.outline);
-        for (qreal x : {32.0, 42.0, 50.0, 58.0, 68.0})
-            p.drawEllipse(f.at(x, 66.5), f.sx(1.3), f.sy(1.6));
-        break;
-    }
-    case CourtRole::Vrouw: {
-        // Square neckline with a necklace.
-        QPainterPath neckline;
-        neckline.moveTo(f.at(38, 60));
-        neckline.lineTo(f.at(42, 74));
-        neckline.lineTo(f.at(58, 74));
-        neckline.lineTo(f.at(62, 60));
-        neckline.closeSubpath();
-        p.setBrush(look.skin);
-        p.drawPath(neckline);
-        p.setPen(QPen(look.gold, qMax(0.8, f.sx(2.2))));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath chain;
-        chain.moveTo(f.at(41, 62));
-        chain.quadTo(f.at(50, 71), f.at(59, 62));
-        p.drawPath(chain);
-        p.setPen(Outline(look, f, 1.0));
-        p.setBrush(look.trim);
-        p.drawRect(f.rect(28, 80, 44, 7));
-        break;
-    }
-    case CourtRole::Boer: {
-        // A sash across the chest and a turned-down collar.
-        QPainterPath sash;
-        sash.moveTo(f.at(18, 74));
-        sash.lineTo(f.at(28, 68));
-        sash.lineTo(f.at(86, 96));
-        sash.lineTo(f.at(78, 100));
-        sash.closeSubpath();
-        p.drawPath(sash);
-        QPainterPath collar;
-        collar.moveTo(f.at(36, 58));
-        collar.lineTo(f.at(50, 68));
-        collar.lineTo(f.at(64, 58));
-        collar.lineTo(f.at(58, 56));
-        collar.lineTo(f.at(50, 61));
-        collar.lineTo(f.at(42, 56));
-        collar.closeSubpath();
-        p.setBrush(QColor(0xFA, 0xF6, 0xEE));
-        p.drawPath(collar);
-        break;
-    }
+        case CourtRole::Heer: {
+            // Ermine cape edge and a front band.
+            QPainterPath band;
+            band.addRect(f.rect(44, 62, 12, 38));
+            p.drawPath(band);
+            QPainterPath cape;
+            cape.moveTo(f.at(22, 66));
+            cape.cubicTo(f.at(32, 58), f.at(68, 58), f.at(78, 66));
+            cape.cubicTo(f.at(68, 74), f.at(32, 74), f.at(22, 66));
+            p.setBrush(QColor(0xFA, 0xF6, 0xEE));
+            p.drawPath(cape);
+            p.setPen(Qt::NoPen);
+            p.setBrush(look.outline);
+            for (qreal x : {32.0, 42.0, 50.0, 58.0, 68.0})
+                p.drawEllipse(f.at(x, 66.5), f.sx(1.3), f.sy(1.6));
+            break;
+        }
+        case CourtRole::Vrouw: {
+            // Square neckline with a necklace.
+            QPainterPath neckline;
+            neckline.moveTo(f.at(38, 60));
+            neckline.lineTo(f.at(42, 74));
+            neckline.lineTo(f.at(58, 74));
+            neckline.lineTo(f.at(62, 60));
+            neckline.closeSubpath();
+            p.setBrush(look.skin);
+            p.drawPath(neckline);
+            p.setPen(QPen(look.gold, qMax(0.8, f.sx(2.2))));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath chain;
+            chain.moveTo(f.at(41, 62));
+            chain.quadTo(f.at(50, 71), f.at(59, 62));
+            p.drawPath(chain);
+            p.setPen(Outline(look, f, 1.0));
+            p.setBrush(look.trim);
+            p.drawRect(f.rect(28, 80, 44, 7));
+            break;
+        }
+        case CourtRole::Boer: {
+            // A sash across the chest and a turned-down collar.
+            QPainterPath sash;
+            sash.moveTo(f.at(18, 74));
+            sash.lineTo(f.at(28, 68));
+            sash.lineTo(f.at(86, 96));
+            sash.lineTo(f.at(78, 100));
+            sash.closeSubpath();
+            p.drawPath(sash);
+            QPainterPath collar;
+            collar.moveTo(f.at(36, 58));
+            collar.lineTo(f.at(50, 68));
+            collar.lineTo(f.at(64, 58));
+            collar.lineTo(f.at(58, 56));
+            collar.lineTo(f.at(50, 61));
+            collar.lineTo(f.at(42, 56));
+            collar.closeSubpath();
+            p.setBrush(QColor(0xFA, 0xF6, 0xEE));
+            p.drawPath(collar);
+            break;
+        }
     }
 }
 
@@ -174,39 +174,40 @@ void DrawPlainHeadwear(QPainter& p, const Frame& f, const CourtLook& look)
 {
     p.setPen(Outline(look, f, 1.1));
     switch (look.headwear) {
-    case Headwear::Hat:
-        p.setBrush(look.trim);
-        p.drawRoundedRect(f.rect(37, 6, 26, 20), f.sx(3), f.sy(3));
-        p.drawEllipse(f.at(50, 25), f.sx(23), f.sy(4.5));
-        p.setBrush(look.robe);
-        p.drawRect(f.rect(37, 19, 26, 4));
-        break;
-    case Headwear::Bonnet: {
-        QPainterPath bonnet(f.at(34, 44));
-        bonnet.cubicTo(f.at(26, 8), f.at(74, 8), f.at(66, 44));
-        bonnet.lineTo(f.at(61, 42));
-        bonnet.cubicTo(f.at(64, 22), f.at(36, 22), f.at(39, 42));
-        bonnet.closeSubpath();
-        p.setBrush(look.trim);
-        p.drawPath(bonnet);
-        p.setPen(QPen(look.trim.darker(140), qMax(0.7, f.sx(1.6))));
-        p.drawLine(f.at(38, 44), f.at(46, 52));
-        p.drawLine(f.at(62, 44), f.at(54, 52));
-        break;
-    }
-    case Headwear::WidowsVeil: {
-        QPainterPath veil(f.at(30, 60));
-        veil.cubicTo(f.at(26, 30), f.at(30, 10), f.at(50, 12));
-        veil.cubicTo(f.at(70, 10), f.at(74, 30), f.at(70, 60));
-        veil.lineTo(f.at(62, 58));
-        veil.cubicTo(f.at(64, 30), f.at(60, 24), f.at(50, 24));
-        veil.cubicTo(f.at(40, 24), f.at(36, 30), f.at(38, 58));
-        veil.closeSubpath();
-        p.setBrush(QColor(0x1C, 0x1C, 0x22));
-        p.drawPath(veil);
-        break;
-    }
-    default: break;
+        case Headwear::Hat:
+            p.setBrush(look.trim);
+            p.drawRoundedRect(f.rect(37, 6, 26, 20), f.sx(3), f.sy(3));
+            p.drawEllipse(f.at(50, 25), f.sx(23), f.sy(4.5));
+            p.setBrush(look.robe);
+            p.drawRect(f.rect(37, 19, 26, 4));
+            break;
+        case Headwear::Bonnet: {
+            QPainterPath bonnet(f.at(34, 44));
+            bonnet.cubicTo(f.at(26, 8), f.at(74, 8), f.at(66, 44));
+            bonnet.lineTo(f.at(61, 42));
+            bonnet.cubicTo(f.at(64, 22), f.at(36, 22), f.at(39, 42));
+            bonnet.closeSubpath();
+            p.setBrush(look.trim);
+            p.drawPath(bonnet);
+            p.setPen(QPen(look.trim.darker(140), qMax(0.7, f.sx(1.6))));
+            p.drawLine(f.at(38, 44), f.at(46, 52));
+            p.drawLine(f.at(62, 44), f.at(54, 52));
+            break;
+        }
+        case Headwear::WidowsVeil: {
+            QPainterPath veil(f.at(30, 60));
+            veil.cubicTo(f.at(26, 30), f.at(30, 10), f.at(50, 12));
+            veil.cubicTo(f.at(70, 10), f.at(74, 30), f.at(70, 60));
+            veil.lineTo(f.at(62, 58));
+            veil.cubicTo(f.at(64, 30), f.at(60, 24), f.at(50, 24));
+            veil.cubicTo(f.at(40, 24), f.at(36, 30), f.at(38, 58));
+            veil.closeSubpath();
+            p.setBrush(QColor(0x1C, 0x1C, 0x22));
+            p.drawPath(veil);
+            break;
+        }
+        default:
+            break;
     }
 }
 
@@ -218,61 +219,61 @@ void DrawHeadwear(QPainter& p, const Frame& f, const CourtLook& look)
     }
     p.setPen(Outline(look, f, 1.1));
     switch (look.role) {
-    case CourtRole::Heer: {
-        QPainterPath crown;
-        crown.moveTo(f.at(36, 28));
-        crown.lineTo(f.at(35, 10));
-        crown.lineTo(f.at(42, 19));
-        crown.lineTo(f.at(50, 6));
-        crown.lineTo(f.at(58, 19));
-        crown.lineTo(f.at(65, 10));
-        crown.lineTo(f.at(64, 28));
-        crown.closeSubpath();
-        p.setBrush(look.gold);
-        p.drawPath(crown);
-        p.setBrush(QColor(0xC0, 0x10, 0x20));
-        p.drawEllipse(f.at(50, 23.5), f.sx(2.4), f.sy(2.4));
-        p.setBrush(QColor(0x20, 0x50, 0xB0));
-        p.drawEllipse(f.at(41.5, 24), f.sx(1.8), f.sy(1.8));
-        p.drawEllipse(f.at(58.5, 24), f.sx(1.8), f.sy(1.8));
-        p.setBrush(look.gold);
-        for (QPointF tip : {f.at(35, 9), f.at(50, 5), f.at(65, 9)})
-            p.drawEllipse(tip, f.sx(2), f.sy(2));
-        break;
-    }
-    case CourtRole::Vrouw: {
-        QPainterPath tiara;
-        tiara.moveTo(f.at(39, 28));
-        tiara.lineTo(f.at(39, 20));
-        tiara.quadTo(f.at(42, 14), f.at(45, 20));
-        tiara.quadTo(f.at(50, 9), f.at(55, 20));
-        tiara.quadTo(f.at(58, 14), f.at(61, 20));
-        tiara.lineTo(f.at(61, 28));
-        tiara.closeSubpath();
-        p.setBrush(look.gold);
-        p.drawPath(tiara);
-        p.setBrush(QColor(0xC0, 0x10, 0x20));
-        p.drawEllipse(f.at(50, 23), f.sx(2), f.sy(2));
-        break;
-    }
-    case CourtRole::Boer: {
-        QPainterPath cap;
-        cap.moveTo(f.at(33, 28));
-        cap.cubicTo(f.at(32, 12), f.at(68, 10), f.at(68, 27));
-        cap.closeSubpath();
-        p.setBrush(look.trim);
-        p.drawPath(cap);
-        p.setBrush(look.robe);
-        p.drawRect(f.rect(35, 24, 31, 5));
-        // Feather.
-        QPainterPath feather;
-        feather.moveTo(f.at(62, 20));
-        feather.cubicTo(f.at(72, 4), f.at(84, 6), f.at(88, 10));
-        feather.cubicTo(f.at(80, 12), f.at(72, 16), f.at(62, 20));
-        p.setBrush(QColor(0xFA, 0xF6, 0xEE));
-        p.drawPath(feather);
-        break;
-    }
+        case CourtRole::Heer: {
+            QPainterPath crown;
+            crown.moveTo(f.at(36, 28));
+            crown.lineTo(f.at(35, 10));
+            crown.lineTo(f.at(42, 19));
+            crown.lineTo(f.at(50, 6));
+            crown.lineTo(f.at(58, 19));
+            crown.lineTo(f.at(65, 10));
+            crown.lineTo(f.at(64, 28));
+            crown.closeSubpath();
+            p.setBrush(look.gold);
+            p.drawPath(crown);
+            p.setBrush(QColor(0xC0, 0x10, 0x20));
+            p.drawEllipse(f.at(50, 23.5), f.sx(2.4), f.sy(2.4));
+            p.setBrush(QColor(0x20, 0x50, 0xB0));
+            p.drawEllipse(f.at(41.5, 24), f.sx(1.8), f.sy(1.8));
+            p.drawEllipse(f.at(58.5, 24), f.sx(1.8), f.sy(1.8));
+            p.setBrush(look.gold);
+            for (QPointF tip : {f.at(35, 9), f.at(50, 5), f.at(65, 9)})
+                p.drawEllipse(tip, f.sx(2), f.sy(2));
+            break;
+        }
+        case CourtRole::Vrouw: {
+            QPainterPath tiara;
+            tiara.moveTo(f.at(39, 28));
+            tiara.lineTo(f.at(39, 20));
+            tiara.quadTo(f.at(42, 14), f.at(45, 20));
+            tiara.quadTo(f.at(50, 9), f.at(55, 20));
+            tiara.quadTo(f.at(58, 14), f.at(61, 20));
+            tiara.lineTo(f.at(61, 28));
+            tiara.closeSubpath();
+            p.setBrush(look.gold);
+            p.drawPath(tiara);
+            p.setBrush(QColor(0xC0, 0x10, 0x20));
+            p.drawEllipse(f.at(50, 23), f.sx(2), f.sy(2));
+            break;
+        }
+        case CourtRole::Boer: {
+            QPainterPath cap;
+            cap.moveTo(f.at(33, 28));
+            cap.cubicTo(f.at(32, 12), f.at(68, 10), f.at(68, 27));
+            cap.closeSubpath();
+            p.setBrush(look.trim);
+            p.drawPath(cap);
+            p.setBrush(look.robe);
+            p.drawRect(f.rect(35, 24, 31, 5));
+            // Feather.
+            QPainterPath feather;
+            feather.moveTo(f.at(62, 20));
+            feather.cubicTo(f.at(72, 4), f.at(84, 6), f.at(88, 10));
+            feather.cubicTo(f.at(80, 12), f.at(72, 16), f.at(62, 20));
+            p.setBrush(QColor(0xFA, 0xF6, 0xEE));
+            p.drawPath(feather);
+            break;
+        }
     }
 }
 
@@ -287,43 +288,43 @@ void DrawAttribute(QPainter& p, const Frame& f, const CourtLook& look)
     } else {
         p.setPen(Outline(look, f, 1.1));
         switch (look.role) {
-        case CourtRole::Heer:
-            // Sceptre with an orb.
-            p.setBrush(look.gold);
-            p.drawRect(f.rect(78.5, 40, 3, 56));
-            p.drawEllipse(f.at(80, 37), f.sx(5), f.sy(5));
-            p.drawLine(f.at(80, 31), f.at(80, 26));
-            p.drawLine(f.at(77.5, 28.5), f.at(82.5, 28.5));
-            break;
-        case CourtRole::Vrouw: {
-            // A rose on its stem.
-            p.setPen(QPen(QColor(0x2E, 0x7D, 0x32), qMax(0.8, f.sx(2))));
-            p.drawLine(f.at(80, 76), f.at(84, 48));
-            p.setPen(Outline(look, f, 1.0));
-            p.setBrush(QColor(0xD0, 0x20, 0x30));
-            p.drawEllipse(f.at(84.5, 44), f.sx(6), f.sy(6));
-            p.setBrush(QColor(0xF0, 0x70, 0x70));
-            p.drawEllipse(f.at(84.5, 44), f.sx(2.6), f.sy(2.6));
-            break;
-        }
-        case CourtRole::Boer:
-            // Halberd.
-            p.setBrush(QColor(0x8B, 0x5A, 0x2B));
-            p.drawRect(f.rect(83.5, 8, 2.6, 92));
-            {
-                QPainterPath blade;
-                blade.moveTo(f.at(86, 12));
-                blade.quadTo(f.at(98, 16), f.at(96, 26));
-                blade.lineTo(f.at(86, 22));
-                blade.closeSubpath();
-                blade.moveTo(f.at(84.8, 2));
-                blade.lineTo(f.at(87, 9));
-                blade.lineTo(f.at(82.6, 9));
-                blade.closeSubpath();
-                p.setBrush(QColor(0xC8, 0xCC, 0xD4));
-                p.drawPath(blade);
+            case CourtRole::Heer:
+                // Sceptre with an orb.
+                p.setBrush(look.gold);
+                p.drawRect(f.rect(78.5, 40, 3, 56));
+                p.drawEllipse(f.at(80, 37), f.sx(5), f.sy(5));
+                p.drawLine(f.at(80, 31), f.at(80, 26));
+                p.drawLine(f.at(77.5, 28.5), f.at(82.5, 28.5));
+                break;
+            case CourtRole::Vrouw: {
+                // A rose on its stem.
+                p.setPen(QPen(QColor(0x2E, 0x7D, 0x32), qMax(0.8, f.sx(2))));
+                p.drawLine(f.at(80, 76), f.at(84, 48));
+                p.setPen(Outline(look, f, 1.0));
+                p.setBrush(QColor(0xD0, 0x20, 0x30));
+                p.drawEllipse(f.at(84.5, 44), f.sx(6), f.sy(6));
+                p.setBrush(QColor(0xF0, 0x70, 0x70));
+                p.drawEllipse(f.at(84.5, 44), f.sx(2.6), f.sy(2.6));
+                break;
             }
-            break;
+            case CourtRole::Boer:
+                // Halberd.
+                p.setBrush(QColor(0x8B, 0x5A, 0x2B));
+                p.drawRect(f.rect(83.5, 8, 2.6, 92));
+                {
+                    QPainterPath blade;
+                    blade.moveTo(f.at(86, 12));
+                    blade.quadTo(f.at(98, 16), f.at(96, 26));
+                    blade.lineTo(f.at(86, 22));
+                    blade.closeSubpath();
+                    blade.moveTo(f.at(84.8, 2));
+                    blade.lineTo(f.at(87, 9));
+                    blade.lineTo(f.at(82.6, 9));
+                    blade.closeSubpath();
+                    p.setBrush(QColor(0xC8, 0xCC, 0xD4));
+                    p.drawPath(blade);
+                }
+                break;
         }
     }
     p.setPen(Outline(look, f, 1.0));

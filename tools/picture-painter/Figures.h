@@ -23,8 +23,8 @@ enum class Headwear { OfRank, Hat, Bonnet, WidowsVeil, Bare };
 struct CourtLook {
     CourtRole role = CourtRole::Heer;
     Headwear headwear = Headwear::OfRank;
-    QColor robe;       // the main colour of the garment
-    QColor trim;       // bands and the Boer's cap
+    QColor robe;  // the main colour of the garment
+    QColor trim;  // bands and the Boer's cap
     QColor hair;
     QColor gold = QColor(0xE8, 0xB8, 0x2A);
     QColor outline = QColor(0x1A, 0x1A, 0x1A);

@@ -20,7 +20,7 @@ constexpr int Width = 96;
 constexpr int Height = catalogue::PictureHeight;
 constexpr qreal Radius = 5;
 const QColor Card(0xF3, 0xEB, 0xD6), Border(0x6E, 0x52, 0x2A);
-const QRectF Inset(32, 6, 32, 42);       // the small playing card
+const QRectF Inset(32, 6, 32, 42);            // the small playing card
 const QRectF Picture(7, 52, Width - 14, 66);  // the symbol's panel
 const QRectF SymbolLabel(7, 107, Width - 14, 11);
 const QRectF Caption(6, 121, Width - 12, 19);
@@ -36,9 +36,9 @@ struct Symbol {
 // The symbol named on the first line of the card's hint, after " - Sym.: ".
 Symbol SymbolOf(int card)
 {
-    static const char* const signs[12] = {"ram",        "stier",      "tweelingen",   "kreeft",
-                                          "leeuw",      "maagd",      "weegschaal",   "schorpioen",
-                                          "boogschutter", "steenbok", "waterman",     "vissen"};
+    static const char* const signs[12] = {"ram",          "stier",    "tweelingen", "kreeft",
+                                          "leeuw",        "maagd",    "weegschaal", "schorpioen",
+                                          "boogschutter", "steenbok", "waterman",   "vissen"};
     const QString firstLine = catalogue::LenormandHint(card).section(QLatin1Char('\r'), 0, 0);
     const qsizetype at = firstLine.indexOf(QStringLiteral(" - Sym.: "));
     Symbol symbol;
@@ -75,12 +75,18 @@ Symbol SymbolOf(int card)
 QColor PanelColour(SymbolKind kind)
 {
     switch (kind) {
-    case SymbolKind::Zodiac: return QColor(0xC8, 0xD2, 0xEC);
-    case SymbolKind::Troy: return QColor(0xF0, 0xD8, 0xA8);
-    case SymbolKind::Fleece: return QColor(0xBE, 0xE0, 0xDA);
-    case SymbolKind::Alchemy: return QColor(0xF0, 0xCC, 0xC8);
-    case SymbolKind::Unexpected: return QColor(0xDC, 0xCC, 0xEC);
-    default: return QColor(0xE4, 0xE0, 0xD0);
+        case SymbolKind::Zodiac:
+            return QColor(0xC8, 0xD2, 0xEC);
+        case SymbolKind::Troy:
+            return QColor(0xF0, 0xD8, 0xA8);
+        case SymbolKind::Fleece:
+            return QColor(0xBE, 0xE0, 0xDA);
+        case SymbolKind::Alchemy:
+            return QColor(0xF0, 0xCC, 0xC8);
+        case SymbolKind::Unexpected:
+            return QColor(0xDC, 0xCC, 0xEC);
+        default:
+            return QColor(0xE4, 0xE0, 0xD0);
     }
 }
 
@@ -112,17 +118,27 @@ void PaintSymbol(QPainter& p, const Symbol& symbol, int suit, int rank)
     const qreal side = 50;
     const QRectF box(Picture.center().x() - side / 2, Picture.top() + 3, side, side);
     switch (symbol.kind) {
-    case SymbolKind::Zodiac: emblem::Zodiac(p, box, symbol.sign); break;
-    case SymbolKind::Troy:
-        if (rank >= 11)
-            emblem::Helmet(p, box);
-        else
-            emblem::WoodenHorse(p, box);
-        break;
-    case SymbolKind::Fleece: emblem::Ship(p, box, QColor(0xEC, 0xC0, 0x40)); break;
-    case SymbolKind::Alchemy: emblem::SquaredCircle(p, box); break;
-    case SymbolKind::Unexpected: emblem::QuestionStar(p, box); break;
-    default: emblem::Bouquet(p, box, SuitColour(suit)); break;
+        case SymbolKind::Zodiac:
+            emblem::Zodiac(p, box, symbol.sign);
+            break;
+        case SymbolKind::Troy:
+            if (rank >= 11)
+                emblem::Helmet(p, box);
+            else
+                emblem::WoodenHorse(p, box);
+            break;
+        case SymbolKind::Fleece:
+            emblem::Ship(p, box, QColor(0xEC, 0xC0, 0x40));
+            break;
+        case SymbolKind::Alchemy:
+            emblem::SquaredCircle(p, box);
+            break;
+        case SymbolKind::Unexpected:
+            emblem::QuestionStar(p, box);
+            break;
+        default:
+            emblem::Bouquet(p, box, SuitColour(suit));
+            break;
     }
     p.restore();
     p.setPen(QPen(Border, 1));

@@ -48,10 +48,18 @@ void PaintPaper(QPainter& p, Dice& dice)
         QLinearGradient g;
         const qreal depth = 16;
         switch (edge) {
-        case 0: g = QLinearGradient(0, 0, 0, depth); break;
-        case 1: g = QLinearGradient(0, H, 0, H - depth); break;
-        case 2: g = QLinearGradient(0, 0, depth, 0); break;
-        default: g = QLinearGradient(W, 0, W - depth, 0); break;
+            case 0:
+                g = QLinearGradient(0, 0, 0, depth);
+                break;
+            case 1:
+                g = QLinearGradient(0, H, 0, H - depth);
+                break;
+            case 2:
+                g = QLinearGradient(0, 0, depth, 0);
+                break;
+            default:
+                g = QLinearGradient(W, 0, W - depth, 0);
+                break;
         }
         g.setColorAt(0, QColor(0x9A, 0x80, 0x58, 70));
         g.setColorAt(1, QColor(0x9A, 0x80, 0x58, 0));

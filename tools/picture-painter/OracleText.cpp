@@ -10,7 +10,8 @@ namespace {
 
 [[noreturn]] void Fail(const QString& source, int line, const QString& what)
 {
-    throw OracleTextError(QStringLiteral("%1:%2: %3").arg(source).arg(line).arg(what).toStdString());
+    throw OracleTextError(
+        QStringLiteral("%1:%2: %3").arg(source).arg(line).arg(what).toStdString());
 }
 
 }  // namespace
@@ -49,7 +50,9 @@ OracleTable ParseOracleTable(const QString& text, const QString& source)
                 Fail(source, lineNumber, QStringLiteral("card number %1 is not 1..52").arg(card));
             if (startLine[card - 1])
                 Fail(source, lineNumber,
-                     QStringLiteral("card %1 again (first on line %2)").arg(card).arg(startLine[card - 1]));
+                     QStringLiteral("card %1 again (first on line %2)")
+                         .arg(card)
+                         .arg(startLine[card - 1]));
             startLine[card - 1] = lineNumber;
             open = &table[card - 1];
             open->card = card;
@@ -67,7 +70,8 @@ OracleTable ParseOracleTable(const QString& text, const QString& source)
         if (open->heading.isEmpty())
             open->heading = trimmed;
         else
-            open->body += (open->body.isEmpty() ? QString() : QStringLiteral(" ")) + trimmed.simplified();
+            open->body +=
+                (open->body.isEmpty() ? QString() : QStringLiteral(" ")) + trimmed.simplified();
     }
     close();
 
@@ -89,9 +93,8 @@ std::optional<OracleTable> LoadOracleTable(const QString& folder, int table)
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
-        throw OracleTextError(QStringLiteral("%1: cannot be read: %2")
-                                  .arg(path, file.errorString())
-                                  .toStdString());
+        throw OracleTextError(
+            QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()).toStdString());
     const QByteArray bytes = file.readAll();
     const QString text = QString::fromUtf8(bytes);
     if (text.contains(QChar::ReplacementCharacter) && !bytes.contains("\xEF\xBF\xBD"))

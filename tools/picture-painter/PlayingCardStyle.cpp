@@ -31,34 +31,42 @@ std::vector<QPointF> PipPlaces(int rank)
             places.emplace_back(x, y);
     };
     switch (rank) {
-    case 2: column(Centre, {Top, Bottom}); break;
-    case 3: column(Centre, {Top, Middle, Bottom}); break;
-    case 4: column(Left, {Top, Bottom}); column(Right, {Top, Bottom}); break;
-    case 5:
-        column(Left, {Top, Bottom});
-        column(Right, {Top, Bottom});
-        column(Centre, {Middle});
-        break;
-    case 6:
-    case 7:
-    case 8:
-        column(Left, {Top, Middle, Bottom});
-        column(Right, {Top, Middle, Bottom});
-        if (rank >= 7)
-            column(Centre, {(Top + Middle) / 2});
-        if (rank == 8)
-            column(Centre, {(Middle + Bottom) / 2});
-        break;
-    case 9:
-    case 10:
-        column(Left, {Top, second, third, Bottom});
-        column(Right, {Top, second, third, Bottom});
-        if (rank == 9)
+        case 2:
+            column(Centre, {Top, Bottom});
+            break;
+        case 3:
+            column(Centre, {Top, Middle, Bottom});
+            break;
+        case 4:
+            column(Left, {Top, Bottom});
+            column(Right, {Top, Bottom});
+            break;
+        case 5:
+            column(Left, {Top, Bottom});
+            column(Right, {Top, Bottom});
             column(Centre, {Middle});
-        else
-            column(Centre, {(Top + second) / 2, (third + Bottom) / 2});
-        break;
-    default: break;
+            break;
+        case 6:
+        case 7:
+        case 8:
+            column(Left, {Top, Middle, Bottom});
+            column(Right, {Top, Middle, Bottom});
+            if (rank >= 7)
+                column(Centre, {(Top + Middle) / 2});
+            if (rank == 8)
+                column(Centre, {(Middle + Bottom) / 2});
+            break;
+        case 9:
+        case 10:
+            column(Left, {Top, second, third, Bottom});
+            column(Right, {Top, second, third, Bottom});
+            if (rank == 9)
+                column(Centre, {Middle});
+            else
+                column(Centre, {(Top + second) / 2, (third + Bottom) / 2});
+            break;
+        default:
+            break;
     }
     return places;
 }
@@ -76,9 +84,9 @@ CourtLook LookOf(int suit, int rank)
     if (look.role == CourtRole::Boer && suit == Klaver)
         look.trim = green;
     look.hair = look.role == CourtRole::Vrouw ? QColor(0xE0, 0xA8, 0x30)
-              : look.role == CourtRole::Heer  ? (suit % 2 ? QColor(0x9A, 0x9A, 0x9A)
-                                                          : QColor(0x6B, 0x3E, 0x1E))
-                                              : QColor(0x4A, 0x2C, 0x14);
+                : look.role == CourtRole::Heer
+                    ? (suit % 2 ? QColor(0x9A, 0x9A, 0x9A) : QColor(0x6B, 0x3E, 0x1E))
+                    : QColor(0x4A, 0x2C, 0x14);
     return look;
 }
 

@@ -76,11 +76,17 @@ const QPainterPath& Unit(int suit)
     return paths[((suit % 4) + 4) % 4];
 }
 
-qreal Ratio(int suit) { return suit == Ruiten ? DiamondRatio : OtherRatio; }
+qreal Ratio(int suit)
+{
+    return suit == Ruiten ? DiamondRatio : OtherRatio;
+}
 
 }  // namespace
 
-qreal SuitWidth(int suit, qreal height) { return Ratio(suit) * height; }
+qreal SuitWidth(int suit, qreal height)
+{
+    return Ratio(suit) * height;
+}
 
 QPainterPath SuitPath(int suit, QPointF centre, qreal height)
 {

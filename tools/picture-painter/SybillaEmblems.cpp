@@ -14,7 +14,10 @@ using Scene = std::function<void(QPainter&, const QRectF&)>;
 using Item = void (*)(QPainter&, const QRectF&);
 
 void Nothing(QPainter&, const QRectF&) {}
-void SmallHeart(QPainter& p, const QRectF& box) { emblem::Heart(p, box, emblem::HeartKind::Plain); }
+void SmallHeart(QPainter& p, const QRectF& box)
+{
+    emblem::Heart(p, box, emblem::HeartKind::Plain);
+}
 
 // A person seen from the chest up, standing at the foot of the scene, with
 // what the person holds (nullptr: the rank's own sceptre, rose or halberd).
@@ -31,7 +34,8 @@ Scene Person(CourtRole role, Headwear headwear, QColor robe, QColor trim, QColor
         if (held)
             look.heldItem = held;
         const qreal side = qMin(box.width(), box.height()) * 1.05;
-        DrawCourtBust(p, QRectF(box.center().x() - side / 2, box.bottom() - side, side, side), look);
+        DrawCourtBust(p, QRectF(box.center().x() - side / 2, box.bottom() - side, side, side),
+                      look);
     };
 }
 
@@ -59,7 +63,8 @@ const std::vector<Rule>& Rules()
          Person(CourtRole::Vrouw, Headwear::Bare, moss, ochre, brown, emblem::Letter)},
         {{"geliefde", "bruid"},
          Person(CourtRole::Vrouw, Headwear::OfRank, wine, QColor(0xF0, 0xC0, 0xC8), fair, nullptr)},
-        {{"vriendschap"}, [](QPainter& p, const QRectF& b) { emblem::Bouquet(p, b, QColor(0xE8, 0x7A, 0x9A)); }},
+        {{"vriendschap"},
+         [](QPainter& p, const QRectF& b) { emblem::Bouquet(p, b, QColor(0xE8, 0x7A, 0x9A)); }},
         {{"ontrouw", "scheiding", "breuk"}, Object(Signpost)},
         {{"verdriet", "smart", "rouw"},
          [](QPainter& p, const QRectF& b) { Heart(p, b, HeartKind::Broken); }},
@@ -91,9 +96,11 @@ const std::vector<Rule>& Rules()
         {{"gesprek", "praat", "roddel"}, Object(Speech)},
         {{"verlangen", "hartstocht"},
          [](QPainter& p, const QRectF& b) { Heart(p, b, HeartKind::Flaming); }},
-        {{"liefde", "verliefd"}, [](QPainter& p, const QRectF& b) { Heart(p, b, HeartKind::Arrow); }},
+        {{"liefde", "verliefd"},
+         [](QPainter& p, const QRectF& b) { Heart(p, b, HeartKind::Arrow); }},
         {{"huis", "woning", "thuis"}, Object(House)},
-        {{"vreugde", "blijdschap", "vrolijk"}, [](QPainter& p, const QRectF& b) { Sun(p, b, false); }},
+        {{"vreugde", "blijdschap", "vrolijk"},
+         [](QPainter& p, const QRectF& b) { Sun(p, b, false); }},
         {{"ochtend", "morgen"}, [](QPainter& p, const QRectF& b) { Sun(p, b, true); }},
         {{"hoop", "verwachting"}, Object(Anchor)},
         {{"wens"}, Object(WishingStar)},
@@ -110,9 +117,11 @@ const std::vector<Rule>& Rules()
         {{"vijand", "moord", "gevaar"}, Object(Dagger)},
         {{"geestelijke", "priester", "pastoor", "dominee", "kerk"}, Object(Church)},
         {{"weduwe"}, Person(CourtRole::Vrouw, Headwear::WidowsVeil, black, grey, brown)},
-        {{"echtgenote", "huisvrouw", "moeder"}, Person(CourtRole::Vrouw, Headwear::Bonnet, navy, white, brown)},
+        {{"echtgenote", "huisvrouw", "moeder"},
+         Person(CourtRole::Vrouw, Headwear::Bonnet, navy, white, brown)},
         {{"meisje", "dame", "vrouw"}, Person(CourtRole::Vrouw, Headwear::Bare, wine, white, fair)},
-        {{"kind", "jongen"}, Person(CourtRole::Boer, Headwear::Bare, QColor(0x4A, 0x8A, 0xC0), white, fair)},
+        {{"kind", "jongen"},
+         Person(CourtRole::Boer, Headwear::Bare, QColor(0x4A, 0x8A, 0xC0), white, fair)},
         {{"minnaar"}, Person(CourtRole::Boer, Headwear::OfRank, plum, ochre, brown, SmallHeart)},
         {{"jongeman", "vriend"}, Person(CourtRole::Boer, Headwear::Hat, moss, brown, brown)},
         {{"belangrijk", "vorst", "koning"},

@@ -103,8 +103,8 @@ void PaintRibbon(QPainter& p, int suit, const QString& title)
     p.setBrush(colour);
     p.drawPath(front);
     p.restore();
-    DrawFittedText(p, band.adjusted(7, 1, -7, -1), title, SerifFamily, 12,
-                   QColor(0xFB, 0xF1, 0xD6), QFont::Bold);
+    DrawFittedText(p, band.adjusted(7, 1, -7, -1), title, SerifFamily, 12, QColor(0xFB, 0xF1, 0xD6),
+                   QFont::Bold);
 }
 
 void PaintIndex(QPainter& p, int suit, int rank)

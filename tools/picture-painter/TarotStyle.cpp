@@ -63,19 +63,27 @@ std::vector<QPointF> RoundPlaces(int count)
     const qreal L = 0.27, C = 0.5, R = 0.73;
     const qreal T = 0.13, B = 0.85, M = (T + B) / 2, S = (B - T) / 3;
     switch (count) {
-    case 2: return {{C, T + 0.08}, {C, B - 0.1}};
-    case 3: return {{C, T}, {L, B - 0.08}, {R, B - 0.08}};
-    case 4: return {{L, T + 0.06}, {R, T + 0.06}, {L, B - 0.08}, {R, B - 0.08}};
-    case 5: return {{L, T}, {R, T}, {C, M}, {L, B}, {R, B}};
-    case 6: return {{L, T}, {R, T}, {L, M}, {R, M}, {L, B}, {R, B}};
-    case 7: return {{L, T}, {R, T}, {C, (T + M) / 2}, {L, M}, {R, M}, {L, B}, {R, B}};
-    case 8: return {{L, T}, {R, T}, {L, T + S}, {R, T + S}, {L, T + 2 * S}, {R, T + 2 * S}, {L, B}, {R, B}};
-    case 9:
-        return {{L, T}, {R, T}, {L, T + S}, {R, T + S}, {C, M},
-                {L, T + 2 * S}, {R, T + 2 * S}, {L, B}, {R, B}};
-    default:
-        return {{L, T}, {R, T}, {C, T + S / 2}, {L, T + S}, {R, T + S},
-                {L, T + 2 * S}, {R, T + 2 * S}, {C, B - S / 2}, {L, B}, {R, B}};
+        case 2:
+            return {{C, T + 0.08}, {C, B - 0.1}};
+        case 3:
+            return {{C, T}, {L, B - 0.08}, {R, B - 0.08}};
+        case 4:
+            return {{L, T + 0.06}, {R, T + 0.06}, {L, B - 0.08}, {R, B - 0.08}};
+        case 5:
+            return {{L, T}, {R, T}, {C, M}, {L, B}, {R, B}};
+        case 6:
+            return {{L, T}, {R, T}, {L, M}, {R, M}, {L, B}, {R, B}};
+        case 7:
+            return {{L, T}, {R, T}, {C, (T + M) / 2}, {L, M}, {R, M}, {L, B}, {R, B}};
+        case 8:
+            return {{L, T},         {R, T},         {L, T + S}, {R, T + S},
+                    {L, T + 2 * S}, {R, T + 2 * S}, {L, B},     {R, B}};
+        case 9:
+            return {{L, T},         {R, T},         {L, T + S}, {R, T + S}, {C, M},
+                    {L, T + 2 * S}, {R, T + 2 * S}, {L, B},     {R, B}};
+        default:
+            return {{L, T},         {R, T},         {C, T + S / 2}, {L, T + S}, {R, T + S},
+                    {L, T + 2 * S}, {R, T + 2 * S}, {C, B - S / 2}, {L, B},     {R, B}};
     }
 }
 
@@ -100,7 +108,8 @@ void PaintStaffEmblems(QPainter& p, int suit, int count)
         const qreal step = Scene.width() / (inRow + 1);
         const qreal height = qMin(rowHeight - 4, 84.0);
         for (int i = 0; i < inRow; ++i, ++placed) {
-            const QPointF c(Scene.left() + step * (i + 1), Scene.top() + 3 + rowHeight * (row + 0.5));
+            const QPointF c(Scene.left() + step * (i + 1),
+                            Scene.top() + 3 + rowHeight * (row + 0.5));
             p.save();
             p.translate(c);
             p.rotate(((placed % 2) ? 1 : -1) * (inRow == 1 ? 0 : 6));
@@ -141,15 +150,16 @@ void PaintCourt(QPainter& p, int suit, int rank)
     look.role = RoleOfRank(rank);
     look.robe = robes[suit];
     look.trim = trims[suit];
-    look.hair = look.role == CourtRole::Vrouw ? QColor(0xB0, 0x6A, 0x28)
-              : look.role == CourtRole::Heer  ? QColor(0x8A, 0x80, 0x78)
-                                              : QColor(0x5A, 0x36, 0x18);
+    look.hair = look.role == CourtRole::Vrouw  ? QColor(0xB0, 0x6A, 0x28)
+                : look.role == CourtRole::Heer ? QColor(0x8A, 0x80, 0x78)
+                                               : QColor(0x5A, 0x36, 0x18);
     const EmblemFn held = Emblems[suit];
     const bool upright = suit == Staven || suit == Zwaard;
     look.heldItem = [held, upright](QPainter& painter, const QRectF& square) {
         if (upright) {
             const qreal h = square.height() * 2.2;
-            held(painter, QRectF(square.center().x() - h / 6, square.bottom() - h * 0.92, h / 3, h));
+            held(painter,
+                 QRectF(square.center().x() - h / 6, square.bottom() - h * 0.92, h / 3, h));
         } else {
             held(painter, square.adjusted(-2, -2, 2, 2));
         }
@@ -167,8 +177,9 @@ void PaintCourt(QPainter& p, int suit, int rank)
         p.drawPath(back);
         p.restore();
     }
-    DrawCourtBust(p, QRectF(Scene.left() - 4, Scene.top() + 22, Scene.width() + 2, Scene.height() - 22),
-                  look);
+    DrawCourtBust(
+        p, QRectF(Scene.left() - 4, Scene.top() + 22, Scene.width() + 2, Scene.height() - 22),
+        look);
 }
 
 }  // namespace

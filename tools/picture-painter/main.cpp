@@ -43,10 +43,14 @@ QImage PaintCard(int picture)
     const int deck = (picture - 1) / catalogue::CardCount;
     const int card = (picture - 1) % catalogue::CardCount + 1;
     switch (deck) {
-    case catalogue::Speelkaarten: return painter::PaintPlayingCard(card);
-    case catalogue::RiderWaiteTarot: return painter::PaintTarotCard(card);
-    case catalogue::Sybilla: return painter::PaintSybillaCard(card);
-    default: return painter::PaintLenormandCard(card);
+        case catalogue::Speelkaarten:
+            return painter::PaintPlayingCard(card);
+        case catalogue::RiderWaiteTarot:
+            return painter::PaintTarotCard(card);
+        case catalogue::Sybilla:
+            return painter::PaintSybillaCard(card);
+        default:
+            return painter::PaintLenormandCard(card);
     }
 }
 
@@ -85,7 +89,8 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Paints the numbered card and oracle pictures."));
+    parser.setApplicationDescription(
+        QStringLiteral("Paints the numbered card and oracle pictures."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("output folder"));
     const QCommandLineOption oracleDir(QStringLiteral("oracle-dir"), QStringLiteral("oracle texts"),
@@ -99,7 +104,8 @@ int main(int argc, char** argv)
                                      QStringLiteral("n"), QStringLiteral("13"));
     const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("sheet enlargement"),
                                    QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption noWrite(QStringLiteral("no-write"), QStringLiteral("write no picture"));
+    const QCommandLineOption noWrite(QStringLiteral("no-write"),
+                                     QStringLiteral("write no picture"));
     parser.addOptions({oracleDir, sheet, range, columns, scale, noWrite});
     parser.process(app);
 
@@ -139,14 +145,15 @@ int main(int argc, char** argv)
                     jpegs[picture] = painter::EncodeJpeg(
                         painter::PaintOraclePage(entry, static_cast<unsigned>(picture)), Quality);
                 } catch (const painter::OracleTextError& error) {
-                    std::fprintf(stderr, "picture-painter: table %d, card %d: %s\n", t,
-                                 entry.card, error.what());
+                    std::fprintf(stderr, "picture-painter: table %d, card %d: %s\n", t, entry.card,
+                                 error.what());
                     return 1;
                 }
             }
     } else {
-        std::fprintf(stderr, "picture-painter: oracle pages 209..416 not written "
-                             "(the four oracle texts are not all there)\n");
+        std::fprintf(stderr,
+                     "picture-painter: oracle pages 209..416 not written "
+                     "(the four oracle texts are not all there)\n");
     }
 
     int written = 0;

@@ -46,8 +46,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("MorvelinLumivarken"));
     windows::InstallQtPlatform();
     windows::RegisterDesignFonts();
-    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."))
-                            .absolutePath();
+    const QString out =
+        QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     QDir().mkpath(out);
 
     // A list of saved spreads in a folder of its own.
@@ -56,10 +56,11 @@ int main(int argc, char* argv[])
     QFile list(QStringLiteral("MorvelinLijst.txt"));
     if (!list.open(QIODevice::WriteOnly))
         return 1;
-    list.write("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [0] 38 20 01\r\n"
-               "02.jul.24 (Werk of liefde?) [3] 05 13 52\r\n"
-               "19.sep.24 (Verhuizing) [1] 17 40 48\r\n"
-               "03.dec.24 (...) [2] 10 20 30\r\n");
+    list.write(
+        "14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [0] 38 20 01\r\n"
+        "02.jul.24 (Werk of liefde?) [3] 05 13 52\r\n"
+        "19.sep.24 (Verhuizing) [1] 17 40 48\r\n"
+        "03.dec.24 (...) [2] 10 20 30\r\n");
     list.close();
 
     platform::SetToday(QDate(2024, 12, 14));
