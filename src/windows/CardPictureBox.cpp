@@ -1,6 +1,7 @@
 #include "windows/CardPictureBox.h"
 
 #include "catalogue/CardPicture.h"
+#include "windows/WindowLook.h"
 
 #include <QPixmap>
 
@@ -27,14 +28,7 @@ void CardPictureBox::setPicture(const QImage& image)
 {
     picture_ = image;
     pictureNumber_ = 0;
-    if (image.isNull()) {
-        clear();
-        return;
-    }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    if (pixmap.width() > width() || pixmap.height() > height())
-        pixmap = pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    setPixmap(pixmap);
+    ShowPictureInBox(*this, image);
 }
 
 void CardPictureBox::setHint(const QString& hint)

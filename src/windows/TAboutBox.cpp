@@ -3,24 +3,21 @@
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
 #include "windows/TForm1.h"
+#include "windows/WindowLook.h"
 #include "windows/Windows.h"
 
 #include <QLabel>
 
 namespace windows {
 
-TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Magic Card"));
-    setFixedSize(118, 181);
+    SetUpSideWindow(*this, "AboutBox", QStringLiteral("Magic Card"), 118, 181,
+                    PixelFont("MS Sans Serif", 11));
     QPalette sky = palette();
     sky.setColor(QPalette::Window, QColor(166, 202, 240));
     setPalette(sky);
     setAutoFillBackground(true);
-    QFont base(QStringLiteral("MS Sans Serif"));
-    base.setPixelSize(11);
-    setFont(base);
     move(896, 449);
 
     MagicIcon = new CardPictureBox(this);
@@ -31,10 +28,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowC
     lblMagic->setObjectName(QStringLiteral("lblMagic"));
     lblMagic->setGeometry(9, 159, 100, 15);
     lblMagic->setAlignment(Qt::AlignCenter);
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPixelSize(12);
-    labelFont.setBold(true);
-    lblMagic->setFont(labelFont);
+    lblMagic->setFont(PixelFont("Arial", 12, true));
     QPalette purple = lblMagic->palette();
     purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
     lblMagic->setPalette(purple);

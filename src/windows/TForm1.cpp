@@ -5,6 +5,7 @@
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
 #include "windows/TAboutBox.h"
+#include "windows/WindowLook.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
@@ -28,14 +29,6 @@ const char* const TForm1::HomePageUrl = "https://morvelin.example.org/quendrik";
 namespace {
 
 const QColor Purple(128, 0, 128);
-
-QFont PixelFont(const char* family, int pixels, bool bold = false)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {

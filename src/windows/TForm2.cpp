@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "windows/GradientPanel.h"
 #include "windows/TForm1.h"
+#include "windows/WindowLook.h"
 #include "windows/Windows.h"
 
 #include <QPixmap>
@@ -23,13 +24,6 @@ constexpr int TableSize = 52;
 constexpr int RandomEntryCount = 156;
 constexpr int RandomDrawCount = 52;
 
-QFont BoldFont(const QFont& base)
-{
-    QFont font = base;
-    font.setBold(true);
-    return font;
-}
-
 }  // namespace
 
 OraclePictureBox::OraclePictureBox(QWidget* parent) : QLabel(parent)
@@ -41,26 +35,13 @@ void OraclePictureBox::setPicture(const QImage& image, int number)
 {
     picture_ = image;
     number_ = image.isNull() ? 0 : number;
-    if (image.isNull()) {
-        clear();
-        return;
-    }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    if (pixmap.width() > width() || pixmap.height() > height())
-        pixmap = pixmap.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    setPixmap(pixmap);
+    ShowPictureInBox(*this, image);
 }
 
-TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+TForm2::TForm2(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Orakel 1915"));
-    setFixedSize(ClientWidth, ClientHeight);
-    QFont base(QStringLiteral("Tahoma"));
-    base.setPixelSize(11);
-    setFont(base);
+    SetUpSideWindow(*this, "Form2", QStringLiteral("Orakel 1915"), ClientWidth, ClientHeight,
+                    PixelFont("Tahoma", 11));
     move(460, 457);
 
     // Taller than the client area, so that no edge of the window is left
@@ -82,7 +63,7 @@ TForm2::TForm2(QWidget* parent)
     btOrakel = new QPushButton(QStringLiteral("Laat het Orakel nog Eénmaal Spreken !"), this);
     btOrakel->setObjectName(QStringLiteral("btOrakel"));
     btOrakel->setGeometry(8, 7, 257, 28);
-    btOrakel->setFont(BoldFont(base));
+    btOrakel->setFont(PixelFont("Tahoma", 11, true));
     btOrakel->setCursor(Qt::PointingHandCursor);
     btOrakel->setFocusPolicy(Qt::StrongFocus);
     btOrakel->setAutoDefault(true);  // Enter presses it, as Space does
@@ -91,7 +72,7 @@ TForm2::TForm2(QWidget* parent)
     btBack->setObjectName(QStringLiteral("btBack"));
     btBack->setText(QStringLiteral("Sluiten"));
     btBack->setGeometry(456, 7, 89, 28);
-    btBack->setFont(BoldFont(base));
+    btBack->setFont(PixelFont("Tahoma", 11, true));
     btBack->setCursor(Qt::PointingHandCursor);
     btBack->setFocusPolicy(Qt::NoFocus);
 
@@ -99,7 +80,7 @@ TForm2::TForm2(QWidget* parent)
     btResult->setObjectName(QStringLiteral("btResult"));
     btResult->setText(QStringLiteral("(Kaart 4)"));
     btResult->setGeometry(927, 7, 65, 28);
-    btResult->setFont(BoldFont(base));
+    btResult->setFont(PixelFont("Tahoma", 11, true));
     btResult->setFocusPolicy(Qt::NoFocus);
 
     connect(btOrakel, &QPushButton::clicked, this, &TForm2::btOrakelClick);

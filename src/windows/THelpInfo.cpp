@@ -1,6 +1,7 @@
 #include "windows/THelpInfo.h"
 
 #include "windows/TForm1.h"
+#include "windows/WindowLook.h"
 #include "windows/Windows.h"
 
 #include <QFile>
@@ -20,18 +21,11 @@ QString THelpInfo::BuiltInHelpText()
     return QString::fromUtf8(file.readAll());
 }
 
-THelpInfo::THelpInfo(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+THelpInfo::THelpInfo(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("HelpInfo"));
-    setWindowTitle(QStringLiteral("Help Info"));
-    setFixedSize(ClientWidth, ClientHeight);
-    QFont base(QStringLiteral("Tahoma"));
-    base.setPixelSize(11);
-    setFont(base);
-    QFont textFont = base;
-    textFont.setPixelSize(13);
+    SetUpSideWindow(*this, "HelpInfo", QStringLiteral("Help Info"), ClientWidth, ClientHeight,
+                    PixelFont("Tahoma", 11));
+    const QFont textFont = PixelFont("Tahoma", 13);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

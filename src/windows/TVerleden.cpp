@@ -4,6 +4,7 @@
 #include "saved/SpreadLine.h"
 #include "windows/CardPictureBox.h"
 #include "windows/TForm1.h"
+#include "windows/WindowLook.h"
 #include "windows/Windows.h"
 
 #include <QApplication>
@@ -30,13 +31,6 @@ namespace {
 // How far the list scrolls sideways: enough for a date, an 80-character
 // comment and the spread code in the list's font.
 constexpr int ListScrollWidth = 800;
-
-QFont PixelFont(const char* family, int pixels)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 QString ListFile()
 {
@@ -87,13 +81,11 @@ private:
 
 }  // namespace
 
-TVerleden::TVerleden(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+TVerleden::TVerleden(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Verleden"));
-    setWindowTitle(QStringLiteral("MorvelinLijst.txt"));
-    setFixedSize(ClientWidth, ClientHeight);
+    SetUpSideWindow(*this, "Verleden", QStringLiteral("MorvelinLijst.txt"), ClientWidth,
+                    ClientHeight, PixelFont("MS Sans Serif", 13));
     move(270, 228);
-    setFont(PixelFont("MS Sans Serif", 13));
     CreateControls();
 }
 

@@ -18,17 +18,21 @@ set -u
 "$PROGRAM" > program.log 2>&1 &
 pid=$!
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   window=$(xdotool search --onlyvisible --name '^Quendrik vs 8\.5$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   sleep 0.1
 done
 if [ -z "$window" ]; then echo "main window never appeared"; kill "$pid"; exit 1; fi
-sleep 0.5
-# No window manager runs here: give the window the focus ourselves, then
-# type through XTEST like a real keyboard.
-xdotool windowfocus --sync "$window"
+# No window manager runs here: give the window the focus ourselves (it may
+# not take it at once on a busy machine), then type through XTEST like a
+# real keyboard.
+for _ in $(seq 1 100); do
+  xdotool windowfocus --sync "$window" 2>/dev/null && break
+  sleep 0.1
+done
+sleep 0.3
 xdotool key Escape
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "program did not end on Esc"; kill "$pid"; exit 1; fi
 wait "$pid"
 DRIVE

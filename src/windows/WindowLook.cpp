@@ -1,0 +1,40 @@
+#include "windows/WindowLook.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+namespace windows {
+
+QFont PixelFont(const char* family, int pixels, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void SetUpSideWindow(QWidget& window, const char* objectName, const QString& title, int clientWidth,
+                     int clientHeight, const QFont& baseFont)
+{
+    window.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window.setObjectName(QString::fromLatin1(objectName));
+    window.setWindowTitle(title);
+    window.setFixedSize(clientWidth, clientHeight);
+    window.setFont(baseFont);
+}
+
+void ShowPictureInBox(QLabel& box, const QImage& image)
+{
+    if (image.isNull()) {
+        box.clear();
+        return;
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (pixmap.width() > box.width() || pixmap.height() > box.height())
+        pixmap = pixmap.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    box.setPixmap(pixmap);
+}
+
+}  // namespace windows

@@ -1,0 +1,25 @@
+#pragma once
+// Small pieces every window of the program uses: fonts by pixel size (the
+// windows are designed in pixels, not points), the fixed side-window frame,
+// and showing a picture centred in its box.
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace windows {
+
+QFont PixelFont(const char* family, int pixels, bool bold = false);
+
+// A side window: a fixed client size, a title and only the close box.
+void SetUpSideWindow(QWidget& window, const char* objectName, const QString& title, int clientWidth,
+                     int clientHeight, const QFont& baseFont);
+
+// Shows the image centred in the box, scaled down in proportion only when
+// it is larger than the box; a null image empties the box.
+void ShowPictureInBox(QLabel& box, const QImage& image);
+
+}  // namespace windows
