@@ -1,6 +1,6 @@
 // Makes the README's screenshots from the real windows: the main window in
-// its ten-card and four-card views, the list window and the Orakel 1915
-// window, each with a fixed spread so that the pictures are repeatable.
+// its ten-card and four-card views, the list window, the help window and
+// the Orakel 1915 window, each with a fixed spread so that the pictures are repeatable.
 //
 //   QT_QPA_PLATFORM=offscreen screenshots <output folder>
 
@@ -9,6 +9,7 @@
 #include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
+#include "windows/THelpInfo.h"
 #include "windows/TVerleden.h"
 #include "windows/Windows.h"
 
@@ -78,6 +79,10 @@ int main(int argc, char* argv[])
     windows::Verleden->OpenSpreadList();
     ok &= Save(windows::Verleden, out + QStringLiteral("/list-window.png"));
     windows::Verleden->hide();
+
+    windows::HelpInfo->ShowWindow();
+    ok &= Save(windows::HelpInfo, out + QStringLiteral("/help-window.png"));
+    windows::HelpInfo->hide();
 
     windows::Form2->ShowWindow();
     ok &= Save(windows::Form2, out + QStringLiteral("/orakel-1915.png"));
