@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Remakes the README's screenshots (docs/screenshots/) from the real windows.
+# Remakes the README's screenshots (docs/screenshots/) from the real windows,
+# on an X server of their own (Xvfb) where one is installed, else offscreen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build
 cmake --build build -j"$(nproc)" --target screenshots
-QT_QPA_PLATFORM=offscreen ./build/tools/screenshots/screenshots docs/screenshots
+if command -v xvfb-run >/dev/null; then
+  QT_QPA_PLATFORM=xcb xvfb-run -n $((1000 + RANDOM % 30000)) -a -s "-screen 0 1280x1024x24" \
+    ./build/tools/screenshots/screenshots docs/screenshots
+else
+  QT_QPA_PLATFORM=offscreen ./build/tools/screenshots/screenshots docs/screenshots
+fi
