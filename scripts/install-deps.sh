@@ -8,7 +8,7 @@ packages=(
   libturbojpeg0-dev                 # JPEG decoding of the card pictures
   fonts-liberation2 fonts-wine      # metric twins of Arial and Tahoma
   libbenchmark-dev                  # bench/
-  xvfb xdotool xclip                # end-to-end test of the real program
+  xvfb xauth xdotool xclip          # end-to-end test of the real program
   hunspell hunspell-nl              # spelling check of the Dutch tables
   clang libclang-rt-14-dev          # fuzz targets
   clang-format                      # layout check in CI
@@ -23,5 +23,5 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt-get install -y -qq "${missing[@]}"
 fi
