@@ -13,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev          # fuzz targets
   clang-format                      # layout check in CI
   desktop-file-utils appstream      # validation of the menu entry and metainfo
-  dpkg-dev                          # dpkg-shlibdeps: Depends of the .deb
+  dpkg-dev file                     # dpkg-shlibdeps and CPack: Depends of the .deb
   qt6-svg-dev                       # packaging/icon-render: PNG icons from the SVG
 )
 missing=()

@@ -116,7 +116,10 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), f->ComboBox[4]);
         }
         // The user's own choice of a mode moves the step along.
-        QTest::mouseClick(f->radioButtons->button(0), Qt::LeftButton);
+        // Click on the round indicator: only it and the caption take clicks,
+        // and the caption's width depends on the fonts installed.
+        QAbstractButton* geen = f->radioButtons->button(0);
+        QTest::mouseClick(geen, Qt::LeftButton, Qt::NoModifier, QPoint(6, geen->height() / 2));
         QCOMPARE(f->LabelModeStep(), 0);
         QCOMPARE(QApplication::focusWidget(), f->btRndTrefwoord);
         QTest::mouseClick(f->btOmsch, Qt::LeftButton);
