@@ -43,17 +43,43 @@ QString PicturePath(int number)
     return QStringLiteral(":/pictures/%1.jpg").arg(number);
 }
 
-QByteArrayView PictureBytes(int number)
+QString DoubleSizePicturePath(int number)
 {
-    const QResource resource(PicturePath(number));
+    return QStringLiteral(":/pictures-2x/%1.jpg").arg(number);
+}
+
+namespace {
+
+QByteArrayView ResourceBytes(const QString& path)
+{
+    const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
     return QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
+}  // namespace
+
+QByteArrayView PictureBytes(int number)
+{
+    return ResourceBytes(PicturePath(number));
+}
+
 QImage LoadPicture(int number)
 {
     return DecodeJpeg(PictureBytes(number));
+}
+
+QImage LoadPictureForRatio(int number, qreal ratio)
+{
+    if (ratio > 1.0) {
+        QImage sharp = DecodeJpeg(ResourceBytes(DoubleSizePicturePath(number)));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return LoadPicture(number);
 }
 
 QImage LoadCardPicture(int card, int pictureOffset)

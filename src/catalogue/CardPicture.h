@@ -24,6 +24,16 @@ QByteArrayView PictureBytes(int number);
 // Picture n decoded; a null image when it is absent or does not decode.
 QImage LoadPicture(int number);
 
+// Every picture is also painted at twice the size (":/pictures-2x/n.jpg") for
+// screens with a device pixel ratio above 1. The resource path of that copy.
+QString DoubleSizePicturePath(int number);
+
+// Picture n for a window whose device pixel ratio is `ratio`: above 1 the
+// double-size copy with a device pixel ratio of 2, so that it takes the same
+// logical size as the single one; the single-size picture otherwise, or when
+// no double-size copy exists.
+QImage LoadPictureForRatio(int number, qreal ratio);
+
 // The picture of card `card` in the deck whose offset is `pictureOffset`.
 // When it is missing or damaged the information box "Deze Kaart Bestaat
 // Niet!" is shown and a null image returned.
