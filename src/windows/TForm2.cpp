@@ -2,6 +2,7 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
+#include "catalogue/OracleText.h"
 #include "platform/Platform.h"
 #include "windows/GradientPanel.h"
 #include "windows/TForm1.h"
@@ -36,6 +37,11 @@ void OraclePictureBox::setPicture(const QImage& image, int number)
     picture_ = image;
     number_ = image.isNull() ? 0 : number;
     ShowPictureInBox(*this, image);
+    // The page is a picture of printed text: a screen reader gets the card
+    // as its name and the printed meaning as its description.
+    const auto entry = number_ ? catalogue::OracleEntryOfPicture(number_) : std::nullopt;
+    setAccessibleName(entry ? catalogue::OracleCardName(*entry) : QString());
+    setAccessibleDescription(entry ? entry->body : QString());
 }
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent)

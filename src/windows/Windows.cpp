@@ -1,5 +1,6 @@
 #include "windows/Windows.h"
 
+#include "windows/ScreenReaderNames.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
@@ -16,12 +17,15 @@ TForm2* Form2 = nullptr;
 
 void CreateWindows()
 {
+    InstallScreenReaderSupport();
     // The main window's creation relies on none of the other four.
     Form1 = new TForm1;
     AboutBox = new TAboutBox;
     HelpInfo = new THelpInfo;
     Verleden = new TVerleden;
     Form2 = new TForm2;
+    NameMainWindowControls(*Form1);
+    NameListWindowControls(*Verleden);
 }
 
 void DestroyWindows()

@@ -145,12 +145,12 @@ std::unique_ptr<QTextDocument> LayOutBody(const QString& body, const QRectF& box
         if (doc->documentLayout()->documentSize().height() <= box.height())
             return doc;
     }
-    throw OracleTextError("oracle text too long for its page even at 7 px");
+    throw catalogue::OracleTextError("oracle text too long for its page even at 7 px");
 }
 
 }  // namespace
 
-QImage PaintOraclePage(const OracleEntry& entry, unsigned seed)
+QImage PaintOraclePage(const catalogue::OracleEntry& entry, unsigned seed)
 {
     Dice dice(seed * 7919u + 17u);
     QImage big = NewCanvas(OraclePageWidth * Scale, OraclePageHeight * Scale, Paper);

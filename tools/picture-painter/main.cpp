@@ -20,7 +20,7 @@
 #include "Decks.h"
 #include "DrawKit.h"
 #include "OraclePage.h"
-#include "OracleText.h"
+#include "catalogue/OracleText.h"
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
@@ -36,7 +36,7 @@
 namespace {
 
 constexpr int Quality = 88;
-using painter::OracleEntry;
+using catalogue::OracleEntry;
 
 QImage PaintCard(int picture)
 {
@@ -124,15 +124,15 @@ int main(int argc, char** argv)
         jpegs[picture] = painter::EncodeJpeg(PaintCard(picture), Quality);
 
     // The oracle texts: all four or none.
-    std::vector<painter::OracleTable> tables;
+    std::vector<catalogue::OracleTable> tables;
     try {
         for (int t = 0; t < 4; ++t)
-            if (auto table = painter::LoadOracleTable(parser.value(oracleDir), t))
+            if (auto table = catalogue::LoadOracleTable(parser.value(oracleDir), t))
                 tables.push_back(std::move(*table));
             else
                 std::fprintf(stderr, "picture-painter: %s is missing\n",
-                             qPrintable(painter::OracleTablePath(parser.value(oracleDir), t)));
-    } catch (const painter::OracleTextError& error) {
+                             qPrintable(catalogue::OracleTablePath(parser.value(oracleDir), t)));
+    } catch (const catalogue::OracleTextError& error) {
         std::fprintf(stderr, "picture-painter: %s\n", error.what());
         return 1;
     }
@@ -144,7 +144,7 @@ int main(int argc, char** argv)
                 try {
                     jpegs[picture] = painter::EncodeJpeg(
                         painter::PaintOraclePage(entry, static_cast<unsigned>(picture)), Quality);
-                } catch (const painter::OracleTextError& error) {
+                } catch (const catalogue::OracleTextError& error) {
                     std::fprintf(stderr, "picture-painter: table %d, card %d: %s\n", t, entry.card,
                                  error.what());
                     return 1;

@@ -1,11 +1,14 @@
-#include "OracleText.h"
+#include "catalogue/OracleText.h"
 
 #include "catalogue/CardNumber.h"
+#include "catalogue/CardPicture.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
-namespace painter {
+#include <array>
+
+namespace catalogue {
 namespace {
 
 [[noreturn]] void Fail(const QString& source, int line, const QString& what)
@@ -102,4 +105,38 @@ std::optional<OracleTable> LoadOracleTable(const QString& folder, int table)
     return ParseOracleTable(text, path);
 }
 
-}  // namespace painter
+std::optional<OracleEntry> OracleEntryOfPicture(int number)
+{
+    if (number < FirstOraclePicture || number > LastPicture)
+        return std::nullopt;
+    const int table = (number - FirstOraclePicture) / CardCount;
+    const int card = (number - FirstOraclePicture) % CardCount + 1;
+    // Read once per run; a table that failed stays empty rather than being
+    // read again at every page.
+    static std::array<std::optional<OracleTable>, 4> tables;
+    static std::array<bool, 4> tried{};
+    if (!tried[table]) {
+        tried[table] = true;
+        try {
+            tables[table] = LoadOracleTable(QStringLiteral(":/oracle"), table);
+        } catch (const OracleTextError&) {
+            tables[table].reset();
+        }
+    }
+    if (!tables[table])
+        return std::nullopt;
+    return (*tables[table])[card - 1];
+}
+
+QString OracleCardName(const OracleEntry& entry)
+{
+    QString heading = entry.heading.trimmed();
+    while (heading.endsWith(QLatin1Char('.')))
+        heading.chop(1);
+    QStringList words = heading.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& word : words)
+        word[0] = word[0].toUpper();
+    return words.join(QLatin1Char(' '));
+}
+
+}  // namespace catalogue

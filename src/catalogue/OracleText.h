@@ -1,6 +1,8 @@
 #pragma once
 // The text sources of the Orakel 1915 pages: resources/oracle/table-T.txt,
-// one per table T = 0..3, UTF-8.
+// one per table T = 0..3, UTF-8. The picture painter paints the pages from
+// them; the program carries them too, so that a screen reader can read a
+// page's text.
 //
 // A file holds 52 entries. An entry starts with a line "## N" (N the card
 // number 1..52), then its heading line, then the lines of its body, which
@@ -13,7 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace painter {
+namespace catalogue {
 
 struct OracleEntry {
     int card = 0;
@@ -40,4 +42,14 @@ QString OracleTablePath(const QString& folder, int table);
 // a file that exists but does not parse throws.
 std::optional<OracleTable> LoadOracleTable(const QString& folder, int table);
 
-}  // namespace painter
+// The entry that Orakel 1915 picture `number` (209..416) shows, from the
+// program's own copy of the texts. A table is read the first time one of its
+// pages is asked for, not at start-up. Nothing for a number outside the
+// pages, or when the table's text is missing or does not parse.
+std::optional<OracleEntry> OracleEntryOfPicture(int number);
+
+// The card an entry is about, as it is spoken: the heading "SCHOPPEN HEER."
+// becomes "Schoppen Heer".
+QString OracleCardName(const OracleEntry& entry);
+
+}  // namespace catalogue
