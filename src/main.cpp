@@ -1,3 +1,4 @@
+#include "windows/QtDutchTexts.h"
 #include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
 #include "windows/Windows.h"
@@ -16,6 +17,9 @@ int main(int argc, char* argv[])
     // The main window ends the program itself when it closes, also while a
     // side window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The whole program speaks Dutch, whatever the system's language; without
+    // Qt's translation it starts all the same, with Qt's texts in English.
+    windows::LoadQtDutchTexts();
     windows::InstallQtPlatform();
     windows::RegisterDesignFonts();
 

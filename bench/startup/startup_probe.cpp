@@ -1,6 +1,7 @@
 // The program's own start-up, as main() does it, ending as soon as the first
 // spread has been counted and shown (the main window's show event draws it).
 
+#include "windows/QtDutchTexts.h"
 #include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
 #include "windows/Windows.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("MorvelinLumivarken"));
     QApplication::setQuitOnLastWindowClosed(false);
+    windows::LoadQtDutchTexts();
     windows::InstallQtPlatform();
     windows::RegisterDesignFonts();
     windows::CreateWindows();
