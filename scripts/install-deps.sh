@@ -5,10 +5,12 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev            # Qt 6 Widgets
+  qt6-translations-l10n             # Qt's own texts (buttons, menus) in Dutch
   libturbojpeg0-dev                 # JPEG decoding of the card pictures
   fonts-liberation2 fonts-wine      # metric twins of Arial and Tahoma
   libbenchmark-dev                  # bench/
   xvfb xauth xdotool xclip          # end-to-end test of the real program
+  at-spi2-core python3-pyatspi dbus-daemon  # the windows read as a screen reader reads them
   hunspell hunspell-nl              # spelling check of the Dutch tables
   clang libclang-rt-14-dev          # fuzz targets
   clang-format                      # layout check in CI

@@ -136,6 +136,7 @@ else
   for lib in libqt6widgets6 libqt6gui6 libqt6core6 libturbojpeg0; do
     [[ ",$depends," =~ [,\ ]$lib[\ ,] ]] || fail "Depends lacks $lib"
   done
+  [[ ",$depends," =~ [,\ ]qt6-translations-l10n[\ ,] ]] || fail "Depends lacks qt6-translations-l10n"
   dpkg-deb -c "$deb" >"$work/listing"
   awk '{print $NF}' "$work/listing" >"$work/contents"
   for file in "${expected[@]}"; do
