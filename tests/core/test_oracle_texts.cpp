@@ -4,6 +4,8 @@
 // The first card of a draw picks the table: if two tables said the same of
 // a card, that choice would change nothing.
 
+#include "catalogue/OracleText.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -230,6 +232,29 @@ private slots:
                 }
             }
         }
+    }
+
+    // The program carries its own copy of the texts, for screen readers:
+    // every page is read as the entry painted on it, named by its card.
+    void programReadsEveryPageAsItsSource()
+    {
+        for (int t = 0; t < 4; ++t) {
+            QCOMPARE(tables[t].entries.size(), 52);
+            for (const Entry& entry : tables[t].entries) {
+                const int picture = 208 + 52 * t + entry.number;
+                const auto read = catalogue::OracleEntryOfPicture(picture);
+                QVERIFY2(read, qPrintable(QString::number(picture)));
+                QCOMPARE(read->card, entry.number);
+                QCOMPARE(read->heading, entry.heading);
+                QCOMPARE(read->body, entry.body);
+                const QString name =
+                    QStringLiteral("%1 %2").arg(QLatin1String(SuitWords[(entry.number - 1) / 13]),
+                                                QLatin1String(RankWords[(entry.number - 1) % 13]));
+                QCOMPARE(catalogue::OracleCardName(*read), name);
+            }
+        }
+        for (int outside : {-1, 0, 1, 208, 417})
+            QVERIFY(!catalogue::OracleEntryOfPicture(outside));
     }
 };
 
