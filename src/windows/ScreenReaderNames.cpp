@@ -7,9 +7,9 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QLineEdit>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>

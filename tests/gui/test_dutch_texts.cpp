@@ -115,9 +115,9 @@ private slots:
             }
             dialog->reject();
         });
-        const auto answer = platform::dialogs().Input(
-            QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."),
-            QStringLiteral("Een opmerking"), 255);
+        const auto answer = platform::dialogs().Input(QStringLiteral("Bewerk Selectie:"),
+                                                      QStringLiteral("Max. Ongeveer 80 tekens."),
+                                                      QStringLiteral("Een opmerking"), 255);
         QVERIFY(!answer);
         QVERIFY2(buttons.contains(QStringLiteral("Annuleren")), qPrintable(buttons.join('|')));
         QVERIFY2(menu.contains(QStringLiteral("Kopiëren")), qPrintable(menu.join('|')));

@@ -40,9 +40,8 @@ QString DescriptionOf(QObject* control)
 QString CardOfPage(int picture)
 {
     static const char* const suits[4] = {"Ruiten", "Klaver", "Harten", "Schoppen"};
-    static const char* const ranks[13] = {"Aas",  "Twee",  "Drie", "Vier", "Vijf",
-                                          "Zes",  "Zeven", "Acht", "Negen", "Tien",
-                                          "Boer", "Vrouw", "Heer"};
+    static const char* const ranks[13] = {"Aas",  "Twee",  "Drie", "Vier", "Vijf",  "Zes", "Zeven",
+                                          "Acht", "Negen", "Tien", "Boer", "Vrouw", "Heer"};
     const int card = (picture - 209) % 52;
     return QStringLiteral("%1 %2").arg(QLatin1String(suits[card / 13]),
                                        QLatin1String(ranks[card % 13]));
@@ -117,8 +116,8 @@ private slots:
         QVERIFY(items[1].startsWith(QLatin1String("27) ")));
         for (int k = 1; k <= 4; ++k) {
             auto* chooser = fx.form->ComboBox[k];
-            QCOMPARE(NameOf(chooser), k < 4 ? QStringLiteral("Kaart %1").arg(k)
-                                            : QStringLiteral("Kaartspel"));
+            QCOMPARE(NameOf(chooser),
+                     k < 4 ? QStringLiteral("Kaart %1").arg(k) : QStringLiteral("Kaartspel"));
             QCOMPARE(Spoken(chooser, QAccessible::Value), items[k]);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chooser);
             QCOMPARE(face->role(), QAccessible::ComboBox);
@@ -157,7 +156,8 @@ private slots:
             QCOMPARE(NameOf(fx.form->Image[k]), fx.form->Label[k]->text());
             QVERIFY(!DescriptionOf(fx.form->Image[k]).isEmpty());
             QString hint = fx.form->Image[k]->hint();
-            QCOMPARE(DescriptionOf(fx.form->Image[k]), hint.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            QCOMPARE(DescriptionOf(fx.form->Image[k]),
+                     hint.replace(QLatin1Char('\r'), QLatin1Char('\n')));
         }
         const QString before = DescriptionOf(fx.form->Image[1]);
         fx.chooseCards(40, 2, 3);
@@ -192,18 +192,16 @@ private slots:
         QTest::addColumn<QStringList>("openings");  // each description's first words
         QTest::addColumn<QStringList>("endings");   // and its last
         QTest::newRow("card 1 Ruiten")
-            << QList<int>{1, 52, 27}
-            << QStringList{"Ruiten Aas", "Schoppen Heer", "Harten Aas"}
+            << QList<int>{1, 52, 27} << QStringList{"Ruiten Aas", "Schoppen Heer", "Harten Aas"}
             << QStringList{"Een brief van gewicht is naar u onderweg.",
                            "Een man van de wet, een rechter of een geestelijke,",
                            "Tijding van huis."}
             << QStringList{"op het eerste gezicht schijnt.", "laat hem de eer van het besluit.",
                            "waarvan gij tot nog toe slechts kon dromen."};
         QTest::newRow("card 1 Klaver")
-            << QList<int>{14, 1, 52}
-            << QStringList{"Klaver Aas", "Ruiten Aas", "Schoppen Heer"}
-            << QStringList{"Klaver op klaver, een dubbele gelukskaart:",
-                           "Een brief over uw werk:", "Een strenge meerdere,"}
+            << QList<int>{14, 1, 52} << QStringList{"Klaver Aas", "Ruiten Aas", "Schoppen Heer"}
+            << QStringList{"Klaver op klaver, een dubbele gelukskaart:", "Een brief over uw werk:",
+                           "Een strenge meerdere,"}
             << QStringList{"om van de vruchten te genieten.",
                            "want een tweede maal klopt het zelden zo luid.",
                            "dan zal hij u niet kunnen deren."};
@@ -246,8 +244,9 @@ private slots:
         QTest::mouseClick(Form2->btResult, Qt::LeftButton);
         QCOMPARE(NameOf(Form2->Image2), QStringLiteral("Schoppen Heer"));
         // Card 4 is read in the first table, whatever card 1 is.
-        QVERIFY(DescriptionOf(Form2->Image2)
-                    .startsWith(QStringLiteral("Een man van de wet, een rechter of een geestelijke")));
+        QVERIFY(
+            DescriptionOf(Form2->Image2)
+                .startsWith(QStringLiteral("Een man van de wet, een rechter of een geestelijke")));
         QVERIFY(DescriptionOf(Form2->Image2) != threeEntryText);
         const QString cardFourText = DescriptionOf(Form2->Image2);
 
@@ -269,7 +268,8 @@ private slots:
         QCOMPARE(NameOf(s.list->lbxLijst), QStringLiteral("Bewaarde leggingen"));
         QCOMPARE(NameOf(s.list->btKopieLst), QStringLiteral("Lijst naar Klembord"));
         QCOMPARE(DescriptionOf(s.list->btKopieLst), QStringLiteral("Kopieer Lijst naar Geheugen"));
-        QCOMPARE(DescriptionOf(s.list->btWisSel), QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"));
+        QCOMPARE(DescriptionOf(s.list->btWisSel),
+                 QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"));
         QCOMPARE(DescriptionOf(s.list->btBewerk), QStringLiteral("Bewerk geselecteerd Item"));
         QCOMPARE(DescriptionOf(s.list->btKeuze), QStringLiteral("Of Dubbelklik op een keuze"));
         QCOMPARE(NameOf(s.list->btTerug), QStringLiteral("Sluit"));
