@@ -8,7 +8,7 @@ packages=(
   qt6-translations-l10n             # Qt's own texts (buttons, menus) in Dutch
   libturbojpeg0-dev                 # JPEG decoding of the card pictures
   fonts-liberation2 fonts-wine      # metric twins of Arial and Tahoma
-  libbenchmark-dev                  # bench/
+  libbenchmark-dev libx11-dev       # bench/ (x-startup: Xlib)
   xvfb xauth xdotool xclip          # end-to-end test of the real program
   at-spi2-core python3-pyatspi dbus-daemon  # the windows read as a screen reader reads them
   hunspell hunspell-nl              # spelling check of the Dutch tables
