@@ -357,8 +357,8 @@ int main(int argc, char** argv)
     const double bareFrame = median(bare, &Run::frameMs),
                  progFrame = median(program, &Run::frameMs);
     const double barePeak = median(bare, &Run::peakMiB), progPeak = median(program, &Run::peakMiB);
-    std::printf("\nmedians of %d pairs   %12s %12s %10s\n", options.pairs, "first map", "full frame",
-                "VmHWM");
+    std::printf("\nmedians of %d pairs   %12s %12s %10s\n", options.pairs, "first map",
+                "full frame", "VmHWM");
     std::printf("bare window          %9.1f ms %9.1f ms %6.1f MiB\n", bareMap, bareFrame, barePeak);
     std::printf("program              %9.1f ms %9.1f ms %6.1f MiB\n", progMap, progFrame, progPeak);
     std::printf("ratio / difference   %12.2f %12.2f %+7.1f MiB\n", progMap / bareMap,
