@@ -4,7 +4,6 @@
 #include "windows/Windows.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -13,7 +12,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("MorvelinLumivarken"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.morvelin.Quendrik"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.morvelin.Quendrik")));
     // The main window ends the program itself when it closes, also while a
     // side window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -25,6 +23,7 @@ int main(int argc, char* argv[])
 
     windows::CreateWindows();
     windows::Form1->show();
+    windows::SetProgramIconAfterFirstFrame(*windows::Form1);
     const int status = app.exec();
     windows::DestroyWindows();
     return status;

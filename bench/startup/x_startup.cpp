@@ -13,6 +13,10 @@
 // difference in peak memory. The machines are shared: use many pairs.
 //
 //   x-startup [--pairs N] [--warmup N] [--program PATH] [--bare PATH] [--verbose]
+//
+// --verbose lets the programs' own output through and prints when each was
+// started, on the monotonic clock, so their own time stamps can be set
+// against it.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -214,6 +218,14 @@ Run RunOnce(Display* dpy, const std::string& program, const std::vector<std::str
     Run run;
     const Clock::time_point start = Clock::now();
     const pid_t pid = Spawn(program, args, env, folder, verbose);
+    if (verbose) {
+        // On CLOCK_MONOTONIC, as steady_clock: a program's own time stamps
+        // can be set against it.
+        const double at =
+            std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
+        std::printf("started %s at %.3f ms\n", program.c_str(), at);
+        std::fflush(stdout);
+    }
     const int fd = ConnectionNumber(dpy);
     const auto give_up = start + std::chrono::seconds(30);
 

@@ -1,11 +1,13 @@
 #include "windows/QtPlatform.h"
 
 #include "platform/Platform.h"
+#include "windows/FirstFrame.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -74,6 +76,13 @@ void RegisterDesignFonts()
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
+}
+
+void SetProgramIconAfterFirstFrame(QWidget& mainWindow)
+{
+    AfterFirstFrame(mainWindow, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(ProgramIconName)));
+    });
 }
 
 }  // namespace windows

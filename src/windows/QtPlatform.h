@@ -2,6 +2,8 @@
 // Installs the real message boxes, input dialog and screen size behind the
 // platform seams.
 
+class QWidget;
+
 namespace windows {
 void InstallQtPlatform();
 
@@ -9,4 +11,11 @@ void InstallQtPlatform();
 // with Wine's fonts, outside fontconfig's folders; make them known so that
 // texts fit their designed boxes. Nothing happens where they are absent.
 void RegisterDesignFonts();
+
+// The program's icon, found by its name in the icon theme, becomes the icon
+// of every window once the main window has shown its first frame. Looking it
+// up reads the theme's whole index, which costs more than building the main
+// window; the window does not wait for it.
+constexpr const char* ProgramIconName = "org.morvelin.Quendrik";
+void SetProgramIconAfterFirstFrame(QWidget& mainWindow);
 }  // namespace windows
