@@ -2,7 +2,8 @@
 // catalogue::LoadCardPicture against two yardsticks measured in the same
 // run:
 // - TurboJPEG itself: tjDecompress2 on the same resource bytes into one
-//   buffer allocated beforehand, the floor for any decoder of these files;
+//   buffer allocated beforehand, in the pixel format LoadCardPicture
+//   decodes into, the floor for any decoder of these files;
 // - the plain Qt way: QImage::fromData with Qt's own JPEG plugin.
 // The ratios are printed at the end of the run; LoadCardPicture should stay
 // within 1.2 times the floor.
@@ -50,7 +51,7 @@ bool AllPicturesPresent()
 void BM_TurboJpegDecompress(benchmark::State& state)
 {
     tjhandle handle = tjInitDecompress();
-    std::vector<unsigned char> pixels(96 * 3 * catalogue::PictureHeight);
+    std::vector<unsigned char> pixels(96 * 4 * catalogue::PictureHeight);
     std::vector<QByteArrayView> files;
     for (int number = 1; number <= CardPictures; ++number)
         files.push_back(catalogue::PictureBytes(number));
@@ -61,8 +62,8 @@ void BM_TurboJpegDecompress(benchmark::State& state)
             int width = 0, height = 0, subsampling = 0, colourspace = 0;
             if (tjDecompressHeader3(handle, bytes, size, &width, &height, &subsampling,
                                     &colourspace) ||
-                tjDecompress2(handle, bytes, size, pixels.data(), width, width * 3, height,
-                              TJPF_RGB, 0)) {
+                tjDecompress2(handle, bytes, size, pixels.data(), width, width * 4, height,
+                              TJPF_BGRA, 0)) {
                 state.SkipWithError("TurboJPEG failed");
                 break;
             }

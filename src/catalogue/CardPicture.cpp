@@ -4,6 +4,7 @@
 
 #include <turbojpeg.h>
 #include <QResource>
+#include <QtEndian>
 
 namespace catalogue {
 namespace {
@@ -29,11 +30,15 @@ QImage DecodeJpeg(QByteArrayView jpeg)
         return {};
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
         return {};
-    QImage image(width, height, QImage::Format_RGB888);
+    // Decoded straight into the screen's own pixel format: a pixmap made from
+    // the image then shares its pixels instead of converting a second copy.
+    // TurboJPEG fills the alpha byte with 0xFF, as RGB32 wants it.
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
+    constexpr int pixelFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRA : TJPF_ARGB;
     if (tjDecompress2(handle, bytes, size, image.bits(), width,
-                      static_cast<int>(image.bytesPerLine()), height, TJPF_RGB, 0) != 0)
+                      static_cast<int>(image.bytesPerLine()), height, pixelFormat, 0) != 0)
         return {};
     return image;
 }
