@@ -28,11 +28,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -266,9 +265,8 @@ Run RunOnce(Display* dpy, const std::string& program, const std::vector<std::str
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    std::string remove = "rm -rf '" + folder + "'";
-    if (std::system(remove.c_str()) != 0)
-        std::fprintf(stderr, "x-startup: could not remove %s\n", folder.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     // Let the X server repaint the root where the window was.
     XSync(dpy, False);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
