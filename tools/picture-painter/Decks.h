@@ -7,7 +7,8 @@
 namespace painter {
 
 QImage PaintPlayingCard(int card);    // Speelkaarten
-QImage PaintTarotCard(int card);      // Rider Waite Tarot (minor arcana)
+// Rider Waite Tarot (minor arcana); `scale` 2 paints the double-size picture.
+QImage PaintTarotCard(int card, int scale = 1);
 QImage PaintSybillaCard(int card);    // Sybilla
 QImage PaintLenormandCard(int card);  // GrandLenormand
 
