@@ -141,8 +141,8 @@ void MuntenAas(QPainter& p)
     Shape(p, hedge.subtracted(arch), DarkGrass);
     Box(p, QRectF(30, 92, 12, 16), Sand, 0);
     Flowers(p, 94, 106, 10, White, 1);
-    CloudHand(p, QPointF(38, 58));
-    Coin(p, QPointF(33, 40), 34);
+    CloudHand(p, QPointF(32, 61));
+    Coin(p, QPointF(34, 43), 34);
 }
 
 void MuntenTwee(QPainter& p)
@@ -631,14 +631,25 @@ void Horse(QPainter& p, QPointF hoof, qreal s, const QColor& coat, const QColor&
     p.setBrush(coat);
     for (qreal dx : {-0.38, -0.26, 0.28, 0.4})
         p.drawRect(QRectF(x + dx * s, y - s * 0.5, s * 0.07, s * 0.5));
+    QPainterPath tail;
+    tail.moveTo(x - s * 0.48, y - s * 0.72);
+    tail.quadTo(x - s * 0.7, y - s * 0.6, x - s * 0.62, y - s * 0.3);
+    tail.lineTo(x - s * 0.56, y - s * 0.6);
+    tail.closeSubpath();
+    p.drawPath(tail);
     QPainterPath neck;
-    neck.moveTo(x + s * 0.3, y - s * 0.7);
-    neck.lineTo(x + s * 0.5, y - s * 1.12);
-    neck.lineTo(x + s * 0.72, y - s * 0.92);
-    neck.lineTo(x + s * 0.56, y - s * 0.88);
-    neck.lineTo(x + s * 0.46, y - s * 0.58);
+    neck.moveTo(x + s * 0.28, y - s * 0.74);
+    neck.lineTo(x + s * 0.5, y - s * 1.08);
+    neck.lineTo(x + s * 0.62, y - s * 1.0);
+    neck.lineTo(x + s * 0.5, y - s * 0.6);
     neck.closeSubpath();
     p.drawPath(neck);
+    p.save();
+    p.translate(x + s * 0.66, y - s * 0.96);
+    p.rotate(35);
+    p.drawEllipse(QPointF(0, 0), s * 0.16, s * 0.075);
+    p.restore();
+    p.drawEllipse(QPointF(x + s * 0.52, y - s * 1.12), s * 0.03, s * 0.06);  // ear
     p.drawEllipse(QPointF(x, y - s * 0.65), s * 0.5, s * 0.2);
     p.setBrush(cloth);
     p.drawRect(QRectF(x - s * 0.32, y - s * 0.84, s * 0.5, s * 0.34));
@@ -1161,33 +1172,33 @@ void BekersVrouw(QPainter& p)
     Sky(p, SkyBlue, SkyPale);
     Sea(p, 76, Water);
     QPainterPath shore;
-    shore.moveTo(-1, 84);
-    shore.quadTo(40, 86, W + 1, 96);
+    shore.moveTo(-1, 96);
+    shore.quadTo(30, 86, W + 1, 84);
     shore.lineTo(W + 1, H + 1);
     shore.lineTo(-1, H + 1);
     shore.closeSubpath();
     Shape(p, shore, QColor(0xC8, 0xB8, 0x98));
     for (int i = 0; i < 6; ++i)
         Disc(p, QPointF(6 + i * 11, 102 - (i % 2) * 3), 2.2, 1.4, QColor(0xE8, 0xE4, 0xDC), 0.3);
-    Throne(p, QRectF(6, 26, 40, 74), QColor(0xD8, 0xDC, 0xE4));
-    Disc(p, QPointF(12, 34), 3, 3, QColor(0xF0, 0xD0, 0xB0), 0.4);  // carved cherubs
-    Disc(p, QPointF(40, 34), 3, 3, QColor(0xF0, 0xD0, 0xB0), 0.4);
-    Figure queen = Person(QPointF(24, 100), 64, QColor(0xD0, 0xE4, 0xF4), 1);
+    Throne(p, QRectF(25, 26, 40, 74), QColor(0xD8, 0xDC, 0xE4));
+    Disc(p, QPointF(31, 34), 3, 3, QColor(0xF0, 0xD0, 0xB0), 0.4);  // carved cherubs
+    Disc(p, QPointF(59, 34), 3, 3, QColor(0xF0, 0xD0, 0xB0), 0.4);
+    Figure queen = Person(QPointF(47, 100), 64, QColor(0xD0, 0xE4, 0xF4), -1);
     queen.pose = Pose::SitSide;
     queen.cloak = QColor(0x5A, 0x8A, 0xC8);
     queen.hat = Hat::Crown;
     queen.longHair = true;
     queen.hair = QColor(0xB8, 0x8A, 0x4A);
-    queen.leftHand = QPointF(40, 64);
-    queen.rightHand = QPointF(44, 72);
+    queen.leftHand = QPointF(27, 72);
+    queen.rightHand = QPointF(31, 64);
     DrawFigure(p, queen);
     // The closed, church-like cup she gazes into.
-    Cup(p, QPointF(46, 60), 17);
-    Shape(p, Polygon({{39, 53.5}, {53, 53.5}, {46, 44}}), Gold, 0.5);
-    Line(p, QPointF(46, 44), QPointF(46, 40), Gold, 0.8);
-    Line(p, QPointF(44.5, 41.5), QPointF(47.5, 41.5), Gold, 0.8);
-    Disc(p, QPointF(37, 58), 2, 3, Gold, 0.4);
-    Disc(p, QPointF(55, 58), 2, 3, Gold, 0.4);
+    Cup(p, QPointF(25, 60), 17);
+    Shape(p, Polygon({{18, 53.5}, {32, 53.5}, {25, 44}}), Gold, 0.5);
+    Line(p, QPointF(25, 44), QPointF(25, 40), Gold, 0.8);
+    Line(p, QPointF(23.5, 41.5), QPointF(26.5, 41.5), Gold, 0.8);
+    Disc(p, QPointF(16, 58), 2, 3, Gold, 0.4);
+    Disc(p, QPointF(34, 58), 2, 3, Gold, 0.4);
 }
 
 void BekersHeer(QPainter& p)
@@ -1455,17 +1466,17 @@ void ZwaardTien(QPainter& p)
     Box(p, QRectF(-1, 56, W + 2, 10), QColor(0xF0, 0xC8, 0x50), 0);  // first light
     Sea(p, 64, QColor(0x2A, 0x3A, 0x5A));
     Mountains(p, 66, QColor(0x3A, 0x3A, 0x4A), 10);
-    Ground(p, 86, QColor(0x4A, 0x3A, 0x2A));
+    Ground(p, 86, QColor(0x6A, 0x5A, 0x44));
     p.save();
-    p.translate(66, 98);
+    p.translate(64, 94);
     p.rotate(-90);
-    Figure fallen = Person(QPointF(0, 0), 56, QColor(0x3A, 0x3A, 0x3A));
+    Figure fallen = Person(QPointF(0, 0), 52, QColor(0x9A, 0x9A, 0xA8));
     fallen.back = true;
     fallen.cloak = QColor(0xB0, 0x24, 0x20);
     DrawFigure(p, fallen);
     p.restore();
     for (int i = 0; i < 10; ++i)
-        SwordFrom(p, QPointF(19 + i * 4.4, 62 + (i % 2) * 5), 36, 180);
+        SwordFrom(p, QPointF(24 + i * 4, 64 + (i % 2) * 4), 28, 180);
 }
 
 void ZwaardPage(QPainter& p)
