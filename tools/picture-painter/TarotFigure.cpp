@@ -83,8 +83,9 @@ void DrawHat(QPainter& p, const Figure& f, QPointF head, qreal r)
         case Hat::Blindfold:
         case Hat::Bandage:
             p.setBrush(QColor(0xFA, 0xFA, 0xF4));
-            p.drawRect(QRectF(head.x() - r * 1.02, head.y() - r * (f.hat == Hat::Bandage ? 0.7 : 0.3),
-                              r * 2.04, r * 0.5));
+            p.drawRect(QRectF(head.x() - r * 1.02,
+                              head.y() - r * (f.hat == Hat::Bandage ? 0.7 : 0.3), r * 2.04,
+                              r * 0.5));
             break;
         case Hat::Helmet:
             p.setBrush(QColor(0xC8, 0xCC, 0xD4));
@@ -362,9 +363,9 @@ void House(QPainter& p, QPointF b, qreal s)
     p.setBrush(QColor(0xF0, 0xE4, 0xC8));
     p.drawRect(QRectF(b.x() - s * 0.5, b.y() - s * 0.6, s, s * 0.6));
     p.setBrush(QColor(0xB0, 0x4A, 0x2A));
-    p.drawPolygon(QPolygonF({QPointF(b.x() - s * 0.62, b.y() - s * 0.6),
-                             QPointF(b.x(), b.y() - s * 1.05),
-                             QPointF(b.x() + s * 0.62, b.y() - s * 0.6)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(b.x() - s * 0.62, b.y() - s * 0.6), QPointF(b.x(), b.y() - s * 1.05),
+                   QPointF(b.x() + s * 0.62, b.y() - s * 0.6)}));
     p.setBrush(QColor(0x6A, 0x44, 0x20));
     p.drawRect(QRectF(b.x() - s * 0.1, b.y() - s * 0.32, s * 0.2, s * 0.32));
     p.restore();

@@ -22,9 +22,9 @@ enum class Dress { Robe, Tunic };
 enum class Hat { None, Crown, Cap, TallHat, Hood, Blindfold, Bandage, Wreath, Helmet };
 
 struct Figure {
-    QPointF feet;     // the middle between the feet, on the ground
-    qreal h = 46;     // from the soles to the top of the head
-    int facing = 0;   // -1 looks left, 0 at us, 1 right
+    QPointF feet;       // the middle between the feet, on the ground
+    qreal h = 46;       // from the soles to the top of the head
+    int facing = 0;     // -1 looks left, 0 at us, 1 right
     bool back = false;  // seen from behind
     Pose pose = Pose::Stand;
     Dress dress = Dress::Robe;
@@ -32,12 +32,12 @@ struct Figure {
     QColor hose = QColor(0x6A, 0x4A, 0x2A);
     QColor hair = QColor(0x6A, 0x40, 0x1C);
     QColor skin = QColor(0xF4, 0xD2, 0xAE);
-    QColor cloak;     // a cape behind the body when valid
-    QColor sleeve;    // the arms' colour; the robe's when invalid
+    QColor cloak;   // a cape behind the body when valid
+    QColor sleeve;  // the arms' colour; the robe's when invalid
     Hat hat = Hat::None;
     QColor hatColour = QColor(0xC4, 0x2A, 0x22);
     bool longHair = false;
-    qreal lean = 0;   // degrees the upper body bends towards `facing`
+    qreal lean = 0;  // degrees the upper body bends towards `facing`
     // Where the hands are; an arm without a place hangs down.
     std::optional<QPointF> leftHand, rightHand;  // as seen on the card
 };
@@ -55,12 +55,14 @@ void Sky(QPainter& p, const QColor& top, const QColor& low);
 void Ground(QPainter& p, qreal y, const QColor& colour, qreal rise = 0);
 void Sea(QPainter& p, qreal y, const QColor& colour, bool rough = false);
 void Mountains(QPainter& p, qreal baseY, const QColor& colour, qreal height = 22);
-void Cloud(QPainter& p, QPointF centre, qreal width, const QColor& colour = QColor(0xF8, 0xF8, 0xF8));
+void Cloud(QPainter& p, QPointF centre, qreal width,
+           const QColor& colour = QColor(0xF8, 0xF8, 0xF8));
 void Castle(QPainter& p, QPointF base, qreal size, const QColor& stone = QColor(0xC8, 0xC0, 0xB0));
 void House(QPainter& p, QPointF base, qreal size);
 void Tree(QPainter& p, QPointF base, qreal height, const QColor& leaves = QColor(0x4C, 0x8C, 0x3A));
 void Ship(QPainter& p, QPointF base, qreal size);
-void Crescent(QPainter& p, QPointF centre, qreal radius, const QColor& colour = QColor(0xF4, 0xE6, 0x9A));
+void Crescent(QPainter& p, QPointF centre, qreal radius,
+              const QColor& colour = QColor(0xF4, 0xE6, 0x9A));
 void Flowers(QPainter& p, qreal y0, qreal y1, int count, const QColor& colour, unsigned seed);
 void Throne(QPainter& p, QRectF back, const QColor& stone);
 

@@ -95,7 +95,8 @@ QPainterPath Polygon(std::initializer_list<QPointF> points)
 }
 
 // A small four-footed animal in profile (dogs, the cat, the rabbit).
-void Animal(QPainter& p, QPointF feet, qreal size, const QColor& coat, int facing, bool ears = false)
+void Animal(QPainter& p, QPointF feet, qreal size, const QColor& coat, int facing,
+            bool ears = false)
 {
     p.save();
     p.translate(feet);
@@ -215,8 +216,12 @@ void MuntenDrie(QPainter& p)
 void MuntenVier(QPainter& p)
 {
     Sky(p, SkyGrey, SkyGreyLow);
-    for (auto [x, w, h] : {std::tuple{2.0, 10.0, 18.0}, {12.0, 8.0, 26.0}, {52.0, 9.0, 24.0},
-                           {61.0, 10.0, 16.0}, {20.0, 6.0, 14.0}, {46.0, 6.0, 14.0}})
+    for (auto [x, w, h] : {std::tuple{2.0, 10.0, 18.0},
+                           {12.0, 8.0, 26.0},
+                           {52.0, 9.0, 24.0},
+                           {61.0, 10.0, 16.0},
+                           {20.0, 6.0, 14.0},
+                           {46.0, 6.0, 14.0}})
         Box(p, QRectF(x, 78 - h, w, h), QColor(0xA8, 0xA4, 0xA0), 0.5);
     Ground(p, 78, Stone);
     Figure f = Person(QPointF(36, 100), 64, Red);
@@ -245,7 +250,8 @@ void MuntenVijf(QPainter& p)
     window.lineTo(66, 58);
     window.closeSubpath();
     Shape(p, window, QColor(0xF6, 0xD0, 0x50));
-    for (auto [x, y] : {std::pair{50.0, 18.0}, {60.0, 18.0}, {55.0, 30.0}, {50.0, 43.0}, {60.0, 43.0}})
+    for (auto [x, y] :
+         {std::pair{50.0, 18.0}, {60.0, 18.0}, {55.0, 30.0}, {50.0, 43.0}, {60.0, 43.0}})
         Coin(p, QPointF(x, y), 9);
     Ground(p, 78, Snow);
     Dice dice(5);
@@ -311,8 +317,12 @@ void MuntenZeven(QPainter& p)
     QPainterPath bush;
     bush.addEllipse(QPointF(52, 62), 17, 28);
     Shape(p, bush, DarkGrass);
-    for (auto [x, y] : {std::pair{46.0, 42.0}, {59.0, 44.0}, {45.0, 59.0}, {59.0, 61.0},
-                        {47.0, 76.0}, {60.0, 78.0}})
+    for (auto [x, y] : {std::pair{46.0, 42.0},
+                        {59.0, 44.0},
+                        {45.0, 59.0},
+                        {59.0, 61.0},
+                        {47.0, 76.0},
+                        {60.0, 78.0}})
         Coin(p, QPointF(x, y), 11);
     Figure farmer = Person(QPointF(16, 102), 60, QColor(0xD2, 0x7A, 0x2A), 1);
     farmer.dress = Dress::Tunic;
@@ -348,7 +358,7 @@ void MuntenAcht(QPainter& p)
     DrawFigure(p, smith);
     Line(p, QPointF(33, 62), QPointF(40, 54), Wood, 1.4);  // hammer
     Box(p, QRectF(38, 51, 6, 4), QColor(0x80, 0x80, 0x88), 0.5);
-    Coin(p, QPointF(43, 72), 11);  // the one he is working on
+    Coin(p, QPointF(43, 72), 11);   // the one he is working on
     Coin(p, QPointF(46, 102), 11);  // and one at his feet
 }
 
@@ -414,8 +424,15 @@ void MuntenTien(QPainter& p)
     Animal(p, QPointF(28, 106), 11, White, -1);
     Animal(p, QPointF(64, 106), 10, QColor(0xD8, 0xC8, 0xB0), -1);
     // The coins in the shape of the tree of life.
-    for (auto [x, y] : {std::pair{36.0, 7.0}, {25.0, 14.0}, {47.0, 14.0}, {25.0, 27.0},
-                        {47.0, 27.0}, {36.0, 33.0}, {25.0, 40.0}, {47.0, 40.0}, {36.0, 47.0},
+    for (auto [x, y] : {std::pair{36.0, 7.0},
+                        {25.0, 14.0},
+                        {47.0, 14.0},
+                        {25.0, 27.0},
+                        {47.0, 27.0},
+                        {36.0, 33.0},
+                        {25.0, 40.0},
+                        {47.0, 40.0},
+                        {36.0, 47.0},
                         {36.0, 60.0}})
         Coin(p, QPointF(x, y), 10);
 }
@@ -513,8 +530,8 @@ void StavenAas(QPainter& p)
     river.closeSubpath();
     Shape(p, river, Water, 0.4);
     Tree(p, QPointF(60, 86), 18);
-    CloudHand(p, QPointF(41, 62));
     Wand(p, QPointF(39, 42), 78, -6);
+    CloudHand(p, QPointF(41.5, 62));
     for (auto [x, y] : {std::pair{24.0, 20.0}, {52.0, 30.0}, {22.0, 56.0}, {54.0, 10.0}})
         Disc(p, QPointF(x, y), 2.2, 1.0, QColor(0x4C, 0x8C, 0x3A), 0.4);
 }
@@ -538,7 +555,7 @@ void StavenTwee(QPainter& p)
     lord.leftHand = QPointF(24, 62);
     lord.rightHand = QPointF(52, 58);
     DrawFigure(p, lord);
-    WandFrom(p, QPointF(53, 100), 74);  // in his hand
+    WandFrom(p, QPointF(53, 100), 74);                              // in his hand
     Disc(p, QPointF(24, 56), 6, 6, QColor(0x5A, 0x8A, 0xC0), 0.6);  // the globe
     Disc(p, QPointF(22, 55), 2.5, 3, QColor(0x6A, 0x9A, 0x4A), 0);
     Battlement(p, 82);
@@ -860,8 +877,8 @@ void BekersAas(QPainter& p)
         p.drawPath(stream);
     }
     p.restore();
-    CloudHand(p, QPointF(38, 62));
     Cup(p, QPointF(34, 42), 34);
+    CloudHand(p, QPointF(35, 50));
     // The dove bringing the wafer.
     QPainterPath dove;
     dove.addEllipse(QPointF(34, 9), 3, 4.5);
@@ -934,8 +951,10 @@ void BekersDrie(QPainter& p)
         DrawFigure(p, f);
         Cup(p, cup, 12);
     }
-    for (auto [x, c] : {std::pair{6.0, QColor(0xE8, 0x8A, 0x2A)}, {27.0, QColor(0x8A, 0x4A, 0xA8)},
-                        {48.0, QColor(0xE8, 0x8A, 0x2A)}, {66.0, QColor(0x5A, 0x9A, 0x3A)}})
+    for (auto [x, c] : {std::pair{6.0, QColor(0xE8, 0x8A, 0x2A)},
+                        {27.0, QColor(0x8A, 0x4A, 0xA8)},
+                        {48.0, QColor(0xE8, 0x8A, 0x2A)},
+                        {66.0, QColor(0x5A, 0x9A, 0x3A)}})
         Disc(p, QPointF(x, 104), 3.2, 2.6, c, 0.5);
 }
 
@@ -982,7 +1001,8 @@ void BekersVijf(QPainter& p)
     mourner.lean = 12;
     DrawFigure(p, mourner);
     // Three cups spilt, two still standing behind him.
-    for (auto [x, y, a] : {std::tuple{9.0, 88.0, -90.0}, {8.0, 101.0, -90.0}, {24.0, 105.0, 90.0}}) {
+    for (auto [x, y, a] :
+         {std::tuple{9.0, 88.0, -90.0}, {8.0, 101.0, -90.0}, {24.0, 105.0, 90.0}}) {
         Disc(p, QPointF(x + (a < 0 ? -5 : 5), y + 4), 5, 1.4, QColor(0xA0, 0x20, 0x2A), 0);
         Cup(p, QPointF(x, y), 11, a);
     }
@@ -1031,7 +1051,8 @@ void BekersZeven(QPainter& p)
     // What rises from each cup: a head, a veiled shape, a snake, a castle,
     // jewels, a wreath, a dragon.
     Disc(p, cups[0] + QPointF(0, -10), 3, 3, QColor(0xF4, 0xD2, 0xAE), 0.5);
-    Shape(p, Polygon({cups[1] + QPointF(0, -15), cups[1] + QPointF(4, -5), cups[1] + QPointF(-4, -5)}),
+    Shape(p,
+          Polygon({cups[1] + QPointF(0, -15), cups[1] + QPointF(4, -5), cups[1] + QPointF(-4, -5)}),
           White, 0.5);
     p.save();
     p.setPen(QPen(QColor(0x3A, 0x8A, 0x3A), 1.2));
@@ -1049,8 +1070,9 @@ void BekersZeven(QPainter& p)
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(cups[5] + QPointF(0, -9), 3.5, 3.5);
     p.restore();
-    Shape(p, Polygon({cups[6] + QPointF(-4, -5), cups[6] + QPointF(0, -14), cups[6] + QPointF(2, -9),
-                      cups[6] + QPointF(5, -12), cups[6] + QPointF(3, -5)}),
+    Shape(p,
+          Polygon({cups[6] + QPointF(-4, -5), cups[6] + QPointF(0, -14), cups[6] + QPointF(2, -9),
+                   cups[6] + QPointF(5, -12), cups[6] + QPointF(3, -5)}),
           QColor(0xC0, 0x3A, 0x2A), 0.5);
     Figure dreamer = Person(QPointF(36, 118), 44, Black);
     dreamer.back = true;
@@ -1137,7 +1159,8 @@ void BekersTien(QPainter& p)
     woman.rightHand = QPointF(36, 56);
     woman.leftHand = QPointF(22, 74);
     DrawFigure(p, woman);
-    for (auto [x, c] : {std::pair{50.0, QColor(0xE0, 0x7A, 0x9A)}, {62.0, QColor(0xE0, 0xC0, 0x40)}}) {
+    for (auto [x, c] :
+         {std::pair{50.0, QColor(0xE0, 0x7A, 0x9A)}, {62.0, QColor(0xE0, 0xC0, 0x40)}}) {
         Figure child = Person(QPointF(x, 104), 24, c, x < 56 ? 1 : -1);
         child.leftHand = QPointF(x - 4, 84);
         child.rightHand = QPointF(x + 4, 84);
@@ -1235,8 +1258,8 @@ void ZwaardAas(QPainter& p)
     Sky(p, SkyGrey, SkyGreyLow);
     Mountains(p, 100, QColor(0x8A, 0x92, 0x9A), 28);
     Ground(p, 100, QColor(0x7A, 0x8A, 0x6A));
-    CloudHand(p, QPointF(40, 78));
     Sword(p, QPointF(38, 48), 82);
+    CloudHand(p, QPointF(39, 78));
     // The crown on the point with its olive and palm branches.
     QPainterPath crown;
     crown.moveTo(31, 14);
@@ -1258,7 +1281,8 @@ void ZwaardAas(QPainter& p)
     p.drawPath(left);
     p.drawPath(right);
     p.restore();
-    for (auto [x, y] : {std::pair{20.0, 28.0}, {56.0, 24.0}, {16.0, 46.0}, {58.0, 44.0}, {24.0, 60.0}})
+    for (auto [x, y] :
+         {std::pair{20.0, 28.0}, {56.0, 24.0}, {16.0, 46.0}, {58.0, 44.0}, {24.0, 60.0}})
         Disc(p, QPointF(x, y), 1, 1.8, Gold, 0.3);
 }
 
@@ -1327,8 +1351,13 @@ void ZwaardVijf(QPainter& p)
 {
     Sky(p, QColor(0x8A, 0xA8, 0xC8), SkyPale);
     for (auto [x, y] : {std::pair{10.0, 16.0}, {44.0, 8.0}, {62.0, 26.0}}) {
-        Shape(p, Polygon({{x - 12, y}, {x - 4, y - 4}, {x + 2, y + 1}, {x + 10, y - 5}, {x + 12, y + 3},
-                          {x - 6, y + 5}}),
+        Shape(p,
+              Polygon({{x - 12, y},
+                       {x - 4, y - 4},
+                       {x + 2, y + 1},
+                       {x + 10, y - 5},
+                       {x + 12, y + 3},
+                       {x - 6, y + 5}}),
               QColor(0xE8, 0xEC, 0xF4), 0.5);
     }
     Sea(p, 60, Water);
@@ -1390,7 +1419,8 @@ void ZwaardZeven(QPainter& p)
     Sky(p, SkyYellow, SkyYellowLow);
     Ground(p, 76, QColor(0xC8, 0xB0, 0x70));
     for (auto [x, s] : {std::pair{48.0, 16.0}, {62.0, 12.0}, {36.0, 10.0}}) {
-        Shape(p, Polygon({{x - s * 0.6, 76}, {x, 76 - s}, {x + s * 0.6, 76}}), QColor(0xF0, 0xE8, 0xD8), 0.5);
+        Shape(p, Polygon({{x - s * 0.6, 76}, {x, 76 - s}, {x + s * 0.6, 76}}),
+              QColor(0xF0, 0xE8, 0xD8), 0.5);
         Line(p, QPointF(x, 76 - s), QPointF(x, 70 - s), Black, 0.5);
         Shape(p, Polygon({{x, 70 - s}, {x + 4, 71.5 - s}, {x, 73 - s}}), Red, 0.3);
     }
@@ -1425,7 +1455,8 @@ void ZwaardAcht(QPainter& p)
     for (auto [x, y] : {std::pair{14.0, 100.0}, {56.0, 104.0}, {40.0, 70.0}})
         Disc(p, QPointF(x, y), 7, 1.8, QColor(0x7A, 0x9A, 0xC0), 0.3);
     // Five swords behind her on the left, three on the right.
-    for (auto [x, y] : {std::pair{4.0, 74.0}, {11.0, 80.0}, {18.0, 74.0}, {25.0, 80.0}, {10.0, 94.0}})
+    for (auto [x, y] :
+         {std::pair{4.0, 74.0}, {11.0, 80.0}, {18.0, 74.0}, {25.0, 80.0}, {10.0, 94.0}})
         Sword(p, QPointF(x, y), 40);
     for (auto [x, y] : {std::pair{50.0, 74.0}, {58.0, 80.0}, {66.0, 74.0}})
         Sword(p, QPointF(x, y), 40);
@@ -1455,7 +1486,8 @@ void ZwaardNegen(QPainter& p)
     // The quilt of roses and the carved bed.
     Box(p, QRectF(4, 78, 64, 16), QColor(0x3A, 0x4A, 0x8A));
     for (int i = 0; i < 12; ++i)
-        Box(p, QRectF(6 + (i % 6) * 10, 80 + (i / 6) * 7, 6, 5), i % 2 ? Red : QColor(0xE8, 0xC0, 0x40), 0.3);
+        Box(p, QRectF(6 + (i % 6) * 10, 80 + (i / 6) * 7, 6, 5),
+            i % 2 ? Red : QColor(0xE8, 0xC0, 0x40), 0.3);
     Box(p, QRectF(4, 94, 64, 12), Wood);
     Box(p, QRectF(60, 60, 6, 34), Wood);
 }
@@ -1468,15 +1500,17 @@ void ZwaardTien(QPainter& p)
     Mountains(p, 66, QColor(0x3A, 0x3A, 0x4A), 10);
     Ground(p, 86, QColor(0x6A, 0x5A, 0x44));
     p.save();
-    p.translate(64, 94);
+    p.translate(66, 95);
     p.rotate(-90);
-    Figure fallen = Person(QPointF(0, 0), 52, QColor(0x9A, 0x9A, 0xA8));
+    Figure fallen = Person(QPointF(0, 0), 56, QColor(0x9A, 0x9A, 0xA8));
     fallen.back = true;
-    fallen.cloak = QColor(0xB0, 0x24, 0x20);
     DrawFigure(p, fallen);
     p.restore();
+    // The red cloth over his legs.
+    Shape(p, Polygon({{48, 88}, {62, 89}, {67, 98}, {60, 104}, {47, 102}, {44, 95}}),
+          QColor(0xB0, 0x24, 0x20));
     for (int i = 0; i < 10; ++i)
-        SwordFrom(p, QPointF(24 + i * 4, 64 + (i % 2) * 4), 28, 180);
+        SwordFrom(p, QPointF(18 + i * 3.6, 67 + (i % 2) * 4), 28, 180);
 }
 
 void ZwaardPage(QPainter& p)
@@ -1546,14 +1580,14 @@ void ZwaardHeer(QPainter& p)
 
 using SceneFn = void (*)(QPainter&);
 const SceneFn Scenes[52] = {
-    MuntenAas,  MuntenTwee,  MuntenDrie,  MuntenVier,   MuntenVijf,  MuntenZes,  MuntenZeven,
-    MuntenAcht, MuntenNegen, MuntenTien,  MuntenPage,   MuntenVrouw, MuntenHeer, StavenAas,
-    StavenTwee, StavenDrie,  StavenVier,  StavenVijf,   StavenZes,   StavenZeven, StavenAcht,
-    StavenNegen, StavenTien, StavenPage,  StavenVrouw,  StavenHeer,  BekersAas,  BekersTwee,
-    BekersDrie, BekersVier,  BekersVijf,  BekersZes,    BekersZeven, BekersAcht, BekersNegen,
-    BekersTien, BekersPage,  BekersVrouw, BekersHeer,   ZwaardAas,   ZwaardTwee, ZwaardDrie,
-    ZwaardVier, ZwaardVijf,  ZwaardZes,   ZwaardZeven,  ZwaardAcht,  ZwaardNegen, ZwaardTien,
-    ZwaardPage, ZwaardVrouw, ZwaardHeer,
+    MuntenAas,   MuntenTwee,  MuntenDrie,  MuntenVier,  MuntenVijf,  MuntenZes,   MuntenZeven,
+    MuntenAcht,  MuntenNegen, MuntenTien,  MuntenPage,  MuntenVrouw, MuntenHeer,  StavenAas,
+    StavenTwee,  StavenDrie,  StavenVier,  StavenVijf,  StavenZes,   StavenZeven, StavenAcht,
+    StavenNegen, StavenTien,  StavenPage,  StavenVrouw, StavenHeer,  BekersAas,   BekersTwee,
+    BekersDrie,  BekersVier,  BekersVijf,  BekersZes,   BekersZeven, BekersAcht,  BekersNegen,
+    BekersTien,  BekersPage,  BekersVrouw, BekersHeer,  ZwaardAas,   ZwaardTwee,  ZwaardDrie,
+    ZwaardVier,  ZwaardVijf,  ZwaardZes,   ZwaardZeven, ZwaardAcht,  ZwaardNegen, ZwaardTien,
+    ZwaardPage,  ZwaardVrouw, ZwaardHeer,
 };
 
 }  // namespace
