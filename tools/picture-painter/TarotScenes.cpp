@@ -775,7 +775,7 @@ void StavenTien(QPainter& p)
     DrawFigure(p, bearer);
     // Ten staves clasped in his arms, their tops fanned out before him.
     for (int i = 0; i < 10; ++i)
-        WandFrom(p, QPointF(28 + i * 1.2, 86 - i * 0.6), 62, 8 + i * 4.2);
+        WandFrom(p, QPointF(31 + i * 1.8, 84 - i * 0.6), 56, 2 + i * 3.6);
 }
 
 void StavenPage(QPainter& p)
@@ -1477,11 +1477,11 @@ void ZwaardNegen(QPainter& p)
 {
     Fill(p, Black);
     for (int i = 0; i < 9; ++i)
-        Sword(p, QPointF(36 + (i % 2 ? 3 : -3), 5 + i * 4), 60, 90);
-    Figure sleeper = Person(QPointF(30, 92), 52, White);
+        Sword(p, QPointF(36, 4 + i * 4.2), 58, 90);
+    Figure sleeper = Person(QPointF(30, 92), 50, White);
     sleeper.pose = Pose::Sit;
-    sleeper.leftHand = QPointF(27, 50);
-    sleeper.rightHand = QPointF(33, 50);
+    sleeper.leftHand = QPointF(27, 48);
+    sleeper.rightHand = QPointF(33, 48);
     DrawFigure(p, sleeper);
     // The quilt of roses and the carved bed.
     Box(p, QRectF(4, 78, 64, 16), QColor(0x3A, 0x4A, 0x8A));
