@@ -142,7 +142,7 @@ void BekersVijf(QPainter& p)
     bridge.addRect(QRectF(48, 68, 22, 6));
     QPainterPath hole;
     hole.addEllipse(QPointF(59, 76), 6, 5);
-    Shape(p, bridge.united(QPainterPath()).subtracted(hole), Stone, 0.5);
+    Shape(p, bridge.subtracted(hole), Stone, 0.5);
     Ground(p, 84, QColor(0x6A, 0x8A, 0x4A));
     Figure mourner = Person(QPointF(34, 100), 66, QColor(0x22, 0x20, 0x28), -1);
     mourner.hat = Hat::Hood;

@@ -460,7 +460,6 @@ void CloudHand(QPainter& p, QPointF grip)
         p.drawLine(grip + QPointF(-2.6, i * 1.0), grip + QPointF(-0.6, i * 1.0));
     p.restore();
     Cloud(p, QPointF(SceneWidth - 3, grip.y() + 7), 20);
-    // A faint halo round the gift.
 }
 
 void Coin(QPainter& p, QPointF centre, qreal size)

@@ -268,7 +268,6 @@ void MuntenNegen(QPainter& p)
     lady.leftHand = QPointF(22, 48);
     lady.rightHand = QPointF(44, 76);
     DrawFigure(p, lady);
-    Flowers(p, 72, 102, 0, Red, 9);
     for (int i = 0; i < 8; ++i)
         Disc(p, QPointF(26 + (i % 4) * 4, 74 + (i / 4) * 12), 1.2, 1.2, Red, 0);
     // The falcon on her gloved hand.
