@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,12 +77,26 @@ SpreadShareMenu::SpreadShareMenu(TForm1* form) : QObject(form), form_(form)
             [this, client](const QPoint& pos) { ShowMenuAt(client->mapToGlobal(pos)); });
 
     // From the keyboard the focus is mostly in a chooser, whose edit field
-    // would show its own menu; the spread's menu comes first.
+    // would show its own menu; the spread's menu comes first. Some systems
+    // (X11, Windows) turn the Menu key into a request for a context menu
+    // at the focus, others pass the key on.
     for (const QKeySequence& keys :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(keys, form);
         connect(shortcut, &QShortcut::activated, this, &SpreadShareMenu::ShowMenuByKey);
     }
+    qApp->installEventFilter(this);
+}
+
+bool SpreadShareMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu && watched->isWidgetType() &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+        form_->isAncestorOf(static_cast<QWidget*>(watched))) {
+        ShowMenuByKey();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SpreadShareMenu::ShowMenuAt(const QPoint& globalPos)
@@ -91,6 +106,8 @@ void SpreadShareMenu::ShowMenuAt(const QPoint& globalPos)
 
 void SpreadShareMenu::ShowMenuByKey()
 {
+    if (menu_->isVisible())
+        return;  // the key and the system's request for it both came
     // At the control with the focus, as the system's own menus open.
     QWidget* focus = QApplication::focusWidget();
     QWidget* anchor = focus && form_->isAncestorOf(focus) ? focus : form_->widget();
@@ -106,8 +123,9 @@ void SpreadShareMenu::CopyPicture()
 void SpreadShareMenu::SavePicture()
 {
     const QDate today = platform::Today();
+    // The Pictures folder where the user has one; it is not made for them.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(sharing::DefaultPictureFileName(today));
     const std::optional<QString> path = platform::dialogs().SaveFileName(

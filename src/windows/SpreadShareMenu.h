@@ -38,6 +38,9 @@ public:
     using PrintDialogRunner = bool (*)(QPrinter& printer, QWidget* parent);
     static void SetPrintDialogRunner(PrintDialogRunner runner);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowMenuByKey();
 

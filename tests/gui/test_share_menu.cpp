@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
@@ -202,6 +203,27 @@ private slots:
         QCOMPARE(ClipboardImage(), ExpectedPicture(f));
     }
 
+    void menuKeyAsTheSystemReportsIt()
+    {
+        // X11 and Windows turn the Menu key into a request for a context
+        // menu at the focus; in a chooser the spread's menu opens, not the
+        // edit field's.
+        MainWindowFixture fx;
+        QMenu* menu = ShareMenu(fx.form)->menu();
+        fx.form->ComboBox[1]->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, focus->rect().center(),
+                                  focus->mapToGlobal(focus->rect().center()));
+        QApplication::sendEvent(focus, &request);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        // The key itself, arriving as well, leaves the one menu open.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
     void itemKeysWorkFromEveryChooser_data()
     {
         QTest::addColumn<int>("chooser");
@@ -267,7 +289,7 @@ private slots:
         // The first card's picture is the one the window shows.
         const QImage shown = Rgb(f->Image[1]->picture());
         const QRectF place =
-            sharing::PictureRectIn(QRectF(11, 40, 96, 147), f->Image[1]->picture().size());
+            sharing::PictureRectIn(QRectF(11, 40, 96, 147), f->Image[1]->picture().deviceIndependentSize());
         const QImage inPicture = copied.copy(
             QRectF(place.topLeft() * 2, place.size() * 2).toAlignedRect());
         const QImage expected =
@@ -297,16 +319,28 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         fx.dialogs.saveAnswers.push_back(path);
+        // A home with a Pictures folder.
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
         ShareMenu(f)->saveAction()->trigger();
 
         QCOMPARE(int(fx.dialogs.saves.size()), 1);
         const auto& asked = fx.dialogs.saves.front();
         QCOMPARE(asked.caption, QStringLiteral("Bewaar legging als afbeelding"));
-        QCOMPARE(asked.suggestedPath,
-                 QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-                     .filePath(QStringLiteral("Legging 14-12-2024.png")));
+        QCOMPARE(asked.suggestedPath, QDir(home.path()).filePath(QStringLiteral("Pictures/Legging 14-12-2024.png")));
         QVERIFY(asked.filters.value(0).contains(QLatin1String("*.png")));
         QVERIFY(asked.filters.filter(QStringLiteral("*.jpg")).size() == 1);
+
+        // Where there is none, the dialog opens in the home folder (and
+        // makes no folder).
+        QVERIFY(QDir(home.path()).rmdir(QStringLiteral("Pictures")));
+        ShareMenu(f)->saveAction()->trigger();
+        QCOMPARE(fx.dialogs.saves.back().suggestedPath,
+                 QDir(home.path()).filePath(QStringLiteral("Legging 14-12-2024.png")));
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Pictures"))));
+        qputenv("HOME", oldHome);
 
         QCOMPARE(QImageReader(path).format(), format);
         const QImage written(path);
