@@ -42,8 +42,8 @@ QString SavePictureFile(const QImage& image, const QString& path)
     if (writer.format() == "jpeg")
         writer.setQuality(JpegQuality);
     if (!writer.write(image)) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : writer.errorString();
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
         file.cancelWriting();
         return CreateFailed(path, reason);
     }

@@ -76,8 +76,8 @@ bool TryLayout(ReadingPageLayout& layout, QPaintDevice& device, const QSizeF& pi
     const QSizeF page(device.width(), device.height());
     QSizeF picture = pictureSize;
     picture.scale(page.width(), page.height() * pictureShare, Qt::KeepAspectRatio);
-    layout.picture = QRectF((page.width() - picture.width()) / 2, 0, picture.width(),
-                            picture.height());
+    layout.picture =
+        QRectF((page.width() - picture.width()) / 2, 0, picture.width(), picture.height());
     layout.textPoints = points;
     const qreal textTop = picture.height() + PictureGapMm * mm;
     const qreal textHeight = page.height() - textTop;

@@ -25,11 +25,11 @@ QString ReadingTextOfView(const texts::ReadingTexts& texts, int deck, bool tenCa
 void SetUpReadingPage(QPagedPaintDevice& device);
 
 struct ReadingPageLayout {
-    QRectF picture;                    // where the spread picture goes
-    qreal textPoints = 0;              // size of the reading text's type
-    std::vector<QRectF> columns;       // one or two
+    QRectF picture;                        // where the spread picture goes
+    qreal textPoints = 0;                  // size of the reading text's type
+    std::vector<QRectF> columns;           // one or two
     std::vector<QStringList> columnLines;  // the text's lines in each column
-    bool fits = false;                 // false: even the smallest setting overflows
+    bool fits = false;                     // false: even the smallest setting overflows
 };
 
 // Lays out a page of `device`'s paintable size (its device pixels) for a

@@ -33,8 +33,17 @@ struct Slot {
 // Left edges as on the main window; the Magic Card sits at the lower left,
 // where the window names it ("MC: ").
 constexpr Slot TenCardSlots[] = {
-    {1, 11, 0},  {2, 116, 0}, {3, 219, 0}, {4, 358, 0},  {5, 64, 1},   {6, 170, 1},
-    {7, 278, 1}, {8, 116, 2}, {9, 220, 2}, {10, 168, 3}, {MagicCardEntry, 11, 3},
+    {1, 11, 0},
+    {2, 116, 0},
+    {3, 219, 0},
+    {4, 358, 0},
+    {5, 64, 1},
+    {6, 170, 1},
+    {7, 278, 1},
+    {8, 116, 2},
+    {9, 220, 2},
+    {10, 168, 3},
+    {MagicCardEntry, 11, 3},
 };
 constexpr int FourCardSlotCount = 4;
 
@@ -82,9 +91,9 @@ SpreadPictureContent ContentOf(const spread::SpreadState& state, const QDate& da
     // The Magic Card's keyword of its deck: in GrandLenormand the state
     // keeps its long text in that place, too long for one line.
     const int magic = state.MagicCard;
-    content.cards[MagicCardEntry] = {magic ? magic + state.PictureOffset : 0,
-                                     state.CardNames[spread::MagicSlot],
-                                     magic ? catalogue::CardKeywordIn(content.deck, magic) : QString()};
+    content.cards[MagicCardEntry] = {
+        magic ? magic + state.PictureOffset : 0, state.CardNames[spread::MagicSlot],
+        magic ? catalogue::CardKeywordIn(content.deck, magic) : QString()};
     return content;
 }
 
@@ -108,8 +117,7 @@ SpreadPictureLayout LayoutSpreadPicture(bool tenCards)
         const qreal textWidth = BoxWidth + 2 * TextOverhang;
         placed.nameRect =
             QRectF(textLeft, placed.box.bottom() + TextTop, textWidth, TextLineHeight);
-        placed.keywordRect =
-            QRectF(textLeft, placed.nameRect.bottom(), textWidth, TextLineHeight);
+        placed.keywordRect = QRectF(textLeft, placed.nameRect.bottom(), textWidth, TextLineHeight);
         layout.cards.push_back(placed);
         rows = std::max(rows, slot.row + 1);
     }

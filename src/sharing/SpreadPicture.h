@@ -69,8 +69,7 @@ void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content);
 
 // The picture as an image with `scale` device pixels to a logical pixel.
 constexpr qreal SharedPictureScale = 2.0;
-QImage RenderSpreadPicture(const SpreadPictureContent& content,
-                           qreal scale = SharedPictureScale);
+QImage RenderSpreadPicture(const SpreadPictureContent& content, qreal scale = SharedPictureScale);
 
 // The card picture painted for a picture number (null when it is missing).
 QImage CardPictureFor(int pictureNumber);

@@ -62,10 +62,9 @@ public:
         dialog.setNameFilters(filters);
         // A name typed without an ending gets the one of the chosen type.
         dialog.setDefaultSuffix(FirstSuffixOf(filters.value(0)));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             dialog.setDefaultSuffix(FirstSuffixOf(filter));
-                         });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(FirstSuffixOf(filter)); });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();

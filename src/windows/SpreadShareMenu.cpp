@@ -128,9 +128,10 @@ void SpreadShareMenu::SavePicture()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(sharing::DefaultPictureFileName(today));
-    const std::optional<QString> path = platform::dialogs().SaveFileName(
-        QStringLiteral("Bewaar legging als afbeelding"), suggested,
-        {QStringLiteral("PNG-afbeelding (*.png)"), QStringLiteral("JPEG-afbeelding (*.jpg *.jpeg)")});
+    const std::optional<QString> path =
+        platform::dialogs().SaveFileName(QStringLiteral("Bewaar legging als afbeelding"), suggested,
+                                         {QStringLiteral("PNG-afbeelding (*.png)"),
+                                          QStringLiteral("JPEG-afbeelding (*.jpg *.jpeg)")});
     if (!path || path->isEmpty())
         return;
     const QString error =
@@ -144,25 +145,24 @@ void SpreadShareMenu::PrintReading()
     const sharing::SpreadPictureContent content = ContentOn(*form_);
     QPrinter printer(QPrinter::HighResolution);
     sharing::SetUpReadingPage(printer);
-    printer.setDocName(QStringLiteral("Legging %1").arg(
-        content.date.toString(QStringLiteral("dd-MM-yyyy"))));
+    printer.setDocName(
+        QStringLiteral("Legging %1").arg(content.date.toString(QStringLiteral("dd-MM-yyyy"))));
     if (!printDialogRunner(printer, form_))
         return;
-    const QString text = sharing::ReadingTextOfView(form_->readingTexts(), content.deck,
-                                                    content.tenCards);
+    const QString text =
+        sharing::ReadingTextOfView(form_->readingTexts(), content.deck, content.tenCards);
     if (sharing::PrintReadingPage(printer, content, text))
         return;
     const QString file = printer.outputFileName();
     if (file.isEmpty()) {
-        platform::dialogs().Error(QStringLiteral("Afdrukken op \"%1\" is niet gelukt.")
-                                      .arg(printer.printerName()));
+        platform::dialogs().Error(
+            QStringLiteral("Afdrukken op \"%1\" is niet gelukt.").arg(printer.printerName()));
         return;
     }
     // The printer does not say why; opening the file for writing does.
     QFile probe(file);
-    const QString reason = probe.open(QIODevice::WriteOnly | QIODevice::Append)
-                               ? QString()
-                               : probe.errorString();
+    const QString reason =
+        probe.open(QIODevice::WriteOnly | QIODevice::Append) ? QString() : probe.errorString();
     platform::dialogs().Error(QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2")
                                   .arg(QFileInfo(file).absoluteFilePath(), reason));
 }

@@ -34,10 +34,17 @@ struct Box {
     QRectF rect;
 };
 const std::vector<Box> TenCardBoxes = {
-    {1, {11, 40, 96, 147}},   {2, {116, 40, 96, 147}},  {3, {219, 40, 96, 147}},
-    {4, {358, 40, 96, 147}},  {5, {64, 225, 96, 147}},  {6, {170, 225, 96, 147}},
-    {7, {278, 225, 96, 147}}, {8, {116, 410, 96, 147}}, {9, {220, 410, 96, 147}},
-    {10, {168, 595, 96, 147}}, {MagicCardEntry, {11, 595, 96, 147}},
+    {1, {11, 40, 96, 147}},
+    {2, {116, 40, 96, 147}},
+    {3, {219, 40, 96, 147}},
+    {4, {358, 40, 96, 147}},
+    {5, {64, 225, 96, 147}},
+    {6, {170, 225, 96, 147}},
+    {7, {278, 225, 96, 147}},
+    {8, {116, 410, 96, 147}},
+    {9, {220, 410, 96, 147}},
+    {10, {168, 595, 96, 147}},
+    {MagicCardEntry, {11, 595, 96, 147}},
 };
 const std::vector<Box> FourCardBoxes(TenCardBoxes.begin(), TenCardBoxes.begin() + 4);
 
@@ -122,10 +129,12 @@ private slots:
         QTest::addColumn<bool>("tenCards");
         QTest::addColumn<QList<int>>("chosen");
         QTest::addColumn<QSize>("size");  // device pixels, twice the logical size
-        QTest::newRow("Speelkaarten, ten cards") << 0 << true << QList<int>{1, 1, 1} << QSize(936, 1568);
+        QTest::newRow("Speelkaarten, ten cards")
+            << 0 << true << QList<int>{1, 1, 1} << QSize(936, 1568);
         QTest::newRow("Rider Waite Tarot, ten cards")
             << 1 << true << QList<int>{11, 27, 52} << QSize(936, 1568);
-        QTest::newRow("Sybilla, ten cards") << 2 << true << QList<int>{38, 20, 1} << QSize(936, 1568);
+        QTest::newRow("Sybilla, ten cards")
+            << 2 << true << QList<int>{38, 20, 1} << QSize(936, 1568);
         QTest::newRow("GrandLenormand, ten cards")
             << 3 << true << QList<int>{17, 40, 48} << QSize(936, 1568);
         QTest::newRow("Speelkaarten, four cards")
@@ -166,7 +175,8 @@ private slots:
             const int card = box.entry == MagicCardEntry ? state.MagicCard : state.Cards[box.entry];
             const int number = card + state.PictureOffset;
             // Centred in its box at its own logical size (none is larger).
-            const QSizeF logical = catalogue::LoadPictureForRatio(number, 2.0).deviceIndependentSize();
+            const QSizeF logical =
+                catalogue::LoadPictureForRatio(number, 2.0).deviceIndependentSize();
             QVERIFY(logical.width() <= 96 && logical.height() <= 147);
             const QRectF where(box.rect.left() + (96 - logical.width()) / 2,
                                box.rect.top() + (147 - logical.height()) / 2, logical.width(),
@@ -186,7 +196,8 @@ private slots:
             // The margins of the box around a narrower picture keep the
             // background.
             if (logical.width() < 95) {
-                const QRgb margin = pixels.pixel(int(box.rect.left() * 2), int(box.rect.center().y() * 2));
+                const QRgb margin =
+                    pixels.pixel(int(box.rect.left() * 2), int(box.rect.center().y() * 2));
                 QCOMPARE(QColor(margin), QColor(219, 171, 149));
             }
         }
@@ -295,7 +306,8 @@ private slots:
         const spread::SpreadState state = CountedSpread(3, 17, 40, 48);
         QVERIFY(state.CardKeywords[spread::MagicSlot].contains(QLatin1Char('\r')));
         const auto content = sharing::ContentOf(state, Day);
-        QCOMPARE(content.cards[MagicCardEntry].keyword, catalogue::LenormandKeyword(state.MagicCard));
+        QCOMPARE(content.cards[MagicCardEntry].keyword,
+                 catalogue::LenormandKeyword(state.MagicCard));
         QCOMPARE(content.cards[MagicCardEntry].name, catalogue::PlayingCardName(state.MagicCard));
         QCOMPARE(content.cards[MagicCardEntry].pictureNumber, state.MagicCard + 156);
     }
@@ -304,10 +316,13 @@ private slots:
     {
         // Text is drawn in the lines under the cards (dark ink on the
         // background), and other names give other ink.
-        const QImage a = Rgb(sharing::RenderSpreadPicture(sharing::ContentOf(CountedSpread(0, 1, 1, 1), Day)));
-        const QImage b = Rgb(sharing::RenderSpreadPicture(sharing::ContentOf(CountedSpread(0, 40, 1, 1), Day)));
+        const QImage a =
+            Rgb(sharing::RenderSpreadPicture(sharing::ContentOf(CountedSpread(0, 1, 1, 1), Day)));
+        const QImage b =
+            Rgb(sharing::RenderSpreadPicture(sharing::ContentOf(CountedSpread(0, 40, 1, 1), Day)));
         const sharing::PlacedCard& first = sharing::LayoutSpreadPicture(true).cards.front();
-        const QRect name = QRectF(first.nameRect.topLeft() * 2, first.nameRect.size() * 2).toAlignedRect();
+        const QRect name =
+            QRectF(first.nameRect.topLeft() * 2, first.nameRect.size() * 2).toAlignedRect();
         const QRect keyword =
             QRectF(first.keywordRect.topLeft() * 2, first.keywordRect.size() * 2).toAlignedRect();
         QVERIFY(DarkPixels(a, name) > 100);
@@ -435,11 +450,14 @@ private slots:
         const QImage image(10, 10, QImage::Format_RGB32);
         const QString missing = dir.filePath(QStringLiteral("geen map/legging.png"));
         const QString error = sharing::SavePictureFile(image, missing);
-        QVERIFY(error.startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(missing)));
-        QVERIFY(error.size() > QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(missing).size());
+        QVERIFY(
+            error.startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(missing)));
+        QVERIFY(error.size() >
+                QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(missing).size());
         const QString error2 = sharing::SavePictureFile(image, dir.path());
-        QCOMPARE(error2, QStringLiteral("Kan bestand \"%1\" niet aanmaken. Dit is een map, geen bestand.")
-                             .arg(dir.path()));
+        QCOMPARE(error2,
+                 QStringLiteral("Kan bestand \"%1\" niet aanmaken. Dit is een map, geen bestand.")
+                     .arg(dir.path()));
         // An earlier file of the name stays whole when a write fails half-way
         // is QSaveFile's promise; an image that cannot be written at all
         // leaves it too.

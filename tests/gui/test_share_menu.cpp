@@ -110,8 +110,8 @@ private slots:
                               ? f->widget()
                               : f->widget()->findChild<QWidget*>(target);
         // A point of the background far from every control.
-        const QPoint at = target == QLatin1String("background") ? QPoint(430, 330)
-                                                                 : widget->rect().center();
+        const QPoint at =
+            target == QLatin1String("background") ? QPoint(430, 330) : widget->rect().center();
         QVERIFY(widget->isVisible());
         QCOMPARE(f->widget()->childAt(widget->mapTo(f->widget(), at)),
                  target == QLatin1String("background") ? nullptr : widget);
@@ -288,10 +288,10 @@ private slots:
         QCOMPARE(copied, ExpectedPicture(f));
         // The first card's picture is the one the window shows.
         const QImage shown = Rgb(f->Image[1]->picture());
-        const QRectF place =
-            sharing::PictureRectIn(QRectF(11, 40, 96, 147), f->Image[1]->picture().deviceIndependentSize());
-        const QImage inPicture = copied.copy(
-            QRectF(place.topLeft() * 2, place.size() * 2).toAlignedRect());
+        const QRectF place = sharing::PictureRectIn(QRectF(11, 40, 96, 147),
+                                                    f->Image[1]->picture().deviceIndependentSize());
+        const QImage inPicture =
+            copied.copy(QRectF(place.topLeft() * 2, place.size() * 2).toAlignedRect());
         const QImage expected =
             shown.scaled(inPicture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         double difference = 0;
@@ -329,7 +329,8 @@ private slots:
         QCOMPARE(int(fx.dialogs.saves.size()), 1);
         const auto& asked = fx.dialogs.saves.front();
         QCOMPARE(asked.caption, QStringLiteral("Bewaar legging als afbeelding"));
-        QCOMPARE(asked.suggestedPath, QDir(home.path()).filePath(QStringLiteral("Pictures/Legging 14-12-2024.png")));
+        QCOMPARE(asked.suggestedPath,
+                 QDir(home.path()).filePath(QStringLiteral("Pictures/Legging 14-12-2024.png")));
         QVERIFY(asked.filters.value(0).contains(QLatin1String("*.png")));
         QVERIFY(asked.filters.filter(QStringLiteral("*.jpg")).size() == 1);
 
@@ -402,8 +403,8 @@ private slots:
 
         const QString text = testing::PdfText(printTo);
         QVERIFY(text.contains(sharing::HeadingText(deck, QDate(2024, 12, 14))));
-        const QString reading = tenCards ? f->readingTexts().TenCardTexts[deck]
-                                         : f->readingTexts().FourCardTexts[deck];
+        const QString reading =
+            tenCards ? f->readingTexts().TenCardTexts[deck] : f->readingTexts().FourCardTexts[deck];
         int from = 0;
         for (const QString& line : NonEmptyLines(reading)) {
             const int at = text.indexOf(line, from);

@@ -91,9 +91,8 @@ int main(int argc, char* argv[])
         Choose(38, 20, 1, 3);
         QPdfWriter page(out + QStringLiteral("/printed-reading.pdf"));
         sharing::SetUpReadingPage(page);
-        ok &= sharing::PrintReadingPage(
-            page, sharing::ContentOf(form->state(), platform::Today()),
-            sharing::ReadingTextOfView(form->readingTexts(), 3, true));
+        ok &= sharing::PrintReadingPage(page, sharing::ContentOf(form->state(), platform::Today()),
+                                        sharing::ReadingTextOfView(form->readingTexts(), 3, true));
     }
 
     Choose(38, 20, 1, 0);
