@@ -17,6 +17,7 @@ packages=(
   desktop-file-utils appstream      # validation of the menu entry and metainfo
   dpkg-dev file                     # dpkg-shlibdeps and CPack: Depends of the .deb
   qt6-svg-dev                       # packaging/icon-render: PNG icons from the SVG
+  poppler-utils                     # tests read the printed PDF back (pdftotext, pdfinfo)
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -11,3 +11,8 @@ if command -v xvfb-run >/dev/null; then
 else
   QT_QPA_PLATFORM=offscreen ./build/tools/screenshots/screenshots docs/screenshots
 fi
+# The printed page of a reading, as a picture of the PDF page.
+if command -v pdftoppm >/dev/null; then
+  pdftoppm -png -r 70 -singlefile docs/screenshots/printed-reading.pdf docs/screenshots/printed-reading
+fi
+rm -f docs/screenshots/printed-reading.pdf

@@ -34,6 +34,11 @@ ScreenSizeProvider screenProvider = nullptr;
 
 }  // namespace
 
+std::optional<QString> Dialogs::SaveFileName(const QString&, const QString&, const QStringList&)
+{
+    return std::nullopt;
+}
+
 ClockSeededRandom::ClockSeededRandom()
 {
     ReseedFromClock();

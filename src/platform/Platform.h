@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <random>
 
@@ -25,6 +26,12 @@ public:
                                          const QString& text, int maxLength) = 0;
     // Error box for file errors and unconvertible numbers.
     virtual void Error(const QString& text) = 0;
+    // Save dialog: the path the user chose, std::nullopt on Cancel. It opens
+    // at `suggestedPath`; `filters` are its file types, the first one chosen.
+    // Where no dialog can be shown the answer is Cancel.
+    virtual std::optional<QString> SaveFileName(const QString& caption,
+                                                const QString& suggestedPath,
+                                                const QStringList& filters);
 };
 
 class RandomSource {

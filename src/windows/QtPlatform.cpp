@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace windows {
@@ -51,6 +53,35 @@ public:
     void Error(const QString& text) override
     {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), text);
+    }
+
+    std::optional<QString> SaveFileName(const QString& caption, const QString& suggestedPath,
+                                        const QStringList& filters) override
+    {
+        QFileDialog dialog(QApplication::activeWindow(), caption, suggestedPath);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters(filters);
+        // A name typed without an ending gets the one of the chosen type.
+        dialog.setDefaultSuffix(FirstSuffixOf(filters.value(0)));
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(FirstSuffixOf(filter)); });
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+private:
+    // "JPEG-afbeelding (*.jpg *.jpeg)" gives "jpg".
+    static QString FirstSuffixOf(const QString& filter)
+    {
+        const int start = filter.indexOf(QLatin1String("*."));
+        if (start < 0)
+            return {};
+        QString suffix = filter.mid(start + 2);
+        const int end = suffix.indexOf(QRegularExpression(QStringLiteral("[ )]")));
+        return end < 0 ? suffix : suffix.left(end);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "windows/Windows.h"
 
 #include "windows/ScreenReaderNames.h"
+#include "windows/SpreadShareMenu.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
@@ -20,6 +21,7 @@ void CreateWindows()
     InstallScreenReaderSupport();
     // The main window's creation relies on none of the other four.
     Form1 = new TForm1;
+    new SpreadShareMenu(Form1);  // the main window owns it
     AboutBox = new TAboutBox;
     HelpInfo = new THelpInfo;
     Verleden = new TVerleden;

@@ -60,6 +60,24 @@ public:
         return answer;
     }
     void Error(const QString& text) override { errors << text; }
+
+    struct SaveCall {
+        QString caption, suggestedPath;
+        QStringList filters;
+    };
+    std::vector<SaveCall> saves;
+    // Scripted paths for save dialogs; when empty (or nullopt) Cancel.
+    std::deque<std::optional<QString>> saveAnswers;
+    std::optional<QString> SaveFileName(const QString& caption, const QString& suggestedPath,
+                                        const QStringList& filters) override
+    {
+        saves.push_back({caption, suggestedPath, filters});
+        if (saveAnswers.empty())
+            return std::nullopt;
+        const std::optional<QString> answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
 };
 
 // Installs a fixed seed, date and screen for one test and restores the

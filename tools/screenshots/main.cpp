@@ -5,6 +5,9 @@
 //   QT_QPA_PLATFORM=offscreen screenshots <output folder>
 
 #include "platform/Platform.h"
+#include "sharing/PictureFile.h"
+#include "sharing/ReadingPage.h"
+#include "sharing/SpreadPicture.h"
 #include "windows/ChooserBox.h"
 #include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -74,6 +78,22 @@ int main(int argc, char* argv[])
     form->ToggleSpreadMode();
     ok &= Save(form, out + QStringLiteral("/main-4-cards.png"));
     form->ToggleSpreadMode();
+
+    // The spread shared as a picture, and its printed page as a PDF (the
+    // script turns that into a PNG for the README).
+    Choose(38, 20, 1, 0);
+    const sharing::SpreadPictureContent content =
+        sharing::ContentOf(form->state(), platform::Today());
+    ok &= sharing::SavePictureFile(sharing::RenderSpreadPicture(content),
+                                   out + QStringLiteral("/shared-spread.png"))
+              .isEmpty();
+    {
+        Choose(38, 20, 1, 3);
+        QPdfWriter page(out + QStringLiteral("/printed-reading.pdf"));
+        sharing::SetUpReadingPage(page);
+        ok &= sharing::PrintReadingPage(page, sharing::ContentOf(form->state(), platform::Today()),
+                                        sharing::ReadingTextOfView(form->readingTexts(), 3, true));
+    }
 
     Choose(38, 20, 1, 0);
     windows::Verleden->OpenSpreadList();

@@ -1,0 +1,175 @@
+#include "windows/SpreadShareMenu.h"
+
+#include "platform/Platform.h"
+#include "sharing/PictureFile.h"
+#include "sharing/ReadingPage.h"
+#include "sharing/SpreadPicture.h"
+#include "windows/TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QStandardPaths>
+
+namespace windows {
+namespace {
+
+bool RunPlatformPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Afdrukken"));
+    // The reading is one page; printing to a PDF file stays on offer.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+SpreadShareMenu::PrintDialogRunner printDialogRunner = &RunPlatformPrintDialog;
+
+QAction* AddItem(QMenu* menu, QWidget* window, const QString& text, const QKeySequence& keys)
+{
+    auto* action = new QAction(text, menu);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    menu->addAction(action);
+    window->addAction(action);  // the keys work while the menu is closed
+    return action;
+}
+
+sharing::SpreadPictureContent ContentOn(const TForm1& form)
+{
+    return sharing::ContentOf(form.state(), platform::Today());
+}
+
+}  // namespace
+
+SpreadShareMenu::SpreadShareMenu(TForm1* form) : QObject(form), form_(form)
+{
+    setObjectName(QStringLiteral("SpreadShareMenu"));
+    menu_ = new QMenu(form);
+    menu_->setObjectName(QStringLiteral("SpreadShareMenuPopup"));
+    menu_->setAccessibleName(QStringLiteral("Legging"));
+    copy_ = AddItem(menu_, form, QStringLiteral("&Kopieer legging als afbeelding"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    save_ = AddItem(menu_, form, QStringLiteral("&Bewaar legging als afbeelding\u2026"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    print_ = AddItem(menu_, form, QStringLiteral("&Afdrukken\u2026"),
+                     QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(copy_, &QAction::triggered, this, &SpreadShareMenu::CopyPicture);
+    connect(save_, &QAction::triggered, this, &SpreadShareMenu::SavePicture);
+    connect(print_, &QAction::triggered, this, &SpreadShareMenu::PrintReading);
+
+    // The right button on the background, a card or its label: none of
+    // them has a menu of its own, so the request reaches the client area.
+    QWidget* client = form->widget();
+    client->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(client, &QWidget::customContextMenuRequested, this,
+            [this, client](const QPoint& pos) { ShowMenuAt(client->mapToGlobal(pos)); });
+
+    // From the keyboard the focus is mostly in a chooser, whose edit field
+    // would show its own menu; the spread's menu comes first. Some systems
+    // (X11, Windows) turn the Menu key into a request for a context menu
+    // at the focus, others pass the key on.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(keys, form);
+        connect(shortcut, &QShortcut::activated, this, &SpreadShareMenu::ShowMenuByKey);
+    }
+    qApp->installEventFilter(this);
+}
+
+bool SpreadShareMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu && watched->isWidgetType() &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+        form_->isAncestorOf(static_cast<QWidget*>(watched))) {
+        ShowMenuByKey();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SpreadShareMenu::ShowMenuAt(const QPoint& globalPos)
+{
+    menu_->popup(globalPos);
+}
+
+void SpreadShareMenu::ShowMenuByKey()
+{
+    if (menu_->isVisible())
+        return;  // the key and the system's request for it both came
+    // At the control with the focus, as the system's own menus open.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* anchor = focus && form_->isAncestorOf(focus) ? focus : form_->widget();
+    ShowMenuAt(anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() / 2)));
+    menu_->setActiveAction(copy_);
+}
+
+void SpreadShareMenu::CopyPicture()
+{
+    QGuiApplication::clipboard()->setImage(sharing::RenderSpreadPicture(ContentOn(*form_)));
+}
+
+void SpreadShareMenu::SavePicture()
+{
+    const QDate today = platform::Today();
+    // The Pictures folder where the user has one; it is not made for them.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString suggested = QDir(folder).filePath(sharing::DefaultPictureFileName(today));
+    const std::optional<QString> path =
+        platform::dialogs().SaveFileName(QStringLiteral("Bewaar legging als afbeelding"), suggested,
+                                         {QStringLiteral("PNG-afbeelding (*.png)"),
+                                          QStringLiteral("JPEG-afbeelding (*.jpg *.jpeg)")});
+    if (!path || path->isEmpty())
+        return;
+    const QString error =
+        sharing::SavePictureFile(sharing::RenderSpreadPicture(ContentOn(*form_)), *path);
+    if (!error.isEmpty())
+        platform::dialogs().Error(error);
+}
+
+void SpreadShareMenu::PrintReading()
+{
+    const sharing::SpreadPictureContent content = ContentOn(*form_);
+    QPrinter printer(QPrinter::HighResolution);
+    sharing::SetUpReadingPage(printer);
+    printer.setDocName(
+        QStringLiteral("Legging %1").arg(content.date.toString(QStringLiteral("dd-MM-yyyy"))));
+    if (!printDialogRunner(printer, form_))
+        return;
+    const QString text =
+        sharing::ReadingTextOfView(form_->readingTexts(), content.deck, content.tenCards);
+    if (sharing::PrintReadingPage(printer, content, text))
+        return;
+    const QString file = printer.outputFileName();
+    if (file.isEmpty()) {
+        platform::dialogs().Error(
+            QStringLiteral("Afdrukken op \"%1\" is niet gelukt.").arg(printer.printerName()));
+        return;
+    }
+    // The printer does not say why; opening the file for writing does.
+    QFile probe(file);
+    const QString reason =
+        probe.open(QIODevice::WriteOnly | QIODevice::Append) ? QString() : probe.errorString();
+    platform::dialogs().Error(QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2")
+                                  .arg(QFileInfo(file).absoluteFilePath(), reason));
+}
+
+void SpreadShareMenu::SetPrintDialogRunner(PrintDialogRunner runner)
+{
+    printDialogRunner = runner ? runner : &RunPlatformPrintDialog;
+}
+
+}  // namespace windows

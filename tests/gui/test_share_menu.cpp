@@ -1,0 +1,439 @@
+// The main window's menu for sharing a spread, driven as a user drives it:
+// the right mouse button, the Menu key and Shift+F10 open it; its items and
+// their keys copy the picture to the clipboard, save it through the save
+// dialog and print the page through the print dialog.
+
+#include "MainWindowFixture.h"
+#include "PdfText.h"
+#include "sharing/ReadingPage.h"
+#include "sharing/SpreadPicture.h"
+#include "windows/CardPictureBox.h"
+#include "windows/SpreadShareMenu.h"
+#include "windows/TAboutBox.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using testing::MainWindowFixture;
+using windows::SpreadShareMenu;
+using windows::TForm1;
+
+namespace {
+
+SpreadShareMenu* ShareMenu(TForm1* form)
+{
+    return form->findChild<SpreadShareMenu*>();
+}
+
+QImage Rgb(const QImage& image)
+{
+    QImage copy = image.convertToFormat(QImage::Format_RGB32);
+    copy.setDevicePixelRatio(1);
+    return copy;
+}
+
+// The picture the window's spread should give.
+QImage ExpectedPicture(TForm1* form)
+{
+    return Rgb(sharing::RenderSpreadPicture(sharing::ContentOf(form->state(), platform::Today())));
+}
+
+QImage ClipboardImage()
+{
+    return Rgb(QGuiApplication::clipboard()->image());
+}
+
+// A print dialog that chooses "print to file" with this file, or Cancel.
+QString printTo;
+bool printDialogShown = false;
+bool printDialogAccepts = true;
+QPageSize printPageSize;
+bool ScriptedPrintDialog(QPrinter& printer, QWidget*)
+{
+    printDialogShown = true;
+    printPageSize = printer.pageLayout().pageSize();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printTo);
+    return printDialogAccepts;
+}
+
+QStringList NonEmptyLines(const QString& readingText)
+{
+    QStringList lines;
+    for (const QString& line : readingText.split(QLatin1Char('\r')))
+        if (!line.simplified().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
+
+}  // namespace
+
+class ShareMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QGuiApplication::clipboard()->clear();
+        printDialogShown = false;
+        printDialogAccepts = true;
+        printTo.clear();
+        SpreadShareMenu::SetPrintDialogRunner(&ScriptedPrintDialog);
+    }
+    void cleanup() { SpreadShareMenu::SetPrintDialogRunner(nullptr); }
+
+    void rightButtonOpensTheMenu_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("free background") << QStringLiteral("background");
+        QTest::newRow("card picture") << QStringLiteral("Image5");
+        QTest::newRow("label under a card") << QStringLiteral("Label9");
+    }
+
+    void rightButtonOpensTheMenu()
+    {
+        QFETCH(QString, target);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        QMenu* menu = ShareMenu(f)->menu();
+        QVERIFY(!menu->isVisible());
+        QWidget* widget = target == QLatin1String("background")
+                              ? f->widget()
+                              : f->widget()->findChild<QWidget*>(target);
+        // A point of the background far from every control.
+        const QPoint at =
+            target == QLatin1String("background") ? QPoint(430, 330) : widget->rect().center();
+        QVERIFY(widget->isVisible());
+        QCOMPARE(f->widget()->childAt(widget->mapTo(f->widget(), at)),
+                 target == QLatin1String("background") ? nullptr : widget);
+        // Through the window, as the system delivers a click: the window
+        // turns the right button into the request for a context menu.
+        QTest::mouseClick(f->windowHandle(), Qt::RightButton, {}, widget->mapTo(f, at));
+        QTRY_VERIFY(menu->isVisible());
+
+        // Choosing the copy item with the mouse puts the picture on the
+        // clipboard.
+        QAction* copy = ShareMenu(f)->copyAction();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(ClipboardImage(), ExpectedPicture(f));
+        QVERIFY(fx.dialogs.informations.isEmpty() && fx.dialogs.errors.isEmpty());
+    }
+
+    void menuReadsAsDesignedForEyesAndScreenReaders()
+    {
+        MainWindowFixture fx;
+        QMenu* menu = ShareMenu(fx.form)->menu();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QTRY_VERIFY(menu->isVisible());
+        const QStringList texts = {QStringLiteral("Kopieer legging als afbeelding"),
+                                   QStringLiteral("Bewaar legging als afbeelding\u2026"),
+                                   QStringLiteral("Afdrukken\u2026")};
+        const QList<QKeySequence> keys = {QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+                                          QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                                          QKeySequence(QStringLiteral("Ctrl+P"))};
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->childCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QAction* action = menu->actions().at(i);
+            QCOMPARE(action->text().remove(QLatin1Char('&')), texts[i]);
+            QCOMPARE(action->shortcut(), keys[i]);
+            QVERIFY(action->isEnabled());
+            QCOMPARE(accessible->child(i)->text(QAccessible::Name), texts[i]);
+            QCOMPARE(accessible->child(i)->role(), QAccessible::MenuItem);
+        }
+        // Esc closes the menu, not the main window.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(fx.form->isVisible());
+    }
+
+    void keyboardAloneOpensAndChooses_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    void keyboardAloneOpensAndChooses()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        QMenu* menu = ShareMenu(f)->menu();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("legging.png"));
+        fx.dialogs.saveAnswers.push_back(path);
+
+        // From card chooser 2, whose edit field would otherwise take the key.
+        f->ComboBox[2]->setFocus();
+        const QString chooserText = f->ComboBox[2]->currentText();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction(), ShareMenu(f)->copyAction());
+        // Down to the save item, Enter: the save dialog, then the file.
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), ShareMenu(f)->saveAction());
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(int(fx.dialogs.saves.size()), 1);
+        QCOMPARE(Rgb(QImage(path)), ExpectedPicture(f));
+        QCOMPARE(f->ComboBox[2]->currentText(), chooserText);
+        QVERIFY(!windows::AboutBox->isVisible());
+
+        // And the copy item by its own letter.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_K);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(ClipboardImage(), ExpectedPicture(f));
+    }
+
+    void menuKeyAsTheSystemReportsIt()
+    {
+        // X11 and Windows turn the Menu key into a request for a context
+        // menu at the focus; in a chooser the spread's menu opens, not the
+        // edit field's.
+        MainWindowFixture fx;
+        QMenu* menu = ShareMenu(fx.form)->menu();
+        fx.form->ComboBox[1]->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, focus->rect().center(),
+                                  focus->mapToGlobal(focus->rect().center()));
+        QApplication::sendEvent(focus, &request);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        // The key itself, arriving as well, leaves the one menu open.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    void itemKeysWorkFromEveryChooser_data()
+    {
+        QTest::addColumn<int>("chooser");
+        for (int k = 1; k <= 4; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("chooser %1").arg(k))) << k;
+    }
+
+    void itemKeysWorkFromEveryChooser()
+    {
+        QFETCH(int, chooser);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        const auto cards = f->state().Cards;
+        f->ComboBox[chooser]->setFocus();
+        QCOMPARE(QApplication::focusWidget(), f->ComboBox[chooser]);
+        const QString text = f->ComboBox[chooser]->currentText();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ClipboardImage(), ExpectedPicture(f));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(int(fx.dialogs.saves.size()), 1);  // cancelled: nothing written
+
+        printDialogAccepts = false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(printDialogShown);
+
+        // The keys typed nothing into the chooser and changed no card.
+        QCOMPARE(f->ComboBox[chooser]->currentText(), text);
+        QCOMPARE(f->state().Cards, cards);
+        QVERIFY(fx.dialogs.errors.isEmpty());
+    }
+
+    void copiedPictureFollowsViewAndDeck_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<bool>("tenCards");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Rider Waite Tarot, ten cards") << 1 << true << QSize(936, 1568);
+        QTest::newRow("GrandLenormand, four cards") << 3 << false << QSize(936, 458);
+        QTest::newRow("Sybilla, four cards") << 2 << false << QSize(936, 458);
+    }
+
+    void copiedPictureFollowsViewAndDeck()
+    {
+        QFETCH(int, deck);
+        QFETCH(bool, tenCards);
+        QFETCH(QSize, size);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(38, 20, 1);
+        fx.chooseDeck(deck);
+        if (!tenCards)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(f->state().TenCardMode, tenCards);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        const QImage copied = ClipboardImage();
+        QCOMPARE(copied.size(), size);
+        QCOMPARE(copied, ExpectedPicture(f));
+        // The first card's picture is the one the window shows.
+        const QImage shown = Rgb(f->Image[1]->picture());
+        const QRectF place = sharing::PictureRectIn(QRectF(11, 40, 96, 147),
+                                                    f->Image[1]->picture().deviceIndependentSize());
+        const QImage inPicture =
+            copied.copy(QRectF(place.topLeft() * 2, place.size() * 2).toAlignedRect());
+        const QImage expected =
+            shown.scaled(inPicture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double difference = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                difference += std::abs(qGray(inPicture.pixel(x, y)) - qGray(expected.pixel(x, y)));
+        difference /= expected.width() * expected.height();
+        QVERIFY2(difference < 1, qPrintable(QString::number(difference)));
+    }
+
+    void saveOffersPngAndJpegAndWritesTheChoice_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG") << QStringLiteral("Legging 14-12-2024.png") << QByteArray("png");
+        QTest::newRow("JPEG") << QStringLiteral("legging voor Anna.jpg") << QByteArray("jpeg");
+    }
+
+    void saveOffersPngAndJpegAndWritesTheChoice()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        fx.dialogs.saveAnswers.push_back(path);
+        // A home with a Pictures folder.
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        ShareMenu(f)->saveAction()->trigger();
+
+        QCOMPARE(int(fx.dialogs.saves.size()), 1);
+        const auto& asked = fx.dialogs.saves.front();
+        QCOMPARE(asked.caption, QStringLiteral("Bewaar legging als afbeelding"));
+        QCOMPARE(asked.suggestedPath,
+                 QDir(home.path()).filePath(QStringLiteral("Pictures/Legging 14-12-2024.png")));
+        QVERIFY(asked.filters.value(0).contains(QLatin1String("*.png")));
+        QVERIFY(asked.filters.filter(QStringLiteral("*.jpg")).size() == 1);
+
+        // Where there is none, the dialog opens in the home folder (and
+        // makes no folder).
+        QVERIFY(QDir(home.path()).rmdir(QStringLiteral("Pictures")));
+        ShareMenu(f)->saveAction()->trigger();
+        QCOMPARE(fx.dialogs.saves.back().suggestedPath,
+                 QDir(home.path()).filePath(QStringLiteral("Legging 14-12-2024.png")));
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Pictures"))));
+        qputenv("HOME", oldHome);
+
+        QCOMPARE(QImageReader(path).format(), format);
+        const QImage written(path);
+        QCOMPARE(written.size(), QSize(936, 1568));
+        if (format == "png")
+            QCOMPARE(Rgb(written), ExpectedPicture(f));
+        QVERIFY(fx.dialogs.errors.isEmpty());
+    }
+
+    void saveCancelledOrFailed()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        QTemporaryDir dir;
+        fx.dialogs.saveAnswers.push_back(std::nullopt);
+        ShareMenu(f)->saveAction()->trigger();
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QVERIFY(fx.dialogs.errors.isEmpty());
+
+        const QString missing = dir.filePath(QStringLiteral("weg/legging.png"));
+        fx.dialogs.saveAnswers.push_back(missing);
+        ShareMenu(f)->saveAction()->trigger();
+        QCOMPARE(fx.dialogs.errors.size(), 1);
+        QVERIFY(fx.dialogs.errors.front().startsWith(
+            QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(missing)));
+        QVERIFY(!QFile::exists(missing));
+    }
+
+    void printWritesOneA4PageWithTheReadingText_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<bool>("tenCards");
+        QTest::newRow("Speelkaarten, ten cards") << 0 << true;
+        QTest::newRow("GrandLenormand, ten cards") << 3 << true;
+        QTest::newRow("Rider Waite Tarot, four cards") << 1 << false;
+    }
+
+    void printWritesOneA4PageWithTheReadingText()
+    {
+        if (!testing::HavePdfTools())
+            QSKIP("pdftotext/pdfinfo (poppler-utils) not installed");
+        QFETCH(int, deck);
+        QFETCH(bool, tenCards);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(5, 18, 44);
+        fx.chooseDeck(deck);
+        if (!tenCards)
+            f->ToggleSpreadMode();
+        QTemporaryDir dir;
+        printTo = dir.filePath(QStringLiteral("legging.pdf"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(printDialogShown);
+        QCOMPARE(printPageSize.id(), QPageSize::A4);
+        QVERIFY(fx.dialogs.errors.isEmpty());
+        QCOMPARE(testing::PdfPageCount(printTo), 1);
+        QVERIFY(testing::PdfPageSize(printTo).contains(QLatin1String("A4")));
+
+        const QString text = testing::PdfText(printTo);
+        QVERIFY(text.contains(sharing::HeadingText(deck, QDate(2024, 12, 14))));
+        const QString reading =
+            tenCards ? f->readingTexts().TenCardTexts[deck] : f->readingTexts().FourCardTexts[deck];
+        int from = 0;
+        for (const QString& line : NonEmptyLines(reading)) {
+            const int at = text.indexOf(line, from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing: ") + line));
+            from = at + line.size();
+        }
+        // The names under the cards are text on the page, too.
+        QVERIFY(text.contains(f->state().CardNames[4]));
+    }
+
+    void printCancelledOrFailed()
+    {
+        MainWindowFixture fx;
+        QTemporaryDir dir;
+        printTo = dir.filePath(QStringLiteral("legging.pdf"));
+        printDialogAccepts = false;
+        ShareMenu(fx.form)->printAction()->trigger();
+        QVERIFY(printDialogShown);
+        QVERIFY(!QFile::exists(printTo));
+        QVERIFY(fx.dialogs.errors.isEmpty());
+
+        printDialogAccepts = true;
+        printTo = dir.filePath(QStringLiteral("weg/legging.pdf"));
+        ShareMenu(fx.form)->printAction()->trigger();
+        QCOMPARE(fx.dialogs.errors.size(), 1);
+        QVERIFY(fx.dialogs.errors.front().startsWith(
+            QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(printTo)));
+    }
+};
+
+QTEST_MAIN(ShareMenuTest)
+#include "test_share_menu.moc"
