@@ -32,6 +32,30 @@ bool StartsWithMark(const QByteArray& bytes)
            bytes.startsWith(Utf16BEMark);
 }
 
+bool HasNonAscii(const char* data, qsizetype size)
+{
+    constexpr quint64 TopBits = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 w;
+        std::memcpy(&w, data + i, 8);
+        if (w & TopBits)
+            return true;
+    }
+    for (; i < size; ++i)
+        if (uchar(data[i]) & 0x80)
+            return true;
+    return false;
+}
+
+// Bytes without a mark that a reader takes for UTF-8: valid UTF-8 (no
+// overlong forms, no surrogates) with at least one character beyond ASCII.
+// Pure ASCII reads the same either way and stays Windows-1252.
+bool ReadsAsUtf8(const QByteArray& bytes)
+{
+    return HasNonAscii(bytes.constData(), bytes.size()) && bytes.isValidUtf8();
+}
+
 // Two bytes per code unit, kept as they are: a lone surrogate in the file
 // stays one and is written back unchanged. A dangling last byte (a file cut
 // in the middle of a character) becomes U+FFFD.
@@ -207,7 +231,7 @@ std::optional<QByteArray> EncodeWindows1252Lines(const QStringList& lines)
     return bytes;
 }
 
-QByteArray EncodeUtf8Lines(const QStringList& lines)
+QByteArray EncodeUtf8Lines(const QStringList& lines, bool withMark)
 {
     // Stateless: a lone surrogate at the end of a line becomes U+FFFD there
     // instead of waiting for its partner on the next line.
@@ -217,8 +241,10 @@ QByteArray EncodeUtf8Lines(const QStringList& lines)
         space += encoder.requiredSpace(line.size()) + 2;
     QByteArray bytes(space, Qt::Uninitialized);
     char* out = bytes.data();
-    std::memcpy(out, Utf8Mark, 3);
-    out += 3;
+    if (withMark) {
+        std::memcpy(out, Utf8Mark, 3);
+        out += 3;
+    }
     for (const QString& line : lines) {
         out = encoder.appendToBuffer(out, line);
         *out++ = '\r';
@@ -286,25 +312,28 @@ bool EncodeWindows1252(QStringView text, QByteArray& bytes)
 SpreadLines DecodeSpreadBytes(const QByteArray& bytes)
 {
     SpreadLines result;
+    // Stateless: a sequence cut off at the end of a line becomes U+FFFD
+    // there. ConvertInitialBom: a second mark is text, kept as is.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const auto decodeUtf8Line = [&utf8](const char* data, qsizetype size) {
+        QString line(utf8.requiredSpace(size), Qt::Uninitialized);
+        const QChar* end = utf8.appendToBuffer(line.data(), QByteArrayView(data, size));
+        line.truncate(end - line.constData());
+        return line;
+    };
     if (bytes.startsWith(Utf8Mark)) {
         result.encoding = SpreadEncoding::Utf8Bom;
-        // Stateless: a sequence cut off at the end of a line becomes U+FFFD
-        // there. ConvertInitialBom: a second mark is text, kept as is.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                         QStringDecoder::Flag::ConvertInitialBom);
-        result.lines = SplitByteLines(
-            bytes.constData() + 3, bytes.size() - 3, [&decoder](const char* data, qsizetype size) {
-                QString line(decoder.requiredSpace(size), Qt::Uninitialized);
-                const QChar* end = decoder.appendToBuffer(line.data(), QByteArrayView(data, size));
-                line.truncate(end - line.constData());
-                return line;
-            });
+        result.lines = SplitByteLines(bytes.constData() + 3, bytes.size() - 3, decodeUtf8Line);
     } else if (bytes.startsWith(Utf16LEMark)) {
         result.encoding = SpreadEncoding::Utf16LE;
         result.lines = SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, false));
     } else if (bytes.startsWith(Utf16BEMark)) {
         result.encoding = SpreadEncoding::Utf16BE;
         result.lines = SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, true));
+    } else if (ReadsAsUtf8(bytes)) {
+        result.encoding = SpreadEncoding::Utf8;
+        result.lines = SplitByteLines(bytes.constData(), bytes.size(), decodeUtf8Line);
     } else {
         result.encoding = SpreadEncoding::Ansi;
         result.lines = SplitByteLines(bytes.constData(), bytes.size(), DecodeWindows1252Line);
@@ -316,22 +345,32 @@ QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding)
 {
     switch (encoding) {
         case SpreadEncoding::Utf8Bom:
-            return EncodeUtf8Lines(lines);
+            return EncodeUtf8Lines(lines, true);
         case SpreadEncoding::Utf16LE:
             return EncodeUtf16Lines(lines, false);
         case SpreadEncoding::Utf16BE:
             return EncodeUtf16Lines(lines, true);
+        case SpreadEncoding::Utf8: {
+            // Kept without a mark, as the user's editor wrote it, unless the
+            // first line starts with U+FEFF, which would then read as one.
+            QByteArray bytes = EncodeUtf8Lines(lines, false);
+            if (!StartsWithMark(bytes))
+                return bytes;
+            encoding = SpreadEncoding::Utf8Bom;
+            return EncodeUtf8Lines(lines, true);
+        }
         case SpreadEncoding::None:
         case SpreadEncoding::Ansi:
             break;
     }
     // A character outside the code page would come back as "?" and be lost;
-    // text that starts like a mark would come back in another encoding.
+    // text that starts like a mark, or whose bytes happen to form UTF-8
+    // ("Ã©" is the UTF-8 of "é"), would come back in another encoding.
     std::optional<QByteArray> bytes = EncodeWindows1252Lines(lines);
-    if (bytes && !StartsWithMark(*bytes))
+    if (bytes && !StartsWithMark(*bytes) && !ReadsAsUtf8(*bytes))
         return *std::move(bytes);
     encoding = SpreadEncoding::Utf8Bom;
-    return EncodeUtf8Lines(lines);
+    return EncodeUtf8Lines(lines, true);
 }
 
 FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)

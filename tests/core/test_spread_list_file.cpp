@@ -74,6 +74,8 @@ private slots:
     void windows1252MatchesIcu();
     void encodingFallback_data();
     void encodingFallback();
+    void newLineKeepsTheTextOfEarlierLines_data();
+    void newLineKeepsTheTextOfEarlierLines();
 
     void missingOrOddFileFailsToLoad();
     void readOnlyListFileIsRefused();
@@ -132,6 +134,8 @@ void TestSpreadListFile::roundTripByteForByte_data()
     QTest::newRow("Windows-1252") << ansi << lines << SpreadEncoding::Ansi;
     QTest::newRow("UTF-8 with mark")
         << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << lines << SpreadEncoding::Utf8Bom;
+    QTest::newRow("UTF-8 without mark, as Linux editors save")
+        << text.toUtf8() << lines << SpreadEncoding::Utf8;
     QTest::newRow("UTF-16 LE with mark") << Utf16(text, false) << lines << SpreadEncoding::Utf16LE;
     QTest::newRow("UTF-16 BE with mark") << Utf16(text, true) << lines << SpreadEncoding::Utf16BE;
 
@@ -140,6 +144,15 @@ void TestSpreadListFile::roundTripByteForByte_data()
     const QString oddText = odd.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
     QTest::newRow("UTF-16 LE, emoji and lone surrogate")
         << Utf16(oddText, false) << odd << SpreadEncoding::Utf16LE;
+    // One byte that is not UTF-8 makes the whole file Windows-1252, also
+    // where other bytes look like UTF-8.
+    QTest::newRow("Windows-1252 with bytes that look like UTF-8")
+        << QByteArray("caf\xC3\xA9\r\ncaf\xE9\r\n")
+        << QStringList{QString::fromUtf8("cafÃ©"), QString::fromUtf8("café")}
+        << SpreadEncoding::Ansi;
+    QTest::newRow("UTF-8 without mark, encoded surrogate is not UTF-8")
+        << QByteArray("caf\xC3\xA9 \xED\xA0\x80\r\n")
+        << QStringList{QString::fromUtf8("cafÃ© í\u00A0€")} << SpreadEncoding::Ansi;
     QTest::newRow("UTF-8, second mark is text")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n")
         << QStringList{QString(QChar(0xFEFF)) + QLatin1Char('x')} << SpreadEncoding::Utf8Bom;
@@ -341,6 +354,15 @@ void TestSpreadListFile::encodingFallback_data()
     QTest::newRow("never read, Dutch stays unmarked")
         << SpreadEncoding::None << QString::fromUtf8("(geëerd) [0] 01 02 03")
         << SpreadEncoding::None;
+    // Its Windows-1252 bytes C3 A9 would read back as UTF-8 "é".
+    QTest::newRow("ANSI, text whose bytes form UTF-8")
+        << SpreadEncoding::Ansi << QString::fromUtf8("(Ã©) [0] 01 02 03") << SpreadEncoding::Utf8Bom;
+    QTest::newRow("UTF-8 without mark, heart stays unmarked")
+        << SpreadEncoding::Utf8 << QString::fromUtf8("(♥ café) [0] 01 02 03")
+        << SpreadEncoding::Utf8;
+    QTest::newRow("UTF-8 without mark, leading U+FEFF gets a mark")
+        << SpreadEncoding::Utf8 << QChar(0xFEFF) + QString::fromUtf8("café")
+        << SpreadEncoding::Utf8Bom;
     QTest::newRow("UTF-16 BE keeps its encoding")
         << SpreadEncoding::Utf16BE << QString::fromUtf8("(\U0001F600 ł) [0] 01 02 03")
         << SpreadEncoding::Utf16BE;
@@ -369,6 +391,50 @@ void TestSpreadListFile::encodingFallback()
     QVERIFY(LoadSpreadLines(listPath(), read).ok);
     QCOMPARE(read.lines, lines.lines);
     QCOMPARE(read.encoding, after == SpreadEncoding::None ? SpreadEncoding::Ansi : after);
+}
+
+// A list written by an editor as UTF-8 without a mark gets a line with a
+// character that Windows-1252 lacks: the earlier lines keep their text and
+// their bytes, and the file stays without a mark.
+void TestSpreadListFile::newLineKeepsTheTextOfEarlierLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("newLine");
+
+    const QByteArray utf8 = QString::fromUtf8("14.jun.24 (café, geëerd) [0] 38 20 01\n").toUtf8();
+    QTest::newRow("UTF-8 list, heart") << utf8 << QString::fromUtf8("15.jun.24 (♥) [1] 01 02 03");
+    QTest::newRow("UTF-8 list, plain") << utf8 << QStringLiteral("15.jun.24 (x) [1] 01 02 03");
+    QByteArray ansi;
+    QVERIFY(EncodeWindows1252(QString::fromUtf8("14.jun.24 (café €) [0] 38 20 01\r\n"), ansi));
+    QTest::newRow("Windows-1252 list, heart") << ansi << QString::fromUtf8("15.jun.24 (♥) [1] 01 02 03");
+    QTest::newRow("ASCII list, text whose bytes form UTF-8")
+        << QByteArray("14.jun.24 (oud) [0] 38 20 01\r\n")
+        << QString::fromUtf8("15.jun.24 (Ã©) [1] 01 02 03");
+}
+
+void TestSpreadListFile::newLineKeepsTheTextOfEarlierLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, newLine);
+
+    QVERIFY(WriteBytes(listPath(), bytes));
+    SpreadLines lines;
+    QVERIFY(LoadSpreadLines(listPath(), lines).ok);
+    const QStringList before = lines.lines;
+    const SpreadEncoding firstEncoding = lines.encoding;
+    lines.lines.append(newLine);
+    QVERIFY(SaveSpreadLines(listPath(), lines).ok);
+
+    SpreadLines read;
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines, before + QStringList{newLine});
+    if (firstEncoding == SpreadEncoding::Utf8) {
+        QCOMPARE(read.encoding, SpreadEncoding::Utf8);
+        QCOMPARE(ReadBytes(listPath()), QString(before.join(QLatin1String("\r\n")) +
+                                                QLatin1String("\r\n") + newLine +
+                                                QLatin1String("\r\n"))
+                                            .toUtf8());
+    }
 }
 
 void TestSpreadListFile::missingOrOddFileFailsToLoad()
