@@ -399,41 +399,49 @@ void TestSpreadListFile::encodingFallback()
 void TestSpreadListFile::newLineKeepsTheTextOfEarlierLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("oldLine");
     QTest::addColumn<QString>("newLine");
 
-    const QByteArray utf8 = QString::fromUtf8("14.jun.24 (café, geëerd) [0] 38 20 01\n").toUtf8();
-    QTest::newRow("UTF-8 list, heart") << utf8 << QString::fromUtf8("15.jun.24 (♥) [1] 01 02 03");
-    QTest::newRow("UTF-8 list, plain") << utf8 << QStringLiteral("15.jun.24 (x) [1] 01 02 03");
+    const QString utf8Line = QString::fromUtf8("14.jun.24 (café, geëerd) [0] 38 20 01");
+    const QByteArray utf8 = (utf8Line + QLatin1Char('\n')).toUtf8();
+    QTest::newRow("UTF-8 list, heart")
+        << utf8 << utf8Line << QString::fromUtf8("15.jun.24 (♥) [1] 01 02 03");
+    QTest::newRow("UTF-8 list, plain")
+        << utf8 << utf8Line << QStringLiteral("15.jun.24 (x) [1] 01 02 03");
+    const QString ansiLine = QString::fromUtf8("14.jun.24 (café €) [0] 38 20 01");
     QByteArray ansi;
-    QVERIFY(EncodeWindows1252(QString::fromUtf8("14.jun.24 (café €) [0] 38 20 01\r\n"), ansi));
-    QTest::newRow("Windows-1252 list, heart") << ansi << QString::fromUtf8("15.jun.24 (♥) [1] 01 02 03");
+    QVERIFY(EncodeWindows1252(ansiLine + QLatin1String("\r\n"), ansi));
+    QTest::newRow("Windows-1252 list, heart")
+        << ansi << ansiLine << QString::fromUtf8("15.jun.24 (♥) [1] 01 02 03");
     QTest::newRow("ASCII list, text whose bytes form UTF-8")
         << QByteArray("14.jun.24 (oud) [0] 38 20 01\r\n")
+        << QStringLiteral("14.jun.24 (oud) [0] 38 20 01")
         << QString::fromUtf8("15.jun.24 (Ã©) [1] 01 02 03");
 }
 
 void TestSpreadListFile::newLineKeepsTheTextOfEarlierLines()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, oldLine);
     QFETCH(QString, newLine);
 
     QVERIFY(WriteBytes(listPath(), bytes));
     SpreadLines lines;
     QVERIFY(LoadSpreadLines(listPath(), lines).ok);
-    const QStringList before = lines.lines;
+    QCOMPARE(lines.lines, QStringList{oldLine});
     const SpreadEncoding firstEncoding = lines.encoding;
     lines.lines.append(newLine);
     QVERIFY(SaveSpreadLines(listPath(), lines).ok);
 
     SpreadLines read;
     QVERIFY(LoadSpreadLines(listPath(), read).ok);
-    QCOMPARE(read.lines, before + QStringList{newLine});
+    QCOMPARE(read.lines, (QStringList{oldLine, newLine}));
     if (firstEncoding == SpreadEncoding::Utf8) {
+        // As the editor left it: no mark, the old bytes as they were.
         QCOMPARE(read.encoding, SpreadEncoding::Utf8);
-        QCOMPARE(ReadBytes(listPath()), QString(before.join(QLatin1String("\r\n")) +
-                                                QLatin1String("\r\n") + newLine +
-                                                QLatin1String("\r\n"))
-                                            .toUtf8());
+        QCOMPARE(ReadBytes(listPath()),
+                 QString(oldLine + QLatin1String("\r\n") + newLine + QLatin1String("\r\n"))
+                     .toUtf8());
     }
 }
 
