@@ -36,7 +36,7 @@ void CheckLine(const QString& line)
     const SplitLine split = SplitSpreadLine(line);
     if (split.head.size() > 11 || split.tail.size() > 14)
         abort();
-    if (line.size() >= 25 && split.head + split.comment + split.tail != line)
+    if (split.head + split.comment + split.tail != line)
         abort();
 }
 

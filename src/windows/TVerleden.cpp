@@ -419,11 +419,17 @@ void TVerleden::btBewerkClick()
         return;
     }
     const saved::SplitLine split = saved::SplitSpreadLine(lines_.lines.at(row));
+    // A comment written by hand may be longer than the field's usual 255
+    // characters: the field then holds all of it, so that OK does not cut it.
+    const int maxLength = int(qMax<qsizetype>(255, split.comment.size()));
     const std::optional<QString> answer =
         platform::dialogs().Input(QStringLiteral("Bewerk Selectie:"),
-                                  QStringLiteral("Max. Ongeveer 80 tekens."), split.comment, 255);
+                                  QStringLiteral("Max. Ongeveer 80 tekens."), split.comment,
+                                  maxLength);
     if (!answer)
         return;
+    if (*answer == split.comment)
+        return;  // nothing typed: the line stays exactly as it was
     const QString comment = answer->isEmpty() ? QString::fromLatin1(saved::EmptyComment) : *answer;
     saved::SpreadLines edited = lines_;
     edited.lines[row] = split.head + comment + split.tail;

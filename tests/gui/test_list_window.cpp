@@ -107,7 +107,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.form->btOpenenClick();
-        QCOMPARE(s.dialogs.informationsAboutLists(),
+        QCOMPARE(s.dialogs.informations,
                  QStringList{QStringLiteral("Er zijn nog geen vragen bewaard!")});
         QVERIFY(!s.list->isVisible());
 
@@ -115,7 +115,7 @@ private slots:
         QTest::mouseClick(s.form->btOpenen, Qt::LeftButton);
         QVERIFY(s.list->isVisible());
         QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 0"));
-        QCOMPARE(s.dialogs.informationsAboutLists().size(), 1);
+        QCOMPARE(s.dialogs.informations.size(), 1);
     }
 
     void unreadableListFileGivesTheErrorBox()
@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(s.dialogs.questions,
                  QStringList{QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")});
         QVERIFY(enabledWhileAsked);
-        QCOMPARE(s.dialogs.informationsAboutLists(),
+        QCOMPARE(s.dialogs.informations,
                  QStringList{QStringLiteral("Niets Hersteld. MorvelinLijst.bak niet gevonden!")});
         QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
 
@@ -349,7 +349,7 @@ private slots:
         QTest::mouseClick(w->btHerstel, Qt::LeftButton);
         QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
         QCOMPARE(Shown(w), ThreeLines);
-        QCOMPARE(s.dialogs.informationsAboutLists().size(), 1);
+        QCOMPARE(s.dialogs.informations.size(), 1);
     }
 
     void herstelAfterWisLijstBringsEveryLineBack()
@@ -441,6 +441,13 @@ private slots:
         QTest::newRow("longer than 80")
             << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?") << longer
             << QStringLiteral("15.mrt.24 (") + longer + code;
+        QTest::newRow("short hand-made line is edited whole")
+            << QStringLiteral("abc") << QStringLiteral("abc") << QStringLiteral("Q")
+            << QStringLiteral("Q");
+        QTest::newRow("hand-made line without brackets is edited whole")
+            << QStringLiteral("vraag over het werk, zonder haakjes 1] 05 13 52")
+            << QStringLiteral("vraag over het werk, zonder haakjes 1] 05 13 52")
+            << QStringLiteral("werk 1] 05 13 52") << QStringLiteral("werk 1] 05 13 52");
         QTest::newRow("saved without comment")
             << QStringLiteral("15.mrt.24 (...") + code << QStringLiteral("...")
             << QStringLiteral("Toch een vraag")
@@ -472,6 +479,35 @@ private slots:
         QCOMPARE(FileBytes(BackupFile), AnsiBytes(before));
         QCOMPARE(SelectedRows(w), QList<int>{1});
         QCOMPARE(CurrentRow(w), 1);
+    }
+
+    // A comment written by hand can be longer than the field's 255
+    // characters; OK without typing must not cut it.
+    void bewerkUnchangedLeavesTheLineAsItWas_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("comment of 300 characters")
+            << QStringLiteral("15.mrt.24 (") + QString(300, QLatin1Char('k')) +
+                   QStringLiteral(") [1] 05 13 52");
+        QTest::newRow("hand-made line of 300 characters") << QString(300, QLatin1Char('h'));
+        QTest::newRow("empty comment") << QStringLiteral("15.mrt.24 () [1] 05 13 52");
+    }
+    void bewerkUnchangedLeavesTheLineAsItWas()
+    {
+        QFETCH(QString, line);
+        SavedSpreadsFixture s;
+        const QStringList before = {ThreeLines[0], line, ThreeLines[2]};
+        s.openList(before);
+        TVerleden* w = s.list;
+        Click(w, 1);
+        s.dialogs.confirmOfferedInput = true;
+
+        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.inputs.size(), size_t(1));
+        QCOMPARE(Shown(w), before);
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(before));
+        QCOMPARE(SelectedRows(w), QList<int>{1});
     }
 
     void bewerkCancelledStillWritesTheBackup()
@@ -550,7 +586,7 @@ private slots:
         QVERIFY(w->isVisible());
 
         f->btBewarenClick();
-        QCOMPARE(s.dialogs.informationsAboutLists(),
+        QCOMPARE(s.dialogs.informations,
                  QStringList{QStringLiteral("   Legging is al Bewaard!")});
         QVERIFY(s.dialogs.inputs.empty());
     }

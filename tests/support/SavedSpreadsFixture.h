@@ -26,15 +26,6 @@ public:
             duringInput();
         return FakeDialogs::Input(caption, prompt, text, maxLength);
     }
-
-    // What the dialogs said, without the missing-picture notices that the
-    // card pictures give while they are not all in the resources.
-    QStringList informationsAboutLists() const
-    {
-        QStringList said = informations;
-        said.removeAll(QStringLiteral("Deze Kaart Bestaat Niet!"));
-        return said;
-    }
 };
 
 class WorkingDirectory {
