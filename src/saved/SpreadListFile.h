@@ -46,20 +46,31 @@ struct FileResult {
     explicit operator bool() const { return ok; }
 };
 
-// Files larger than this are refused when read: a list of saved spreads is
-// a few hundred kilobytes after years of use.
-constexpr qint64 MaxListFileSize = 256 * 1024 * 1024;
+// Files larger than this, or with more lines, are refused when read, and no
+// more lines are written: a list of saved spreads is a few hundred
+// kilobytes after years of use. The two keep a damaged file within a few
+// hundred megabytes of memory: a line costs far more as text in memory
+// than its bytes in the file.
+constexpr qint64 MaxListFileSize = 64 * 1024 * 1024;
+constexpr qsizetype MaxListLines = 1000000;
 
 // Replaces lines with the lines of the file at path and remembers its
 // encoding. On failure lines is left as it was and the message reads
 // "Kan bestand "<full path>" niet openen. <reason>".
 [[nodiscard]] FileResult LoadSpreadLines(const QString& path, SpreadLines& lines);
 
+// Whether SaveSpreadLines will write path in place rather than replace it
+// atomically: the file is writable, its folder takes no new file.
+bool SavesInPlace(const QString& path);
+
 // Writes lines to path in their remembered encoding (Windows-1252 when
 // none), each line followed by CR LF. When the remembered encoding cannot
 // hold them so that they read back the same, the file is written as UTF-8
 // with a mark and lines remembers that. A
-// symbolic link is written through to its target. A read-only file is
+// symbolic link is written through to its target, except another user's
+// link in a shared sticky folder (such as /tmp), which is refused as the
+// kernel would. The file is replaced atomically where its folder allows;
+// otherwise a writable file is written in place. A read-only file is
 // refused even where the user could override it (root), as on Windows.
 // On failure the file is untouched and the message reads
 // "Kan bestand "<full path>" niet aanmaken. <reason>".
