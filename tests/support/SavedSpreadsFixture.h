@@ -19,12 +19,21 @@ public:
     // Runs while an input dialog is shown, before it is answered.
     std::function<void()> duringInput;
 
+    // Runs while an error box is shown.
+    std::function<void()> duringError;
+
     std::optional<QString> Input(const QString& caption, const QString& prompt, const QString& text,
                                  int maxLength) override
     {
         if (duringInput)
             duringInput();
         return FakeDialogs::Input(caption, prompt, text, maxLength);
+    }
+    void Error(const QString& text) override
+    {
+        if (duringError)
+            duringError();
+        FakeDialogs::Error(text);
     }
 };
 
