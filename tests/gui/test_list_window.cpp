@@ -4,6 +4,7 @@
 
 #include "SavedSpreadsFixture.h"
 #include "catalogue/CardTables.h"
+#include "windows/QtPlatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,8 +12,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace testing;
@@ -292,6 +296,110 @@ private slots:
         QCOMPARE(CurrentRow(w), left.size() - 1);
         QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 0"));
         QCOMPARE(w->LineNumber, clicks.isEmpty() ? 0 : clicks.last() + 1);
+    }
+
+    // --- questions and the main window ------------------------------------
+
+    // A question blocks the list window only: while it is shown, the main
+    // window takes a real click (through the window system, where a modal
+    // box would swallow it), and the list window takes none.
+    void questionsLeaveTheMainWindowUsable_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Wis Lijst") << "btWisLst";
+        QTest::newRow("Wis Selectie") << "btWisSel";
+        QTest::newRow("Herstel") << "btHerstel";
+    }
+    void questionsLeaveTheMainWindowUsable()
+    {
+        QFETCH(QString, button);
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        Click(w, 0);
+        windows::InstallQtPlatform();
+        platform::SetDialogs(nullptr);  // the real message boxes
+        QGuiApplication::clipboard()->setText(QStringLiteral("vooraf"));
+        const int modeBefore = f->LabelMode();
+        // The round indicator of another label mode: only it and the caption
+        // take clicks, and the caption's width depends on the fonts.
+        QAbstractButton* mode = f->radioButtons->button(modeBefore == 0 ? 2 : 0);
+        const QPoint modeAt = mode->mapTo(f, QPoint(6, mode->height() / 2));
+
+        QPointer<QMessageBox> box;  // gone once answered
+        bool asked = false;
+        Qt::WindowModality modality = Qt::NonModal;
+        QWidget* owner = nullptr;
+        int modeWhileAsked = modeBefore;
+        QTimer::singleShot(0, [&] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (!box && top->isVisible())
+                    box = qobject_cast<QMessageBox*>(top);
+            if (!box)
+                return;
+            asked = true;
+            modality = box->windowModality();
+            owner = box->parentWidget();
+            QTest::mouseClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, modeAt);
+            modeWhileAsked = f->LabelMode();
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              w->btKopieLst->mapTo(w, w->btKopieLst->rect().center()));
+            box->button(QMessageBox::Cancel)->click();
+        });
+        // Should the box not show up as expected, it must not hang the test.
+        QTimer::singleShot(10000, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* stray = qobject_cast<QMessageBox*>(top))
+                    stray->reject();
+        });
+
+        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+        platform::SetDialogs(&s.dialogs);
+
+        QVERIFY2(asked, "no question box was shown");
+        QVERIFY2(modeWhileAsked != modeBefore, "the main window took no click");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vooraf"));
+        QCOMPARE(owner, static_cast<QWidget*>(w));
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
+    }
+
+    // While a question is open, a save in the main window adds its spread to
+    // the list: the answer holds for the lines that were asked about, and
+    // the new spread stays.
+    void answerHoldsForTheLinesAskedAbout_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("Wis Lijst") << "btWisLst" << QStringList{};
+        QTest::newRow("Wis Selectie") << "btWisSel" << QStringList{ThreeLines[1], ThreeLines[2]};
+    }
+    void answerHoldsForTheLinesAskedAbout()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, kept);
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        Click(w, 0);
+        s.fx.chooseCards(7, 8, 9);
+        s.dialogs.inputAnswers = {QStringLiteral("Tijdens de vraag")};
+        s.dialogs.duringQuestion = [&s] { s.form->btBewarenClick(); };
+
+        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+
+        QVERIFY(s.form->state().AlreadySaved);
+        const QStringList lines = QString::fromLatin1(FileBytes(ListFile))
+                                      .split(QLatin1String("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), kept.size() + 1);
+        QCOMPARE(lines.mid(0, kept.size()), kept);
+        QVERIFY2(lines.last().contains(QLatin1String("(Tijdens de vraag) [")),
+                 qPrintable(lines.last()));
+        QCOMPARE(Shown(w), lines);
+        // The backup holds everything the window showed when the answer came.
+        QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines + QStringList{lines.last()}));
     }
 
     void eraseButtonsEnableTheWindowAgainAfterAFileError_data()

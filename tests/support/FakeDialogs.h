@@ -38,7 +38,7 @@ public:
     std::function<void()> duringQuestion;
 
     void Information(const QString& text) override { informations << text; }
-    bool Question(const QString& text) override
+    bool Question(const QString& text, QObject*) override
     {
         questions << text;
         if (duringQuestion)
