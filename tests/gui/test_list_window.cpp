@@ -2,6 +2,7 @@
 // buttons with their questions and files, and reopening saved spreads on
 // the main window with Kies, a double click and the arrow keys.
 
+#include "RunAsChild.h"
 #include "SavedSpreadsFixture.h"
 #include "catalogue/CardTables.h"
 #include "windows/QtPlatform.h"
@@ -296,6 +297,59 @@ private slots:
         QCOMPARE(CurrentRow(w), left.size() - 1);
         QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 0"));
         QCOMPARE(w->LineNumber, clicks.isEmpty() ? 0 : clicks.last() + 1);
+    }
+
+    // --- damaged and very long lists -------------------------------------
+
+    // Under a cap of 1 GB of address space, a damaged list file far larger
+    // than a real one, or one of nothing but line breaks, gives a clear
+    // message, and a million saved spreads open; nothing ends the program.
+    void hugeListFilesStayWithinAGigabyte()
+    {
+        if (RunInChild(WithAddressSpace(1024LL * 1024 * 1024)))
+            return;
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        const auto writeRepeated = [](const QByteArray& piece, qint64 bytes) {
+            QFile file(ListFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray chunk = piece.repeated(int((1 << 20) / piece.size()));
+            for (qint64 written = 0; written < bytes; written += chunk.size())
+                QCOMPARE(file.write(chunk), chunk.size());
+        };
+
+        writeRepeated("\n", 150LL << 20);
+        f->btOpenenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
+        QVERIFY2(s.dialogs.errors.last().endsWith(QLatin1String("groter dan 64 MB.")),
+                 qPrintable(s.dialogs.errors.last()));
+        QVERIFY(!s.list->isVisible());
+
+        writeRepeated("\n", 60LL << 20);
+        f->btOpenenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(2));
+        QVERIFY2(s.dialogs.errors.last().endsWith(QLatin1String("meer dan 1.000.000 regels.")),
+                 qPrintable(s.dialogs.errors.last()));
+
+        {
+            QFile file(ListFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray line = AnsiBytes({ThreeLines[0]});
+            QCOMPARE(file.write(line.repeated(1000000)), line.size() * 1000000);
+        }
+        f->btOpenenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(2));
+        QVERIFY(s.list->isVisible());
+        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 1000000"));
+
+        // One more would make a file the program cannot open again.
+        s.fx.chooseCards(7, 8, 9);
+        s.dialogs.inputAnswers = {QStringLiteral("een te veel")};
+        f->btBewarenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(3));
+        QVERIFY2(s.dialogs.errors.last().endsWith(QLatin1String("meer dan 1.000.000 regels krijgen.")),
+                 qPrintable(s.dialogs.errors.last()));
+        QVERIFY(!f->state().AlreadySaved);
     }
 
     // --- questions and the main window ------------------------------------
