@@ -72,8 +72,16 @@ void CheckFileBytes(const QByteArray& bytes)
 // What a user might type as a comment: characters that Windows-1252 has,
 // ones it lacks, text whose Windows-1252 bytes form UTF-8, a mark.
 const char* const NewComments[] = {
-    "", "gewoon", "caf\xC3\xA9", "\xE2\x99\xA5", "\xC3\x83\xC2\xA9", "\xEF\xBB\xBF",
-    "\xF0\x9F\x98\x80", "\xC5\x82", "\xE2\x82\xAC 5", "\xC3\xAF\xC2\xBB\xC2\xBF",
+    "",
+    "gewoon",
+    "caf\xC3\xA9",
+    "\xE2\x99\xA5",
+    "\xC3\x83\xC2\xA9",
+    "\xEF\xBB\xBF",
+    "\xF0\x9F\x98\x80",
+    "\xC5\x82",
+    "\xE2\x82\xAC 5",
+    "\xC3\xAF\xC2\xBB\xC2\xBF",
 };
 
 void CheckNewLineKeepsOldLines(const QByteArray& bytes, const QString& newLine)
@@ -97,8 +105,8 @@ void CheckSavingANewLine(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const size_t pick = size ? data[size - 1] : 0;
     const QString comment = QString::fromUtf8(NewComments[pick % std::size(NewComments)]);
-    CheckNewLineKeepsOldLines(bytes, FormatSpreadLine(QStringLiteral("14.jun.24"), comment, 0, 38,
-                                                      20, 1));
+    CheckNewLineKeepsOldLines(bytes,
+                              FormatSpreadLine(QStringLiteral("14.jun.24"), comment, 0, 38, 20, 1));
     // The file's own bytes, taken as typed UTF-16, as a whole line.
     QString typed(qsizetype(size / 2), Qt::Uninitialized);
     std::memcpy(typed.data(), data, (size / 2) * 2);

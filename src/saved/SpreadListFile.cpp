@@ -394,8 +394,9 @@ QString SaveTarget(const QString& path, QString& reason)
         }
         if (!MayFollowLink(target)) {
             reason = QStringLiteral(
-                "De koppeling \"%1\" hoort bij een andere gebruiker in een gedeelde map en wordt "
-                "niet gevolgd.")
+                         "De koppeling \"%1\" hoort bij een andere gebruiker in een gedeelde map "
+                         "en wordt "
+                         "niet gevolgd.")
                          .arg(QFileInfo(target).absoluteFilePath());
             return {};
         }
@@ -504,9 +505,9 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
     if (file.error() != QFileDevice::NoError)
         return OpenFailed(path, FileErrorReason(errno, file.errorString()));
     if (CountLines(bytes, MaxListLines) > MaxListLines)
-        return OpenFailed(path,
-                          QStringLiteral("Het bestand heeft meer dan %1 regels.")
-                              .arg(Thousands(MaxListLines)));
+        return OpenFailed(
+            path,
+            QStringLiteral("Het bestand heeft meer dan %1 regels.").arg(Thousands(MaxListLines)));
     lines = DecodeSpreadBytes(bytes);
     return {};
 }

@@ -440,10 +440,9 @@ void TVerleden::btBewerkClick()
     // A comment written by hand may be longer than the field's usual 255
     // characters: the field then holds all of it, so that OK does not cut it.
     const int maxLength = int(qMax<qsizetype>(255, split.comment.size()));
-    const std::optional<QString> answer =
-        platform::dialogs().Input(QStringLiteral("Bewerk Selectie:"),
-                                  QStringLiteral("Max. Ongeveer 80 tekens."), split.comment,
-                                  maxLength);
+    const std::optional<QString> answer = platform::dialogs().Input(
+        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."),
+        split.comment, maxLength);
     if (!answer)
         return;
     if (*answer == split.comment)

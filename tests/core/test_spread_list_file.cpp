@@ -367,7 +367,8 @@ void TestSpreadListFile::encodingFallback_data()
         << SpreadEncoding::None;
     // Its Windows-1252 bytes C3 A9 would read back as UTF-8 "é".
     QTest::newRow("ANSI, text whose bytes form UTF-8")
-        << SpreadEncoding::Ansi << QString::fromUtf8("(Ã©) [0] 01 02 03") << SpreadEncoding::Utf8Bom;
+        << SpreadEncoding::Ansi << QString::fromUtf8("(Ã©) [0] 01 02 03")
+        << SpreadEncoding::Utf8Bom;
     QTest::newRow("UTF-8 without mark, heart stays unmarked")
         << SpreadEncoding::Utf8 << QString::fromUtf8("(♥ café) [0] 01 02 03")
         << SpreadEncoding::Utf8;
@@ -450,9 +451,9 @@ void TestSpreadListFile::newLineKeepsTheTextOfEarlierLines()
     if (firstEncoding == SpreadEncoding::Utf8) {
         // As the editor left it: no mark, the old bytes as they were.
         QCOMPARE(read.encoding, SpreadEncoding::Utf8);
-        QCOMPARE(ReadBytes(listPath()),
-                 QString(oldLine + QLatin1String("\r\n") + newLine + QLatin1String("\r\n"))
-                     .toUtf8());
+        QCOMPARE(
+            ReadBytes(listPath()),
+            QString(oldLine + QLatin1String("\r\n") + newLine + QLatin1String("\r\n")).toUtf8());
     }
 }
 
@@ -550,11 +551,10 @@ void TestSpreadListFile::reasonsAreDutch_data()
     QTest::newRow("disk full") << "full" << true << "De schijf is vol.";
     QTest::newRow("no permission to read") << "unreadable" << false << "Toegang geweigerd.";
     QTest::newRow("folder without access") << "closed folder" << true << "Toegang geweigerd.";
-    QTest::newRow("not found") << "missing folder" << true
-                               << "Het bestand of de map bestaat niet.";
+    QTest::newRow("not found") << "missing folder" << true << "Het bestand of de map bestaat niet.";
     QTest::newRow("name too long") << "long name" << true << "De bestandsnaam is te lang.";
-    QTest::newRow("part of the path is a file") << "file as folder" << false
-                                                << "Een deel van het pad is geen map.";
+    QTest::newRow("part of the path is a file")
+        << "file as folder" << false << "Een deel van het pad is geen map.";
 }
 
 void TestSpreadListFile::reasonsAreDutch()
@@ -622,7 +622,8 @@ void TestSpreadListFile::anotherUsersLinkInASharedFolderIsNotFollowed()
     QVERIFY2(saved.error.contains(QLatin1String("andere gebruiker")), qPrintable(saved.error));
     QCOMPARE(ReadBytes(victim), QByteArray("van mij\r\n"));
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System |
+                                    QDir::Hidden),
              QStringList{QLatin1String(ListFileName)});
 
     // The user's own link there, and the folder owner's, are followed.
@@ -649,8 +650,8 @@ void TestSpreadListFile::lineAndSizeLimits()
     QVERIFY(WriteBytes(listPath(), QByteArray("\r\n").repeated(MaxListLines)));
     QVERIFY(LoadSpreadLines(listPath(), lines).ok);
     QCOMPARE(lines.lines.size(), MaxListLines);
-    QVERIFY(WriteBytes(listPath(), QByteArray("\xFF\xFE") +
-                                       QByteArray("a\0\r\0\n\0", 6).repeated(MaxListLines)));
+    QVERIFY(WriteBytes(
+        listPath(), QByteArray("\xFF\xFE") + QByteArray("a\0\r\0\n\0", 6).repeated(MaxListLines)));
     QVERIFY(LoadSpreadLines(listPath(), lines).ok);
     QCOMPARE(lines.lines.size(), MaxListLines);
     QCOMPARE(lines.lines.last(), QStringLiteral("a"));
@@ -663,8 +664,9 @@ void TestSpreadListFile::lineAndSizeLimits()
     QCOMPARE(lines.lines.size(), MaxListLines + 1);
     result = SaveSpreadLines(listPath(), lines);
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.endsWith(QLatin1String("De lijst zou meer dan 1.000.000 regels krijgen.")),
-             qPrintable(result.error));
+    QVERIFY2(
+        result.error.endsWith(QLatin1String("De lijst zou meer dan 1.000.000 regels krijgen.")),
+        qPrintable(result.error));
 
     QFile big(listPath());
     QVERIFY(big.open(QIODevice::WriteOnly));

@@ -347,8 +347,9 @@ private slots:
         s.dialogs.inputAnswers = {QStringLiteral("een te veel")};
         f->btBewarenClick();
         QCOMPARE(s.dialogs.errors.size(), qsizetype(3));
-        QVERIFY2(s.dialogs.errors.last().endsWith(QLatin1String("meer dan 1.000.000 regels krijgen.")),
-                 qPrintable(s.dialogs.errors.last()));
+        QVERIFY2(
+            s.dialogs.errors.last().endsWith(QLatin1String("meer dan 1.000.000 regels krijgen.")),
+            qPrintable(s.dialogs.errors.last()));
         QVERIFY(!f->state().AlreadySaved);
     }
 
@@ -648,9 +649,9 @@ private slots:
     void bewerkUnchangedLeavesTheLineAsItWas_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::newRow("comment of 300 characters")
-            << QStringLiteral("15.mrt.24 (") + QString(300, QLatin1Char('k')) +
-                   QStringLiteral(") [1] 05 13 52");
+        QTest::newRow("comment of 300 characters") << QStringLiteral("15.mrt.24 (") +
+                                                          QString(300, QLatin1Char('k')) +
+                                                          QStringLiteral(") [1] 05 13 52");
         QTest::newRow("hand-made line of 300 characters") << QString(300, QLatin1Char('h'));
         QTest::newRow("empty comment") << QStringLiteral("15.mrt.24 () [1] 05 13 52");
     }
@@ -748,8 +749,7 @@ private slots:
         QVERIFY(w->isVisible());
 
         f->btBewarenClick();
-        QCOMPARE(s.dialogs.informations,
-                 QStringList{QStringLiteral("   Legging is al Bewaard!")});
+        QCOMPARE(s.dialogs.informations, QStringList{QStringLiteral("   Legging is al Bewaard!")});
         QVERIFY(s.dialogs.inputs.empty());
     }
 

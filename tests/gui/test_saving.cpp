@@ -184,8 +184,7 @@ private slots:
         QTest::mouseClick(f->btBewaren, Qt::LeftButton);
         QTest::mouseClick(f->btBewaren, Qt::LeftButton);
 
-        QCOMPARE(s.dialogs.informations,
-                 QStringList{QStringLiteral("   Legging is al Bewaard!")});
+        QCOMPARE(s.dialogs.informations, QStringList{QStringLiteral("   Legging is al Bewaard!")});
         QCOMPARE(s.dialogs.inputs.size(), size_t(1));
         QCOMPARE(QString::fromLatin1(FileBytes(ListFile)).count(QLatin1String("\r\n")), 1);
 

@@ -88,10 +88,10 @@ inline bool RunInChild(const QStringList& prefix, bool* failed = nullptr)
     if (failed)
         *failed = !ok;
     if (!ok)
-        QTest::qFail(qPrintable(QStringLiteral("the test run by \"%1\" did not pass:\n%2")
-                                    .arg(prefix.join(QLatin1Char(' ')),
-                                         QString::fromLocal8Bit(output))),
-                     __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("the test run by \"%1\" did not pass:\n%2")
+                           .arg(prefix.join(QLatin1Char(' ')), QString::fromLocal8Bit(output))),
+            __FILE__, __LINE__);
     return true;
 }
 
