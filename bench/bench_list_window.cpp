@@ -28,7 +28,7 @@ constexpr int LineCount = 100000;
 class SilentDialogs : public platform::Dialogs {
 public:
     void Information(const QString&) override {}
-    bool Question(const QString&) override { return true; }
+    bool Question(const QString&, QObject*) override { return true; }
     std::optional<QString> Input(const QString&, const QString&, const QString&, int) override
     {
         return std::nullopt;

@@ -32,7 +32,7 @@ class CountingDialogs : public platform::Dialogs {
 public:
     int shown = 0;
     void Information(const QString&) override { ++shown; }
-    bool Question(const QString&) override { return true; }
+    bool Question(const QString&, QObject*) override { return true; }
     std::optional<QString> Input(const QString&, const QString&, const QString&, int) override
     {
         return std::nullopt;

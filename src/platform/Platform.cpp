@@ -11,7 +11,7 @@ namespace {
 class LoggingDialogs : public Dialogs {
 public:
     void Information(const QString& text) override { qWarning().noquote() << text; }
-    bool Question(const QString& text) override
+    bool Question(const QString& text, QObject*) override
     {
         qWarning().noquote() << text;
         return false;

@@ -7,6 +7,8 @@
 
 #include <QDate>
 #include <QSize>
+
+class QObject;
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,7 +22,9 @@ public:
     // Information box: one OK button, caption the application title.
     virtual void Information(const QString& text) = 0;
     // Question box: caption "Lijst", warning icon, OK and Cancel; true on OK.
-    virtual bool Question(const QString& text) = 0;
+    // With a window (a widget), the box blocks only that window while it is
+    // shown: the rest of the program keeps working meanwhile.
+    virtual bool Question(const QString& text, QObject* window) = 0;
     // Modal one-line input; std::nullopt on Cancel. The text starts selected.
     virtual std::optional<QString> Input(const QString& caption, const QString& prompt,
                                          const QString& text, int maxLength) = 0;

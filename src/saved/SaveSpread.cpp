@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
+#include "windows/BusyCursor.h"
 #include "windows/ChooserBox.h"
 #include "windows/TForm1.h"
 #include "windows/TVerleden.h"
@@ -54,26 +55,48 @@ void TForm1::SaveSpread()
             // Appended to a fresh reading of the file, not to the lines the
             // list window shows: changes made to the file by hand survive.
             const QString listFile = QString::fromLatin1(saved::ListFileName);
+            const QString backupFile = QString::fromLatin1(saved::BackupFileName);
+            BusyCursor busy;
             saved::SpreadLines lines;
             saved::FileResult result;
             if (QFileInfo::exists(listFile))
                 result = saved::LoadSpreadLines(listFile, lines);
+            bool listWritten = false;
             if (result) {
                 lines.lines.append(line);
-                result = saved::SaveSpreadLines(listFile, lines);
+                // A list written in place (its folder takes no new file) is
+                // not whole while it is written: the backup holds the same
+                // lines first.
+                if (saved::SavesInPlace(listFile)) {
+                    result = saved::SaveSpreadLines(backupFile, lines);
+                    if (result)
+                        result = saved::SaveSpreadLines(listFile, lines);
+                    listWritten = result.ok;
+                } else {
+                    result = saved::SaveSpreadLines(listFile, lines);
+                    listWritten = result.ok;
+                    if (result)
+                        result = saved::SaveSpreadLines(backupFile, lines);
+                }
             }
-            if (result)
-                result = saved::SaveSpreadLines(QString::fromLatin1(saved::BackupFileName), lines);
-            if (result && Verleden)
-                result = Verleden->ReloadLines();
+            // The list holds the spread now, whatever befalls the backup:
+            // it counts as saved, and the list window shows it, so that no
+            // later change there writes the list back without it.
+            if (listWritten) {
+                state_.AlreadySaved = true;
+                if (Verleden) {
+                    const saved::FileResult reloaded = Verleden->ReloadLines();
+                    if (result)
+                        result = reloaded;
+                }
+            }
+            busy.end();
             if (!result) {
-                // The save ends here: what was written stays written, the
-                // spread is not marked as saved and the labels stay on the
-                // card names.
+                // The save ends here: what was written stays written, and
+                // the labels stay on the card names.
                 platform::dialogs().Error(result.error);
                 return;
             }
-            state_.AlreadySaved = true;
         }
     }
 

@@ -107,11 +107,17 @@ SpreadCodeResult ParseSpreadCode(const QString& line)
 SplitLine SplitSpreadLine(const QString& line)
 {
     SplitLine split;
+    const qsizetype size = line.size();
+    const bool savedLayout = size >= HeadLength + TailLength &&
+                             line.at(HeadLength - 1) == QLatin1Char('(') &&
+                             QStringView(line).mid(size - TailLength, 3) == QLatin1String(") [");
+    if (!savedLayout) {
+        split.comment = line;
+        return split;
+    }
     split.head = line.left(HeadLength);
     split.tail = line.right(TailLength);
-    const qsizetype commentLength = line.size() - HeadLength - TailLength;
-    if (commentLength > 0)
-        split.comment = line.mid(HeadLength, commentLength);
+    split.comment = line.mid(HeadLength, size - HeadLength - TailLength);
     return split;
 }
 

@@ -52,9 +52,11 @@ SpreadCodeResult ParseSpreadCode(const QString& line);
 
 // The pieces the comment editor works on: head is the first 11 characters
 // (date, blank, "("), tail the last 14 (")", " [", the spread code), and
-// comment the characters in between (empty for lines of 25 characters or
-// fewer). For a line of 25 or more characters head + comment + tail gives
-// the line back.
+// comment the characters in between. A line without that layout (shorter
+// than 25 characters, or without "(" and ") [" in their places, as after a
+// hand edit) is all comment, with empty head and tail, so that an edit
+// never doubles a character. head + comment + tail always gives the line
+// back.
 struct SplitLine {
     QString head;
     QString comment;

@@ -1,13 +1,23 @@
 #include "saved/SpreadListFile.h"
 
+#include "saved/FileErrorReason.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace saved {
 
@@ -30,6 +40,30 @@ bool StartsWithMark(const QByteArray& bytes)
 {
     return bytes.startsWith(Utf8Mark) || bytes.startsWith(Utf16LEMark) ||
            bytes.startsWith(Utf16BEMark);
+}
+
+bool HasNonAscii(const char* data, qsizetype size)
+{
+    constexpr quint64 TopBits = 0x8080808080808080ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 w;
+        std::memcpy(&w, data + i, 8);
+        if (w & TopBits)
+            return true;
+    }
+    for (; i < size; ++i)
+        if (uchar(data[i]) & 0x80)
+            return true;
+    return false;
+}
+
+// Bytes without a mark that a reader takes for UTF-8: valid UTF-8 (no
+// overlong forms, no surrogates) with at least one character beyond ASCII.
+// Pure ASCII reads the same either way and stays Windows-1252.
+bool ReadsAsUtf8(const QByteArray& bytes)
+{
+    return HasNonAscii(bytes.constData(), bytes.size()) && bytes.isValidUtf8();
 }
 
 // Two bytes per code unit, kept as they are: a lone surrogate in the file
@@ -207,7 +241,7 @@ std::optional<QByteArray> EncodeWindows1252Lines(const QStringList& lines)
     return bytes;
 }
 
-QByteArray EncodeUtf8Lines(const QStringList& lines)
+QByteArray EncodeUtf8Lines(const QStringList& lines, bool withMark)
 {
     // Stateless: a lone surrogate at the end of a line becomes U+FFFD there
     // instead of waiting for its partner on the next line.
@@ -217,8 +251,10 @@ QByteArray EncodeUtf8Lines(const QStringList& lines)
         space += encoder.requiredSpace(line.size()) + 2;
     QByteArray bytes(space, Qt::Uninitialized);
     char* out = bytes.data();
-    std::memcpy(out, Utf8Mark, 3);
-    out += 3;
+    if (withMark) {
+        std::memcpy(out, Utf8Mark, 3);
+        out += 3;
+    }
     for (const QString& line : lines) {
         out = encoder.appendToBuffer(out, line);
         *out++ = '\r';
@@ -268,6 +304,107 @@ FileResult CreateFailed(const QString& path, const QString& reason)
 
 constexpr int MaxLinkHops = 40;  // as the kernel's ELOOP limit
 
+QString Thousands(qsizetype n)
+{
+    return QLocale(QLocale::Dutch, QLocale::Netherlands).toString(qlonglong(n));
+}
+
+// The number of lines the bytes hold, counting no further than limit + 1:
+// a file of nothing but line breaks would otherwise cost far more memory as
+// lines than as bytes.
+qsizetype CountLines(const QByteArray& bytes, qsizetype limit)
+{
+    qsizetype start = 0, step = 1, offset = 0;
+    if (bytes.startsWith(Utf8Mark)) {
+        start = 3;
+    } else if (bytes.startsWith(Utf16LEMark) || bytes.startsWith(Utf16BEMark)) {
+        start = 2;
+        step = 2;
+        offset = bytes.startsWith(Utf16LEMark) ? 0 : 1;  // the byte that holds CR or LF
+    }
+    const char* data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype lines = 0;
+    bool open = false;  // a line has begun and not yet ended
+    for (qsizetype i = start; i + step <= size; i += step) {
+        const char c = data[i + offset];
+        const bool other = step == 2 && data[i + 1 - offset] != 0;
+        if (!other && (c == '\n' || c == '\r')) {
+            open = false;
+            if (++lines > limit)
+                return lines;
+            if (c == '\r' && i + 2 * step <= size && data[i + step + offset] == '\n' &&
+                (step == 1 || data[i + step + 1 - offset] == 0))
+                i += step;
+        } else {
+            open = true;
+        }
+    }
+    if (open || (step == 2 && (size - start) % 2 != 0))
+        ++lines;
+    return lines;
+}
+
+#ifdef Q_OS_UNIX
+// Whether the kernel's rule for protected links lets this user follow the
+// link at path: in a sticky folder that everybody may write to (/tmp), only
+// the user's own links and those of the folder's owner are followed, so
+// that another user's link cannot make a save replace one of this user's
+// files.
+bool MayFollowLink(const QString& path)
+{
+    struct stat link {};
+    struct stat folder {};
+    const QByteArray linkPath = QFile::encodeName(path);
+    const QByteArray folderPath = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::lstat(linkPath.constData(), &link) != 0 || ::stat(folderPath.constData(), &folder) != 0)
+        return true;  // gone meanwhile: the write itself reports it
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+#else
+bool MayFollowLink(const QString&)
+{
+    return true;
+}
+#endif
+
+// A file that is writable in a folder that takes no new file (no write
+// access to the folder) is written in place, as the program always did
+// before its writes became atomic.
+bool FolderTakesNewFiles(const QString& target)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    return ::access(folder.constData(), W_OK | X_OK) == 0;
+#else
+    return QFileInfo(QFileInfo(target).absolutePath()).isWritable();
+#endif
+}
+
+// The file a save writes to: path itself, or the end of its chain of
+// links. Empty with reason set when a link may not be followed.
+QString SaveTarget(const QString& path, QString& reason)
+{
+    QString target = path;
+    for (int hops = 0; QFileInfo(target).isSymbolicLink(); ++hops) {
+        if (hops == MaxLinkHops) {
+            reason = FileErrorReason(ELOOP);
+            return {};
+        }
+        if (!MayFollowLink(target)) {
+            reason = QStringLiteral(
+                         "De koppeling \"%1\" hoort bij een andere gebruiker in een gedeelde map "
+                         "en wordt "
+                         "niet gevolgd.")
+                         .arg(QFileInfo(target).absoluteFilePath());
+            return {};
+        }
+        target = QFileInfo(target).symLinkTarget();
+    }
+    return target;
+}
+
 }  // namespace
 
 QString DecodeWindows1252(const QByteArray& bytes)
@@ -286,25 +423,28 @@ bool EncodeWindows1252(QStringView text, QByteArray& bytes)
 SpreadLines DecodeSpreadBytes(const QByteArray& bytes)
 {
     SpreadLines result;
+    // Stateless: a sequence cut off at the end of a line becomes U+FFFD
+    // there. ConvertInitialBom: a second mark is text, kept as is.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const auto decodeUtf8Line = [&utf8](const char* data, qsizetype size) {
+        QString line(utf8.requiredSpace(size), Qt::Uninitialized);
+        const QChar* end = utf8.appendToBuffer(line.data(), QByteArrayView(data, size));
+        line.truncate(end - line.constData());
+        return line;
+    };
     if (bytes.startsWith(Utf8Mark)) {
         result.encoding = SpreadEncoding::Utf8Bom;
-        // Stateless: a sequence cut off at the end of a line becomes U+FFFD
-        // there. ConvertInitialBom: a second mark is text, kept as is.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                         QStringDecoder::Flag::ConvertInitialBom);
-        result.lines = SplitByteLines(
-            bytes.constData() + 3, bytes.size() - 3, [&decoder](const char* data, qsizetype size) {
-                QString line(decoder.requiredSpace(size), Qt::Uninitialized);
-                const QChar* end = decoder.appendToBuffer(line.data(), QByteArrayView(data, size));
-                line.truncate(end - line.constData());
-                return line;
-            });
+        result.lines = SplitByteLines(bytes.constData() + 3, bytes.size() - 3, decodeUtf8Line);
     } else if (bytes.startsWith(Utf16LEMark)) {
         result.encoding = SpreadEncoding::Utf16LE;
         result.lines = SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, false));
     } else if (bytes.startsWith(Utf16BEMark)) {
         result.encoding = SpreadEncoding::Utf16BE;
         result.lines = SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, true));
+    } else if (ReadsAsUtf8(bytes)) {
+        result.encoding = SpreadEncoding::Utf8;
+        result.lines = SplitByteLines(bytes.constData(), bytes.size(), decodeUtf8Line);
     } else {
         result.encoding = SpreadEncoding::Ansi;
         result.lines = SplitByteLines(bytes.constData(), bytes.size(), DecodeWindows1252Line);
@@ -316,22 +456,32 @@ QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding)
 {
     switch (encoding) {
         case SpreadEncoding::Utf8Bom:
-            return EncodeUtf8Lines(lines);
+            return EncodeUtf8Lines(lines, true);
         case SpreadEncoding::Utf16LE:
             return EncodeUtf16Lines(lines, false);
         case SpreadEncoding::Utf16BE:
             return EncodeUtf16Lines(lines, true);
+        case SpreadEncoding::Utf8: {
+            // Kept without a mark, as the user's editor wrote it, unless the
+            // first line starts with U+FEFF, which would then read as one.
+            QByteArray bytes = EncodeUtf8Lines(lines, false);
+            if (!StartsWithMark(bytes))
+                return bytes;
+            encoding = SpreadEncoding::Utf8Bom;
+            return EncodeUtf8Lines(lines, true);
+        }
         case SpreadEncoding::None:
         case SpreadEncoding::Ansi:
             break;
     }
     // A character outside the code page would come back as "?" and be lost;
-    // text that starts like a mark would come back in another encoding.
+    // text that starts like a mark, or whose bytes happen to form UTF-8
+    // ("Ã©" is the UTF-8 of "é"), would come back in another encoding.
     std::optional<QByteArray> bytes = EncodeWindows1252Lines(lines);
-    if (bytes && !StartsWithMark(*bytes))
+    if (bytes && !StartsWithMark(*bytes) && !ReadsAsUtf8(*bytes))
         return *std::move(bytes);
     encoding = SpreadEncoding::Utf8Bom;
-    return EncodeUtf8Lines(lines);
+    return EncodeUtf8Lines(lines, true);
 }
 
 FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
@@ -340,34 +490,54 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
     // Opening a folder or a pipe does not fail cleanly (a pipe waits for a
     // writer), so anything but a plain file is refused up front.
     if (info.isDir())
-        return OpenFailed(path, QStringLiteral("Dit is een map, geen bestand."));
+        return OpenFailed(path, FileErrorReason(EISDIR));
     if (info.exists() && !info.isFile())
         return OpenFailed(path, QStringLiteral("Dit is geen gewoon bestand."));
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        return OpenFailed(path, file.errorString());
+        return OpenFailed(path, FileErrorReason(errno, file.errorString()));
     if (file.size() > MaxListFileSize)
         return OpenFailed(path, QStringLiteral("Het bestand is groter dan %1 MB.")
                                     .arg(MaxListFileSize / (1024 * 1024)));
+    errno = 0;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return OpenFailed(path, file.errorString());
+        return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+    if (CountLines(bytes, MaxListLines) > MaxListLines)
+        return OpenFailed(
+            path,
+            QStringLiteral("Het bestand heeft meer dan %1 regels.").arg(Thousands(MaxListLines)));
     lines = DecodeSpreadBytes(bytes);
     return {};
 }
 
+bool SavesInPlace(const QString& path)
+{
+    QString reason;
+    const QString target = SaveTarget(path, reason);
+    if (target.isEmpty())
+        return false;
+    const QFileInfo info(target);
+    return info.isFile() && info.isWritable() && !FolderTakesNewFiles(target);
+}
+
 FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
 {
+    if (lines.lines.size() > MaxListLines)
+        return CreateFailed(path, QStringLiteral("De lijst zou meer dan %1 regels krijgen.")
+                                      .arg(Thousands(MaxListLines)));
+
     // The file a link points to is written; the link stays. QSaveFile, which
     // renames a new file over the old one, follows a plain link itself but
     // would put a file in the place of a loop of links; resolving here
-    // covers chains, loops and links to a missing file alike.
-    QString target = path;
-    for (int hops = 0; QFileInfo(target).isSymbolicLink(); ++hops) {
-        if (hops == MaxLinkHops)
-            return CreateFailed(path, QStringLiteral("Te veel symbolische koppelingen na elkaar."));
-        target = QFileInfo(target).symLinkTarget();
-    }
+    // covers chains, loops and links to a missing file alike. The kernel's
+    // protection of links in shared folders is kept, since the file is
+    // then opened by its resolved name.
+    QString reason;
+    const QString target = SaveTarget(path, reason);
+    if (target.isEmpty())
+        return CreateFailed(path, reason);
 
     // QSaveFile only needs the folder to be writable and would replace a
     // read-only file without asking. A file without any write permission
@@ -375,7 +545,7 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     // attribute on Windows.
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir())
-        return CreateFailed(path, QStringLiteral("Dit is een map, geen bestand."));
+        return CreateFailed(path, FileErrorReason(EISDIR));
     if (targetInfo.exists()) {
         const QFile::Permissions writeBits =
             QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
@@ -391,15 +561,22 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     const QByteArray bytes = EncodeSpreadLines(lines.lines, encoding);
 
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return CreateFailed(path, file.errorString());
+    // Where the folder takes no new file, the file is written in place.
+    file.setDirectWriteFallback(true);
+    // Unbuffered: a failing write (a full disk) fails here, with its errno,
+    // and not in a flush that the commit of an in-place write ignores.
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return CreateFailed(path, FileErrorReason(errno, file.errorString()));
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+        const QString reason = FileErrorReason(errno, file.errorString());
         file.cancelWriting();
         return CreateFailed(path, reason);
     }
+    errno = 0;
     if (!file.commit())
-        return CreateFailed(path, file.errorString());
+        return CreateFailed(path, FileErrorReason(errno, file.errorString()));
     lines.encoding = encoding;
     return {};
 }

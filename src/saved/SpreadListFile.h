@@ -2,12 +2,14 @@
 // The list file of saved spreads and its backup: plain text, one spread per
 // line, in the encoding the file was found in.
 //
-// Reading recognises a byte-order mark (UTF-8, UTF-16 LE, UTF-16 BE); a
-// file without one is Windows-1252, the ANSI code page of a Dutch Windows
-// system, so lists made there read right. Lines end at CR LF, lone CR or
-// lone LF. Writing puts back the same mark and ends every line with CR LF.
-// Lines that Windows-1252 cannot hold are written as UTF-8 with a mark
-// rather than losing characters.
+// Reading recognises a byte-order mark (UTF-8, UTF-16 LE, UTF-16 BE). A
+// file without one is UTF-8 when its bytes are valid UTF-8 with at least
+// one character beyond ASCII (as editors on Linux and macOS save it), and
+// otherwise Windows-1252, the ANSI code page of a Dutch Windows system, so
+// lists made there read right. Lines end at CR LF, lone CR or lone LF.
+// Writing puts back the same encoding and mark and ends every line with
+// CR LF. Lines that Windows-1252 cannot hold are written as UTF-8 with a
+// mark rather than losing characters.
 //
 // Writes are atomic: the old file stays whole until the new one is
 // complete. The bytes of a file are untrusted (the file is edited by hand
@@ -30,6 +32,7 @@ enum class SpreadEncoding {
     Utf16LE,  // FF FE
     Utf16BE,  // FE FF
     Ansi,     // no mark, Windows-1252
+    Utf8,     // no mark, valid UTF-8 beyond ASCII
 };
 
 struct SpreadLines {
@@ -43,19 +46,31 @@ struct FileResult {
     explicit operator bool() const { return ok; }
 };
 
-// Files larger than this are refused when read: a list of saved spreads is
-// a few hundred kilobytes after years of use.
-constexpr qint64 MaxListFileSize = 256 * 1024 * 1024;
+// Files larger than this, or with more lines, are refused when read, and no
+// more lines are written: a list of saved spreads is a few hundred
+// kilobytes after years of use. The two keep a damaged file within a few
+// hundred megabytes of memory: a line costs far more as text in memory
+// than its bytes in the file.
+constexpr qint64 MaxListFileSize = 64 * 1024 * 1024;
+constexpr qsizetype MaxListLines = 1000000;
 
 // Replaces lines with the lines of the file at path and remembers its
 // encoding. On failure lines is left as it was and the message reads
 // "Kan bestand "<full path>" niet openen. <reason>".
 [[nodiscard]] FileResult LoadSpreadLines(const QString& path, SpreadLines& lines);
 
+// Whether SaveSpreadLines will write path in place rather than replace it
+// atomically: the file is writable, its folder takes no new file.
+bool SavesInPlace(const QString& path);
+
 // Writes lines to path in their remembered encoding (Windows-1252 when
-// none), each line followed by CR LF. When Windows-1252 cannot hold them
-// the file is written as UTF-8 with a mark and lines remembers that. A
-// symbolic link is written through to its target. A read-only file is
+// none), each line followed by CR LF. When the remembered encoding cannot
+// hold them so that they read back the same, the file is written as UTF-8
+// with a mark and lines remembers that. A
+// symbolic link is written through to its target, except another user's
+// link in a shared sticky folder (such as /tmp), which is refused as the
+// kernel would. The file is replaced atomically where its folder allows;
+// otherwise a writable file is written in place. A read-only file is
 // refused even where the user could override it (root), as on Windows.
 // On failure the file is untouched and the message reads
 // "Kan bestand "<full path>" niet aanmaken. <reason>".
@@ -64,7 +79,8 @@ constexpr qint64 MaxListFileSize = 256 * 1024 * 1024;
 // The decoding and encoding behind the two, without a file.
 SpreadLines DecodeSpreadBytes(const QByteArray& bytes);
 // Returns the file's bytes; encoding is set to the one actually used
-// (Utf8Bom when Ansi or None could not hold the lines, else unchanged).
+// (Utf8Bom when Ansi, None or Utf8 could not hold the lines so that they
+// read back the same, else unchanged).
 QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding);
 
 // Windows-1252, byte for byte: every byte decodes, including the five that

@@ -27,10 +27,13 @@ public:
         box.exec();
     }
 
-    bool Question(const QString& text) override
+    bool Question(const QString& text, QObject* window) override
     {
+        auto* owner = qobject_cast<QWidget*>(window);
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Lijst"), text,
-                        QMessageBox::Ok | QMessageBox::Cancel);
+                        QMessageBox::Ok | QMessageBox::Cancel, owner);
+        if (owner)
+            box.setWindowModality(Qt::WindowModal);
         return box.exec() == QMessageBox::Ok;
     }
 

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <vector>
 
 namespace windows {
@@ -226,6 +227,26 @@ void TVerleden::ShowFileError(const saved::FileResult& result)
     platform::dialogs().Error(result.error);
 }
 
+saved::SpreadLines TVerleden::WithoutLines(const saved::SpreadLines& asked,
+                                           const std::vector<bool>& drop) const
+{
+    // The question blocks only this window: meanwhile a save in the main
+    // window may have refreshed the lines, adding its spread at the end.
+    // The answer holds for the lines that were asked about; lines added
+    // since then stay. Where the lines changed otherwise (the file was
+    // edited by hand), the answer goes to the list as it was asked about,
+    // and the backup, written first, keeps what the window showed.
+    const bool grown = lines_.lines.size() >= asked.lines.size() &&
+                       std::equal(asked.lines.cbegin(), asked.lines.cend(), lines_.lines.cbegin());
+    const saved::SpreadLines& base = grown ? lines_ : asked;
+    saved::SpreadLines remaining;
+    remaining.encoding = base.encoding;
+    for (qsizetype i = 0; i < base.lines.size(); ++i)
+        if (size_t(i) >= drop.size() || !drop[size_t(i)])
+            remaining.lines.append(base.lines.at(i));
+    return remaining;
+}
+
 // --- opening and refreshing ------------------------------------------------
 
 void TVerleden::OpenSpreadList()
@@ -298,21 +319,22 @@ void TVerleden::btWisLstClick()
     if (lines_.lines.isEmpty())
         return;
     InputBlocked blocked(this);
-    if (!platform::dialogs().Question(QStringLiteral("Hele Lijst Wissen?!")))
+    const saved::SpreadLines asked = lines_;
+    if (!platform::dialogs().Question(QStringLiteral("Hele Lijst Wissen?!"), this))
         return;
     saved::FileResult result = saved::SaveSpreadLines(BackupFile(), lines_);
     if (!result) {
         ShowFileError(result);
         return;
     }
-    saved::SpreadLines empty;
-    empty.encoding = lines_.encoding;
-    result = saved::SaveSpreadLines(ListFile(), empty);
+    saved::SpreadLines remaining =
+        WithoutLines(asked, std::vector<bool>(size_t(asked.lines.size()), true));
+    result = saved::SaveSpreadLines(ListFile(), remaining);
     if (!result) {
         ShowFileError(result);  // the window keeps showing what the file holds
         return;
     }
-    SetLines(empty);
+    SetLines(remaining);
     ShowCount();
     ShowLineNumber();
 }
@@ -327,21 +349,17 @@ void TVerleden::btWisSelClick()
             // once that may be gone, it can be saved again, even after Cancel.
             if (CurrentRow() == lines_.lines.size() - 1 && Form1)
                 Form1->state().AlreadySaved = false;
-            if (platform::dialogs().Question(QStringLiteral("Selectie wordt verwijderd!"))) {
+            const saved::SpreadLines asked = lines_;
+            std::vector<bool> drop(size_t(asked.lines.size()), false);
+            for (const QModelIndex& index : selected)
+                drop[size_t(index.row())] = true;
+            if (platform::dialogs().Question(QStringLiteral("Selectie wordt verwijderd!"), this)) {
                 saved::FileResult result = saved::SaveSpreadLines(BackupFile(), lines_);
                 if (!result) {
                     ShowFileError(result);
                     return;
                 }
-                std::vector<bool> drop(size_t(lines_.lines.size()), false);
-                for (const QModelIndex& index : selected)
-                    drop[size_t(index.row())] = true;
-                saved::SpreadLines remaining;
-                remaining.encoding = lines_.encoding;
-                remaining.lines.reserve(lines_.lines.size() - selected.size());
-                for (qsizetype i = 0; i < lines_.lines.size(); ++i)
-                    if (!drop[size_t(i)])
-                        remaining.lines.append(lines_.lines.at(i));
+                saved::SpreadLines remaining = WithoutLines(asked, drop);
                 result = saved::SaveSpreadLines(ListFile(), remaining);
                 if (!result) {
                     ShowFileError(result);  // nothing removed: the file still has the lines
@@ -364,7 +382,7 @@ void TVerleden::btWisSelClick()
 void TVerleden::btHerstelClick()
 {
     if (!platform::dialogs().Question(
-            QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")))
+            QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?"), this))
         return;
     if (!QFileInfo::exists(BackupFile())) {
         platform::dialogs().Information(
@@ -419,11 +437,16 @@ void TVerleden::btBewerkClick()
         return;
     }
     const saved::SplitLine split = saved::SplitSpreadLine(lines_.lines.at(row));
-    const std::optional<QString> answer =
-        platform::dialogs().Input(QStringLiteral("Bewerk Selectie:"),
-                                  QStringLiteral("Max. Ongeveer 80 tekens."), split.comment, 255);
+    // A comment written by hand may be longer than the field's usual 255
+    // characters: the field then holds all of it, so that OK does not cut it.
+    const int maxLength = int(qMax<qsizetype>(255, split.comment.size()));
+    const std::optional<QString> answer = platform::dialogs().Input(
+        QStringLiteral("Bewerk Selectie:"), QStringLiteral("Max. Ongeveer 80 tekens."),
+        split.comment, maxLength);
     if (!answer)
         return;
+    if (*answer == split.comment)
+        return;  // nothing typed: the line stays exactly as it was
     const QString comment = answer->isEmpty() ? QString::fromLatin1(saved::EmptyComment) : *answer;
     saved::SpreadLines edited = lines_;
     edited.lines[row] = split.head + comment + split.tail;

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QListView;
 class QPushButton;
@@ -83,6 +85,10 @@ private:
     void ShowCount();
     void ShowLineNumber();
     void ShowFileError(const saved::FileResult& result);
+    // The lines with the answer to a question applied: the lines asked
+    // about without those marked in drop, and the lines added since.
+    saved::SpreadLines WithoutLines(const saved::SpreadLines& asked,
+                                    const std::vector<bool>& drop) const;
 
     saved::SpreadLines lines_;
     QStringListModel* model_ = nullptr;

@@ -149,10 +149,29 @@ void TestSpreadLine::splitSpreadLine_data()
                                    << "14.jun.24 ("
                                    << "x"
                                    << ") [0] 38 20 01";
-    QTest::newRow("short line overlaps") << "2] 05 13 52"
-                                         << "2] 05 13 52"
-                                         << ""
-                                         << "2] 05 13 52";
+    // Lines without the saved layout are edited as a whole: head and tail
+    // would overlap or cut through the user's own text.
+    QTest::newRow("short line is all comment") << "abc"
+                                               << ""
+                                               << "abc"
+                                               << "";
+    QTest::newRow("code alone is all comment") << "2] 05 13 52"
+                                               << ""
+                                               << "2] 05 13 52"
+                                               << "";
+    QTest::newRow("24 characters") << "14.jun.24 ( [0] 38 20 01"
+                                   << ""
+                                   << "14.jun.24 ( [0] 38 20 01"
+                                   << "";
+    QTest::newRow("long hand-made line without brackets")
+        << "mijn eigen vraag over het werk 2] 05 13 52"
+        << ""
+        << "mijn eigen vraag over het werk 2] 05 13 52"
+        << "";
+    QTest::newRow("date of ten characters") << "14.juni.24 (vraag) [0] 38 20 01"
+                                            << ""
+                                            << "14.juni.24 (vraag) [0] 38 20 01"
+                                            << "";
     QTest::newRow("empty line") << ""
                                 << ""
                                 << ""
@@ -173,8 +192,7 @@ void TestSpreadLine::splitSpreadLine()
     QCOMPARE(split.head, head);
     QCOMPARE(split.comment, comment);
     QCOMPARE(split.tail, tail);
-    if (line.size() >= 25)
-        QCOMPARE(split.head + split.comment + split.tail, line);
+    QCOMPARE(split.head + split.comment + split.tail, line);
 }
 
 void TestSpreadLine::formatSaveDate_data()

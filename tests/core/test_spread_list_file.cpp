@@ -10,9 +10,16 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include "RunAsChild.h"
 #include "saved/SpreadListFile.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace saved;
+using testing::AsNobody;
+using testing::RunInChild;
 
 Q_DECLARE_METATYPE(saved::SpreadEncoding)
 
@@ -74,10 +81,16 @@ private slots:
     void windows1252MatchesIcu();
     void encodingFallback_data();
     void encodingFallback();
+    void newLineKeepsTheTextOfEarlierLines_data();
+    void newLineKeepsTheTextOfEarlierLines();
 
     void missingOrOddFileFailsToLoad();
     void readOnlyListFileIsRefused();
-    void unwritableFolderIsRefused();
+    void unwritableFolder();
+    void reasonsAreDutch_data();
+    void reasonsAreDutch();
+    void anotherUsersLinkInASharedFolderIsNotFollowed();
+    void lineAndSizeLimits();
     void symbolicLinkIsWrittenThrough();
     void symbolicLinkLoopFails();
     void replacedFileKeepsItsPermissions();
@@ -132,6 +145,8 @@ void TestSpreadListFile::roundTripByteForByte_data()
     QTest::newRow("Windows-1252") << ansi << lines << SpreadEncoding::Ansi;
     QTest::newRow("UTF-8 with mark")
         << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << lines << SpreadEncoding::Utf8Bom;
+    QTest::newRow("UTF-8 without mark, as Linux editors save")
+        << text.toUtf8() << lines << SpreadEncoding::Utf8;
     QTest::newRow("UTF-16 LE with mark") << Utf16(text, false) << lines << SpreadEncoding::Utf16LE;
     QTest::newRow("UTF-16 BE with mark") << Utf16(text, true) << lines << SpreadEncoding::Utf16BE;
 
@@ -140,6 +155,15 @@ void TestSpreadListFile::roundTripByteForByte_data()
     const QString oddText = odd.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
     QTest::newRow("UTF-16 LE, emoji and lone surrogate")
         << Utf16(oddText, false) << odd << SpreadEncoding::Utf16LE;
+    // One byte that is not UTF-8 makes the whole file Windows-1252, also
+    // where other bytes look like UTF-8.
+    QTest::newRow("Windows-1252 with bytes that look like UTF-8")
+        << QByteArray("caf\xC3\xA9\r\ncaf\xE9\r\n")
+        << QStringList{QString::fromUtf8("cafÃ©"), QString::fromUtf8("café")}
+        << SpreadEncoding::Ansi;
+    QTest::newRow("UTF-8 without mark, encoded surrogate is not UTF-8")
+        << QByteArray("caf\xC3\xA9 \xED\xA0\x80\r\n")
+        << QStringList{QString::fromUtf8("cafÃ© í\u00A0€")} << SpreadEncoding::Ansi;
     QTest::newRow("UTF-8, second mark is text")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n")
         << QStringList{QString(QChar(0xFEFF)) + QLatin1Char('x')} << SpreadEncoding::Utf8Bom;
@@ -341,6 +365,16 @@ void TestSpreadListFile::encodingFallback_data()
     QTest::newRow("never read, Dutch stays unmarked")
         << SpreadEncoding::None << QString::fromUtf8("(geëerd) [0] 01 02 03")
         << SpreadEncoding::None;
+    // Its Windows-1252 bytes C3 A9 would read back as UTF-8 "é".
+    QTest::newRow("ANSI, text whose bytes form UTF-8")
+        << SpreadEncoding::Ansi << QString::fromUtf8("(Ã©) [0] 01 02 03")
+        << SpreadEncoding::Utf8Bom;
+    QTest::newRow("UTF-8 without mark, heart stays unmarked")
+        << SpreadEncoding::Utf8 << QString::fromUtf8("(♥ café) [0] 01 02 03")
+        << SpreadEncoding::Utf8;
+    QTest::newRow("UTF-8 without mark, leading U+FEFF gets a mark")
+        << SpreadEncoding::Utf8 << QChar(0xFEFF) + QString::fromUtf8("café")
+        << SpreadEncoding::Utf8Bom;
     QTest::newRow("UTF-16 BE keeps its encoding")
         << SpreadEncoding::Utf16BE << QString::fromUtf8("(\U0001F600 ł) [0] 01 02 03")
         << SpreadEncoding::Utf16BE;
@@ -369,6 +403,58 @@ void TestSpreadListFile::encodingFallback()
     QVERIFY(LoadSpreadLines(listPath(), read).ok);
     QCOMPARE(read.lines, lines.lines);
     QCOMPARE(read.encoding, after == SpreadEncoding::None ? SpreadEncoding::Ansi : after);
+}
+
+// A list written by an editor as UTF-8 without a mark gets a line with a
+// character that Windows-1252 lacks: the earlier lines keep their text and
+// their bytes, and the file stays without a mark.
+void TestSpreadListFile::newLineKeepsTheTextOfEarlierLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("oldLine");
+    QTest::addColumn<QString>("newLine");
+
+    const QString utf8Line = QString::fromUtf8("14.jun.24 (café, geëerd) [0] 38 20 01");
+    const QByteArray utf8 = (utf8Line + QLatin1Char('\n')).toUtf8();
+    QTest::newRow("UTF-8 list, heart")
+        << utf8 << utf8Line << QString::fromUtf8("15.jun.24 (♥) [1] 01 02 03");
+    QTest::newRow("UTF-8 list, plain")
+        << utf8 << utf8Line << QStringLiteral("15.jun.24 (x) [1] 01 02 03");
+    const QString ansiLine = QString::fromUtf8("14.jun.24 (café €) [0] 38 20 01");
+    QByteArray ansi;
+    QVERIFY(EncodeWindows1252(ansiLine + QLatin1String("\r\n"), ansi));
+    QTest::newRow("Windows-1252 list, heart")
+        << ansi << ansiLine << QString::fromUtf8("15.jun.24 (♥) [1] 01 02 03");
+    QTest::newRow("ASCII list, text whose bytes form UTF-8")
+        << QByteArray("14.jun.24 (oud) [0] 38 20 01\r\n")
+        << QStringLiteral("14.jun.24 (oud) [0] 38 20 01")
+        << QString::fromUtf8("15.jun.24 (Ã©) [1] 01 02 03");
+}
+
+void TestSpreadListFile::newLineKeepsTheTextOfEarlierLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, oldLine);
+    QFETCH(QString, newLine);
+
+    QVERIFY(WriteBytes(listPath(), bytes));
+    SpreadLines lines;
+    QVERIFY(LoadSpreadLines(listPath(), lines).ok);
+    QCOMPARE(lines.lines, QStringList{oldLine});
+    const SpreadEncoding firstEncoding = lines.encoding;
+    lines.lines.append(newLine);
+    QVERIFY(SaveSpreadLines(listPath(), lines).ok);
+
+    SpreadLines read;
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines, (QStringList{oldLine, newLine}));
+    if (firstEncoding == SpreadEncoding::Utf8) {
+        // As the editor left it: no mark, the old bytes as they were.
+        QCOMPARE(read.encoding, SpreadEncoding::Utf8);
+        QCOMPARE(
+            ReadBytes(listPath()),
+            QString(oldLine + QLatin1String("\r\n") + newLine + QLatin1String("\r\n")).toUtf8());
+    }
 }
 
 void TestSpreadListFile::missingOrOddFileFailsToLoad()
@@ -416,34 +502,180 @@ void TestSpreadListFile::readOnlyListFileIsRefused()
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QLatin1String(ListFileName)});
 }
 
-void TestSpreadListFile::unwritableFolderIsRefused()
+// A folder without write access takes no new file, yet a writable list in
+// it is still saved, in place.
+void TestSpreadListFile::unwritableFolder()
 {
+    if (RunInChild(AsNobody()))
+        return;
     const QString folder = dir_->filePath(QLatin1String("vergrendeld"));
     QVERIFY(QDir().mkdir(folder));
     const QString existing = folder + QLatin1String("/") + QLatin1String(ListFileName);
     const QString fresh = folder + QLatin1String("/") + QLatin1String(BackupFileName);
+    const QString readOnly = folder + QLatin1String("/alleen-lezen.txt");
     const QByteArray old = "14.jun.24 (oud) [0] 38 20 01\r\n";
     QVERIFY(WriteBytes(existing, old));
+    QVERIFY(WriteBytes(readOnly, old));
+    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                               QFile::ExeGroup | QFile::ReadOther |
                                               QFile::ExeOther));
-    if (CanCreateIn(folder))
-        QSKIP("this account (root) creates files whatever the folder's permission bits say");
+    QVERIFY2(!CanCreateIn(folder), "the folder must take no new file");
 
     SpreadLines lines;
-    lines.lines = QStringList{"nieuw"};
+    lines.lines = QStringList{"14.jun.24 (oud) [0] 38 20 01", "nieuw"};
+    QVERIFY(SavesInPlace(existing));
     FileResult saved = SaveSpreadLines(existing, lines);
-    QVERIFY(!saved.ok);
-    QVERIFY2(
-        saved.error.startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(existing)),
-        qPrintable(saved.error));
-    QCOMPARE(ReadBytes(existing), old);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(ReadBytes(existing), old + "nieuw\r\n");
 
+    QVERIFY(!SavesInPlace(fresh));
     saved = SaveSpreadLines(fresh, lines);
     QVERIFY(!saved.ok);
+    QCOMPARE(saved.error,
+             QStringLiteral("Kan bestand \"%1\" niet aanmaken. Toegang geweigerd.").arg(fresh));
     QVERIFY(!QFileInfo::exists(fresh));
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+
+    saved = SaveSpreadLines(readOnly, lines);
+    QVERIFY(!saved.ok);
+    QCOMPARE(ReadBytes(readOnly), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);  // nothing new
+}
+
+// The system's reasons in Dutch, as the user meets them.
+void TestSpreadListFile::reasonsAreDutch_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("disk full") << "full" << true << "De schijf is vol.";
+    QTest::newRow("no permission to read") << "unreadable" << false << "Toegang geweigerd.";
+    QTest::newRow("folder without access") << "closed folder" << true << "Toegang geweigerd.";
+    QTest::newRow("not found") << "missing folder" << true << "Het bestand of de map bestaat niet.";
+    QTest::newRow("name too long") << "long name" << true << "De bestandsnaam is te lang.";
+    QTest::newRow("part of the path is a file")
+        << "file as folder" << false << "Een deel van het pad is geen map.";
+}
+
+void TestSpreadListFile::reasonsAreDutch()
+{
+    if (RunInChild(AsNobody()))
+        return;
+    QFETCH(QString, setup);
+    QFETCH(bool, saving);
+    QFETCH(QString, reason);
+    QVERIFY2(::geteuid() != 0, "runs unprivileged only");
+
+    QString path = listPath();
+    if (setup == QLatin1String("full")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+    } else if (setup == QLatin1String("unreadable")) {
+        QVERIFY(WriteBytes(path, "x\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    } else if (setup == QLatin1String("closed folder")) {
+        const QString folder = dir_->filePath(QLatin1String("dicht"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner));
+        path = folder + QLatin1String("/lijst.txt");
+    } else if (setup == QLatin1String("missing folder")) {
+        path = dir_->filePath(QLatin1String("nergens/lijst.txt"));
+    } else if (setup == QLatin1String("long name")) {
+        path = dir_->filePath(QString(300, QLatin1Char('n')));
+    } else if (setup == QLatin1String("file as folder")) {
+        QVERIFY(WriteBytes(path, "x\r\n"));
+        path += QLatin1String("/lijst.txt");
+    }
+
+    SpreadLines lines;
+    lines.lines = QStringList{"14.jun.24 (nieuw) [0] 38 20 01"};
+    const FileResult result = saving ? SaveSpreadLines(path, lines) : LoadSpreadLines(path, lines);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.endsWith(QLatin1Char(' ') + reason), qPrintable(result.error));
+}
+
+// In a sticky folder that everybody may write to (/tmp), another user's
+// link named like the list must not make a save replace one of this
+// user's files: the kernel does not follow such links, and neither does a
+// save that resolves them itself.
+void TestSpreadListFile::anotherUsersLinkInASharedFolderIsNotFollowed()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving a link to another user needs root");
+    const QString shared = dir_->filePath(QLatin1String("gedeeld"));
+    QVERIFY(QDir().mkdir(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    const QString victim = dir_->filePath(QLatin1String("eigen.txt"));
+    QVERIFY(WriteBytes(victim, "van mij\r\n"));
+    const QString link = shared + QLatin1String("/") + QLatin1String(ListFileName);
+    QVERIFY(QFile::link(victim, link));
+    const struct passwd* nobody = ::getpwnam("nobody");
+    QVERIFY(nobody);
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+
+    SpreadLines lines;
+    lines.lines = QStringList{"14.jun.24 (nieuw) [0] 38 20 01"};
+    QVERIFY(!SavesInPlace(link));
+    const FileResult saved = SaveSpreadLines(link, lines);
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.error.startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(link)),
+             qPrintable(saved.error));
+    QVERIFY2(saved.error.contains(QLatin1String("andere gebruiker")), qPrintable(saved.error));
+    QCOMPARE(ReadBytes(victim), QByteArray("van mij\r\n"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System |
+                                    QDir::Hidden),
              QStringList{QLatin1String(ListFileName)});
+
+    // The user's own link there, and the folder owner's, are followed.
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), 0, 0) == 0);
+    QVERIFY2(SaveSpreadLines(link, lines).ok, "own link");
+    QCOMPARE(ReadBytes(victim), QByteArray("14.jun.24 (nieuw) [0] 38 20 01\r\n"));
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+    QVERIFY(::chown(QFile::encodeName(shared).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+    QVERIFY2(SaveSpreadLines(link, lines).ok, "the folder owner's link");
+}
+
+// A damaged file with millions of short lines would cost gigabytes as
+// lines: it is refused with a reason, and so is a save past the limit.
+void TestSpreadListFile::lineAndSizeLimits()
+{
+    QVERIFY(WriteBytes(listPath(), QByteArray(MaxListLines + 1, '\n')));
+    SpreadLines lines;
+    FileResult result = LoadSpreadLines(listPath(), lines);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.endsWith(QLatin1String("Het bestand heeft meer dan 1.000.000 regels.")),
+             qPrintable(result.error));
+
+    // Exactly at the limit, in CR LF and in UTF-16: read.
+    QVERIFY(WriteBytes(listPath(), QByteArray("\r\n").repeated(MaxListLines)));
+    QVERIFY(LoadSpreadLines(listPath(), lines).ok);
+    QCOMPARE(lines.lines.size(), MaxListLines);
+    QVERIFY(WriteBytes(
+        listPath(), QByteArray("\xFF\xFE") + QByteArray("a\0\r\0\n\0", 6).repeated(MaxListLines)));
+    QVERIFY(LoadSpreadLines(listPath(), lines).ok);
+    QCOMPARE(lines.lines.size(), MaxListLines);
+    QCOMPARE(lines.lines.last(), QStringLiteral("a"));
+    QVERIFY(WriteBytes(listPath(), QByteArray("\xFE\xFF") +
+                                       QByteArray("\0\n", 2).repeated(MaxListLines) +
+                                       QByteArray("\0z", 2)));
+    QVERIFY(!LoadSpreadLines(listPath(), lines).ok);
+
+    lines.lines.append(QStringLiteral("een te veel"));
+    QCOMPARE(lines.lines.size(), MaxListLines + 1);
+    result = SaveSpreadLines(listPath(), lines);
+    QVERIFY(!result.ok);
+    QVERIFY2(
+        result.error.endsWith(QLatin1String("De lijst zou meer dan 1.000.000 regels krijgen.")),
+        qPrintable(result.error));
+
+    QFile big(listPath());
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(MaxListFileSize + 1));
+    big.close();
+    result = LoadSpreadLines(listPath(), lines);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.endsWith(QLatin1String("Het bestand is groter dan 64 MB.")),
+             qPrintable(result.error));
 }
 
 void TestSpreadListFile::symbolicLinkIsWrittenThrough()

@@ -43,7 +43,7 @@ QStringList QuestionBoxButtons(bool* answer)
             texts << Readable(button->text());
         QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
     });
-    *answer = platform::dialogs().Question(QStringLiteral("Hele Lijst Wissen?!"));
+    *answer = platform::dialogs().Question(QStringLiteral("Hele Lijst Wissen?!"), nullptr);
     return texts;
 }
 

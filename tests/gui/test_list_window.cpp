@@ -2,8 +2,10 @@
 // buttons with their questions and files, and reopening saved spreads on
 // the main window with Kies, a double click and the arrow keys.
 
+#include "RunAsChild.h"
 #include "SavedSpreadsFixture.h"
 #include "catalogue/CardTables.h"
+#include "windows/QtPlatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,8 +13,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace testing;
@@ -107,7 +112,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.form->btOpenenClick();
-        QCOMPARE(s.dialogs.informationsAboutLists(),
+        QCOMPARE(s.dialogs.informations,
                  QStringList{QStringLiteral("Er zijn nog geen vragen bewaard!")});
         QVERIFY(!s.list->isVisible());
 
@@ -115,7 +120,7 @@ private slots:
         QTest::mouseClick(s.form->btOpenen, Qt::LeftButton);
         QVERIFY(s.list->isVisible());
         QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 0"));
-        QCOMPARE(s.dialogs.informationsAboutLists().size(), 1);
+        QCOMPARE(s.dialogs.informations.size(), 1);
     }
 
     void unreadableListFileGivesTheErrorBox()
@@ -294,6 +299,164 @@ private slots:
         QCOMPARE(w->LineNumber, clicks.isEmpty() ? 0 : clicks.last() + 1);
     }
 
+    // --- damaged and very long lists -------------------------------------
+
+    // Under a cap of 1 GB of address space, a damaged list file far larger
+    // than a real one, or one of nothing but line breaks, gives a clear
+    // message, and a million saved spreads open; nothing ends the program.
+    void hugeListFilesStayWithinAGigabyte()
+    {
+        if (RunInChild(WithAddressSpace(1024LL * 1024 * 1024)))
+            return;
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        const auto writeRepeated = [](const QByteArray& piece, qint64 bytes) {
+            QFile file(ListFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray chunk = piece.repeated(int((1 << 20) / piece.size()));
+            for (qint64 written = 0; written < bytes; written += chunk.size())
+                QCOMPARE(file.write(chunk), chunk.size());
+        };
+
+        writeRepeated("\n", 150LL << 20);
+        f->btOpenenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
+        QVERIFY2(s.dialogs.errors.last().endsWith(QLatin1String("groter dan 64 MB.")),
+                 qPrintable(s.dialogs.errors.last()));
+        QVERIFY(!s.list->isVisible());
+
+        writeRepeated("\n", 60LL << 20);
+        f->btOpenenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(2));
+        QVERIFY2(s.dialogs.errors.last().endsWith(QLatin1String("meer dan 1.000.000 regels.")),
+                 qPrintable(s.dialogs.errors.last()));
+
+        {
+            QFile file(ListFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray line = AnsiBytes({ThreeLines[0]});
+            QCOMPARE(file.write(line.repeated(1000000)), line.size() * 1000000);
+        }
+        f->btOpenenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(2));
+        QVERIFY(s.list->isVisible());
+        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 1000000"));
+
+        // One more would make a file the program cannot open again.
+        s.fx.chooseCards(7, 8, 9);
+        s.dialogs.inputAnswers = {QStringLiteral("een te veel")};
+        f->btBewarenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(3));
+        QVERIFY2(
+            s.dialogs.errors.last().endsWith(QLatin1String("meer dan 1.000.000 regels krijgen.")),
+            qPrintable(s.dialogs.errors.last()));
+        QVERIFY(!f->state().AlreadySaved);
+    }
+
+    // --- questions and the main window ------------------------------------
+
+    // A question blocks the list window only: while it is shown, the main
+    // window takes a real click (through the window system, where a modal
+    // box would swallow it), and the list window takes none.
+    void questionsLeaveTheMainWindowUsable_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Wis Lijst") << "btWisLst";
+        QTest::newRow("Wis Selectie") << "btWisSel";
+        QTest::newRow("Herstel") << "btHerstel";
+    }
+    void questionsLeaveTheMainWindowUsable()
+    {
+        QFETCH(QString, button);
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        Click(w, 0);
+        windows::InstallQtPlatform();
+        platform::SetDialogs(nullptr);  // the real message boxes
+        QGuiApplication::clipboard()->setText(QStringLiteral("vooraf"));
+        const int modeBefore = f->LabelMode();
+        // The round indicator of another label mode: only it and the caption
+        // take clicks, and the caption's width depends on the fonts.
+        QAbstractButton* mode = f->radioButtons->button(modeBefore == 0 ? 2 : 0);
+        const QPoint modeAt = mode->mapTo(f, QPoint(6, mode->height() / 2));
+
+        QPointer<QMessageBox> box;  // gone once answered
+        bool asked = false;
+        Qt::WindowModality modality = Qt::NonModal;
+        QWidget* owner = nullptr;
+        int modeWhileAsked = modeBefore;
+        QTimer::singleShot(0, [&] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (!box && top->isVisible())
+                    box = qobject_cast<QMessageBox*>(top);
+            if (!box)
+                return;
+            asked = true;
+            modality = box->windowModality();
+            owner = box->parentWidget();
+            QTest::mouseClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, modeAt);
+            modeWhileAsked = f->LabelMode();
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              w->btKopieLst->mapTo(w, w->btKopieLst->rect().center()));
+            box->button(QMessageBox::Cancel)->click();
+        });
+        // Should the box not show up as expected, it must not hang the test.
+        QTimer::singleShot(10000, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* stray = qobject_cast<QMessageBox*>(top))
+                    stray->reject();
+        });
+
+        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+        platform::SetDialogs(&s.dialogs);
+
+        QVERIFY2(asked, "no question box was shown");
+        QVERIFY2(modeWhileAsked != modeBefore, "the main window took no click");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vooraf"));
+        QCOMPARE(owner, static_cast<QWidget*>(w));
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
+    }
+
+    // While a question is open, a save in the main window adds its spread to
+    // the list: the answer holds for the lines that were asked about, and
+    // the new spread stays.
+    void answerHoldsForTheLinesAskedAbout_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("Wis Lijst") << "btWisLst" << QStringList{};
+        QTest::newRow("Wis Selectie") << "btWisSel" << QStringList{ThreeLines[1], ThreeLines[2]};
+    }
+    void answerHoldsForTheLinesAskedAbout()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, kept);
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        Click(w, 0);
+        s.fx.chooseCards(7, 8, 9);
+        s.dialogs.inputAnswers = {QStringLiteral("Tijdens de vraag")};
+        s.dialogs.duringQuestion = [&s] { s.form->btBewarenClick(); };
+
+        QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
+
+        QVERIFY(s.form->state().AlreadySaved);
+        const QStringList lines = QString::fromLatin1(FileBytes(ListFile))
+                                      .split(QLatin1String("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), kept.size() + 1);
+        QCOMPARE(lines.mid(0, kept.size()), kept);
+        QVERIFY2(lines.last().contains(QLatin1String("(Tijdens de vraag) [")),
+                 qPrintable(lines.last()));
+        QCOMPARE(Shown(w), lines);
+        // The backup holds everything the window showed when the answer came.
+        QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines + QStringList{lines.last()}));
+    }
+
     void eraseButtonsEnableTheWindowAgainAfterAFileError_data()
     {
         QTest::addColumn<bool>("wholeList");
@@ -340,7 +503,7 @@ private slots:
         QCOMPARE(s.dialogs.questions,
                  QStringList{QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")});
         QVERIFY(enabledWhileAsked);
-        QCOMPARE(s.dialogs.informationsAboutLists(),
+        QCOMPARE(s.dialogs.informations,
                  QStringList{QStringLiteral("Niets Hersteld. MorvelinLijst.bak niet gevonden!")});
         QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
 
@@ -349,7 +512,7 @@ private slots:
         QTest::mouseClick(w->btHerstel, Qt::LeftButton);
         QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
         QCOMPARE(Shown(w), ThreeLines);
-        QCOMPARE(s.dialogs.informationsAboutLists().size(), 1);
+        QCOMPARE(s.dialogs.informations.size(), 1);
     }
 
     void herstelAfterWisLijstBringsEveryLineBack()
@@ -441,6 +604,13 @@ private slots:
         QTest::newRow("longer than 80")
             << ThreeLines[1] << QStringLiteral("Hoe verloopt de verhuizing?") << longer
             << QStringLiteral("15.mrt.24 (") + longer + code;
+        QTest::newRow("short hand-made line is edited whole")
+            << QStringLiteral("abc") << QStringLiteral("abc") << QStringLiteral("Q")
+            << QStringLiteral("Q");
+        QTest::newRow("hand-made line without brackets is edited whole")
+            << QStringLiteral("vraag over het werk, zonder haakjes 1] 05 13 52")
+            << QStringLiteral("vraag over het werk, zonder haakjes 1] 05 13 52")
+            << QStringLiteral("werk 1] 05 13 52") << QStringLiteral("werk 1] 05 13 52");
         QTest::newRow("saved without comment")
             << QStringLiteral("15.mrt.24 (...") + code << QStringLiteral("...")
             << QStringLiteral("Toch een vraag")
@@ -472,6 +642,35 @@ private slots:
         QCOMPARE(FileBytes(BackupFile), AnsiBytes(before));
         QCOMPARE(SelectedRows(w), QList<int>{1});
         QCOMPARE(CurrentRow(w), 1);
+    }
+
+    // A comment written by hand can be longer than the field's 255
+    // characters; OK without typing must not cut it.
+    void bewerkUnchangedLeavesTheLineAsItWas_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("comment of 300 characters") << QStringLiteral("15.mrt.24 (") +
+                                                          QString(300, QLatin1Char('k')) +
+                                                          QStringLiteral(") [1] 05 13 52");
+        QTest::newRow("hand-made line of 300 characters") << QString(300, QLatin1Char('h'));
+        QTest::newRow("empty comment") << QStringLiteral("15.mrt.24 () [1] 05 13 52");
+    }
+    void bewerkUnchangedLeavesTheLineAsItWas()
+    {
+        QFETCH(QString, line);
+        SavedSpreadsFixture s;
+        const QStringList before = {ThreeLines[0], line, ThreeLines[2]};
+        s.openList(before);
+        TVerleden* w = s.list;
+        Click(w, 1);
+        s.dialogs.confirmOfferedInput = true;
+
+        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.inputs.size(), size_t(1));
+        QCOMPARE(Shown(w), before);
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(before));
+        QCOMPARE(SelectedRows(w), QList<int>{1});
     }
 
     void bewerkCancelledStillWritesTheBackup()
@@ -550,8 +749,7 @@ private slots:
         QVERIFY(w->isVisible());
 
         f->btBewarenClick();
-        QCOMPARE(s.dialogs.informationsAboutLists(),
-                 QStringList{QStringLiteral("   Legging is al Bewaard!")});
+        QCOMPARE(s.dialogs.informations, QStringList{QStringLiteral("   Legging is al Bewaard!")});
         QVERIFY(s.dialogs.inputs.empty());
     }
 

@@ -2,12 +2,15 @@
 // the list file and the backup, the label mode around the dialog, the
 // refusal of a second save and the file errors.
 
+#include "RunAsChild.h"
 #include "SavedSpreadsFixture.h"
 #include "catalogue/CardTables.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -181,8 +184,7 @@ private slots:
         QTest::mouseClick(f->btBewaren, Qt::LeftButton);
         QTest::mouseClick(f->btBewaren, Qt::LeftButton);
 
-        QCOMPARE(s.dialogs.informationsAboutLists(),
-                 QStringList{QStringLiteral("   Legging is al Bewaard!")});
+        QCOMPARE(s.dialogs.informations, QStringList{QStringLiteral("   Legging is al Bewaard!")});
         QCOMPARE(s.dialogs.inputs.size(), size_t(1));
         QCOMPARE(QString::fromLatin1(FileBytes(ListFile)).count(QLatin1String("\r\n")), 1);
 
@@ -263,7 +265,9 @@ private slots:
         QVERIFY2(s.dialogs.errors.front().contains(QDir::current().absoluteFilePath(
                      broken == QLatin1String("folder") ? ListFile : broken)),
                  qPrintable(s.dialogs.errors.front()));
-        QVERIFY(!f->state().AlreadySaved);
+        // Once the list file holds the spread, it counts as saved, whatever
+        // happened to the backup after it.
+        QCOMPARE(f->state().AlreadySaved, listWritten);
         // The save stopped at the error: the label mode stays on the names.
         QCOMPARE(f->LabelMode(), 1);
         if (broken != QLatin1String("folder")) {
@@ -271,8 +275,101 @@ private slots:
             QCOMPARE(list.startsWith(AnsiBytes({old})), true);
             QCOMPARE(list.contains("(Werk) [0] 38 20 01"), listWritten);
             QCOMPARE(FileBytes(BackupFile), AnsiBytes({old}));
-            QCOMPARE(s.list->lines().lines, QStringList{old});
+            // The list window shows what the list file holds.
+            QCOMPARE(s.list->lines().lines.size(), listWritten ? 2 : 1);
+            QCOMPARE(s.list->lines().lines.first(), old);
         }
+
+        // A second press does not store the same spread twice.
+        s.dialogs.errors.clear();
+        s.dialogs.inputAnswers = {QStringLiteral("Werk")};
+        const QByteArray listBefore = FileBytes(ListFile);
+        f->btBewarenClick();
+        if (listWritten) {
+            QCOMPARE(s.dialogs.informations.last(), QStringLiteral("   Legging is al Bewaard!"));
+            QCOMPARE(FileBytes(ListFile), listBefore);
+        }
+    }
+
+    // A folder that takes no new file: the list and its backup, both
+    // writable, are written in place, the backup first, so that a write
+    // cut short leaves the whole list in one of them.
+    void lockedFolderIsWrittenInPlaceBackupFirst_data()
+    {
+        QTest::addColumn<bool>("backupThere");
+        QTest::newRow("list and backup writable") << true;
+        QTest::newRow("no backup, none can be made") << false;
+    }
+    void lockedFolderIsWrittenInPlaceBackupFirst()
+    {
+        if (RunInChild(AsNobody()))
+            return;
+        QFETCH(bool, backupThere);
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        const QString old = QStringLiteral("02.jan.24 (Oude vraag) [1] 05 13 52");
+        QVERIFY(WriteBytes(ListFile, AnsiBytes({old})));
+        if (backupThere)
+            QVERIFY(WriteBytes(BackupFile, AnsiBytes({old})));
+        const QString folder = QDir::currentPath();
+        const QFile::Permissions open = QFileInfo(folder).permissions();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        s.fx.chooseCards(38, 20, 1);
+        s.dialogs.inputAnswers = {QStringLiteral("Werk")};
+
+        f->btBewarenClick();
+
+        const QByteArray list = FileBytes(ListFile);
+        const QByteArray backup = FileBytes(BackupFile);
+        QVERIFY(QFile::setPermissions(folder, open));
+        if (backupThere) {
+            QCOMPARE(s.dialogs.errors, QStringList());
+            QVERIFY(list.startsWith(AnsiBytes({old})));
+            QVERIFY(list.endsWith("(Werk) [0] 38 20 01\r\n"));
+            QCOMPARE(backup, list);
+            QVERIFY(f->state().AlreadySaved);
+        } else {
+            QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
+            QVERIFY2(s.dialogs.errors.front().startsWith(
+                         QStringLiteral("Kan bestand \"%1\" niet aanmaken. Toegang geweigerd.")
+                             .arg(QDir(folder).absoluteFilePath(BackupFile))),
+                     qPrintable(s.dialogs.errors.front()));
+            QCOMPARE(list, AnsiBytes({old}));
+            QVERIFY(!f->state().AlreadySaved);
+        }
+    }
+
+    // Saving a long list takes a moment: the busy cursor shows while the
+    // files are written and the list window refreshed, and is gone before
+    // an error box and after the save.
+    void busyCursorWhileSaving()
+    {
+        SavedSpreadsFixture s;
+        TForm1* f = s.form;
+        QVERIFY(WriteBytes(ListFile, AnsiBytes({QStringLiteral("02.jan.24 (x) [1] 05 13 52")})));
+        f->btOpenenClick();
+        QList<int> shapes;
+        QObject::connect(s.list->lbxLijst->model(), &QAbstractItemModel::modelReset, [&shapes] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            shapes << (cursor ? int(cursor->shape()) : -1);
+        });
+        s.fx.chooseCards(38, 20, 1);
+        s.dialogs.inputAnswers = {QStringLiteral("Werk")};
+        f->btBewarenClick();
+        QCOMPARE(shapes, QList<int>{int(Qt::WaitCursor)});
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        bool busyDuringError = true;
+        s.dialogs.duringError = [&busyDuringError] {
+            busyDuringError = QGuiApplication::overrideCursor() != nullptr;
+        };
+        QVERIFY(MakeReadOnly(BackupFile));
+        s.fx.chooseCards(1, 2, 3);
+        s.dialogs.inputAnswers = {QStringLiteral("Werk")};
+        f->btBewarenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
+        QVERIFY(!busyDuringError);
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 };
 

@@ -31,11 +31,14 @@ public:
     // input dialogs are cancelled.
     std::deque<bool> questionAnswers;
     std::deque<std::optional<QString>> inputAnswers;
+    // When set, input dialogs are confirmed as offered, with the text the
+    // field holds: at most maxLength characters of it, as a line edit keeps.
+    bool confirmOfferedInput = false;
     // Runs while a question is shown, e.g. to look at the window meanwhile.
     std::function<void()> duringQuestion;
 
     void Information(const QString& text) override { informations << text; }
-    bool Question(const QString& text) override
+    bool Question(const QString& text, QObject*) override
     {
         questions << text;
         if (duringQuestion)
@@ -50,6 +53,8 @@ public:
                                  int maxLength) override
     {
         inputs.push_back({caption, prompt, text, maxLength});
+        if (confirmOfferedInput)
+            return text.left(maxLength);
         if (inputAnswers.empty() || !inputAnswers.front()) {
             if (!inputAnswers.empty())
                 inputAnswers.pop_front();

@@ -19,6 +19,9 @@ public:
     // Runs while an input dialog is shown, before it is answered.
     std::function<void()> duringInput;
 
+    // Runs while an error box is shown.
+    std::function<void()> duringError;
+
     std::optional<QString> Input(const QString& caption, const QString& prompt, const QString& text,
                                  int maxLength) override
     {
@@ -26,14 +29,11 @@ public:
             duringInput();
         return FakeDialogs::Input(caption, prompt, text, maxLength);
     }
-
-    // What the dialogs said, without the missing-picture notices that the
-    // card pictures give while they are not all in the resources.
-    QStringList informationsAboutLists() const
+    void Error(const QString& text) override
     {
-        QStringList said = informations;
-        said.removeAll(QStringLiteral("Deze Kaart Bestaat Niet!"));
-        return said;
+        if (duringError)
+            duringError();
+        FakeDialogs::Error(text);
     }
 };
 

@@ -1,0 +1,45 @@
+#include "saved/FileErrorReason.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace saved {
+
+QString FileErrorReason(int errorNumber, const QString& fallback)
+{
+    switch (errorNumber) {
+        case 0:
+            return fallback.isEmpty() ? QStringLiteral("Onbekende fout.") : fallback;
+        case ENOSPC:
+            return QStringLiteral("De schijf is vol.");
+#ifdef EDQUOT
+        case EDQUOT:
+            return QStringLiteral("De schijfruimte die deze gebruiker mag gebruiken is op.");
+#endif
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("Toegang geweigerd.");
+        case EROFS:
+            return QStringLiteral("Het bestandssysteem is alleen-lezen.");
+        case ENOENT:
+            return QStringLiteral("Het bestand of de map bestaat niet.");
+        case EISDIR:
+            return QStringLiteral("Dit is een map, geen bestand.");
+        case ENOTDIR:
+            return QStringLiteral("Een deel van het pad is geen map.");
+        case ELOOP:
+            return QStringLiteral("Te veel symbolische koppelingen na elkaar.");
+        case EMLINK:
+            return QStringLiteral("Te veel koppelingen.");
+        case ENAMETOOLONG:
+            return QStringLiteral("De bestandsnaam is te lang.");
+        case EIO:
+            return QStringLiteral("Invoer-/uitvoerfout van de schijf.");
+        case EFBIG:
+            return QStringLiteral("Het bestand wordt te groot.");
+        default:
+            return QString::fromLocal8Bit(std::strerror(errorNumber));
+    }
+}
+
+}  // namespace saved
