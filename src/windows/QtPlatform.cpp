@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -52,6 +53,20 @@ public:
     }
 };
 
+class SystemClipboard : public platform::Clipboard {
+public:
+    void SetText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+    QString Text() const override { return QGuiApplication::clipboard()->text(); }
+};
+
+QRect RealAvailableArea(const QPoint& near)
+{
+    const QScreen* screen = QGuiApplication::screenAt(near);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
 QSize RealScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -65,6 +80,14 @@ void InstallQtPlatform()
     static QtDialogs dialogs;
     platform::SetDefaultDialogs(&dialogs);
     platform::SetScreenSizeProvider(&RealScreenSize);
+    platform::SetAvailableAreaProvider(&RealAvailableArea);
+    InstallSystemClipboard();
+}
+
+void InstallSystemClipboard()
+{
+    static SystemClipboard clipboard;
+    platform::SetDefaultClipboard(&clipboard);
 }
 
 void RegisterDesignFonts()
