@@ -10,6 +10,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QScreen>
 
 namespace windows {
@@ -90,13 +92,39 @@ void InstallSystemClipboard()
     platform::SetDefaultClipboard(&clipboard);
 }
 
+namespace {
+
+// Wine's Tahoma bold face carries the outlines of the regular face under
+// bold metrics: with it, bold captions are drawn as regular text. Without
+// it, Qt makes the regular face bold itself.
+bool HasBoldOutlines(const QString& boldPath, const QString& regularPath)
+{
+    const QRawFont bold(boldPath, 32);
+    const QRawFont regular(regularPath, 32);
+    if (!bold.isValid() || !regular.isValid())
+        return bold.isValid();
+    const QString sample = QStringLiteral("Sluiten Kaart");
+    const QList<quint32> boldGlyphs = bold.glyphIndexesForString(sample);
+    const QList<quint32> regularGlyphs = regular.glyphIndexesForString(sample);
+    for (int i = 0; i < sample.size() && i < boldGlyphs.size() && i < regularGlyphs.size(); ++i)
+        if (bold.pathForGlyph(boldGlyphs[i]) != regular.pathForGlyph(regularGlyphs[i]))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void RegisterDesignFonts()
 {
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
-        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QString::fromLatin1(file);
+    const QString folder = QStringLiteral("/usr/share/wine/fonts/");
+    const QString tahoma = folder + QStringLiteral("tahoma.ttf");
+    const QString tahomaBold = folder + QStringLiteral("tahomabd.ttf");
+    const QString msSansSerif = folder + QStringLiteral("ms_sans_serif.ttf");
+    for (const QString& path : {tahoma, msSansSerif})
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
-    }
+    if (QFile::exists(tahomaBold) && HasBoldOutlines(tahomaBold, tahoma))
+        QFontDatabase::addApplicationFont(tahomaBold);
 }
 
 }  // namespace windows

@@ -1,11 +1,13 @@
 #include "windows/Windows.h"
 
+#include "windows/QtPlatform.h"
 #include "windows/ScreenReaderNames.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
 #include "windows/TVerleden.h"
+#include "windows/WindowsOnScreen.h"
 
 namespace windows {
 
@@ -18,6 +20,8 @@ TForm2* Form2 = nullptr;
 void CreateWindows()
 {
     InstallScreenReaderSupport();
+    InstallSystemClipboard();
+    WatchWindows();
     // The main window's creation relies on none of the other four.
     Form1 = new TForm1;
     AboutBox = new TAboutBox;

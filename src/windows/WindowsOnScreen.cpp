@@ -4,18 +4,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace windows {
 namespace {
-
-QMargins FrameMargins(const QWidget& window)
-{
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
 
 // Tool tips and pop-up lists place themselves next to the pointer or their
 // control; everything else of the program is a window the user meets.
@@ -50,9 +43,14 @@ protected:
 private:
     static void Look(QWidget& window, QEvent::Type type)
     {
-        if (type == QEvent::Show)
+        if (type == QEvent::Show) {
             window.setAttribute(Qt::WA_AlwaysShowToolTips);
-        if (!window.isVisible() && type != QEvent::Show)
+            // While the window is being shown its frame and position are
+            // between two states; it is put on the screen right after.
+            QTimer::singleShot(0, &window, [&window] { Look(window, QEvent::Resize); });
+            return;
+        }
+        if (!window.isVisible())
             return;
         // The user may drag a window partly off the screen; only a showing,
         // a new size or a frame given by the window manager puts it back.
@@ -68,6 +66,14 @@ private:
 
 }  // namespace
 
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 QPoint KeptInside(const QRect& frame, const QRect& area)
 {
     QPoint at = frame.topLeft();
@@ -80,13 +86,23 @@ QPoint KeptInside(const QRect& frame, const QRect& area)
     return at;
 }
 
-void KeepOnScreen(QWidget& window)
+QPoint KeptTopLeft(QWidget& window, const QPoint& wanted)
 {
     const QRect frame = window.frameGeometry();
     const QRect area = platform::AvailableScreenArea(frame.center());
-    const QPoint at = KeptInside(frame, area);
-    if (at != frame.topLeft())
-        window.move(window.pos() + (at - frame.topLeft()));
+    const QPoint at = KeptInside(QRect(wanted, frame.size()), area);
+    if (at != frame.topLeft()) {
+        // Placed by its client area, which means the same on every
+        // platform, whether the frame is known yet or not.
+        const QRect client = window.geometry();
+        window.setGeometry(QRect(client.topLeft() + (at - frame.topLeft()), client.size()));
+    }
+    return at;
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    KeptTopLeft(window, window.frameGeometry().topLeft());
 }
 
 QSize RoomOnScreen(const QWidget& window)

@@ -4,6 +4,7 @@
 // active window or not (a card's hint is read while another window of the
 // program has the keyboard).
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -18,6 +19,12 @@ QPoint KeptInside(const QRect& frame, const QRect& area);
 
 // Moves a window that lies partly outside its screen's available area.
 void KeepOnScreen(QWidget& window);
+// Moves a window's frame to the wanted place, or as near as it lies wholly
+// on the screen; returns where the frame was sent.
+QPoint KeptTopLeft(QWidget& window, const QPoint& wanted);
+
+// The room the window manager's frame and caption bar take around a window.
+QMargins FrameMargins(const QWidget& window);
 
 // The client size that a window's frame leaves inside the available area.
 QSize RoomOnScreen(const QWidget& window);

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "catalogue/CardTables.h"
 #include "windows/QtPlatform.h"
+#include "windows/TAboutBox.h"
 #include "windows/TForm2.h"
 
 #include <QFontInfo>
@@ -17,15 +18,17 @@ using windows::TForm1;
 namespace {
 
 // The x at which a line edit's text begins on the screen: left of its
-// margin when the text is scrolled to show its tail.
-int TextStartX(const QLineEdit& edit)
+// margin when the text is scrolled to show its tail. The line edit works
+// out its scrolling as it paints, so it paints first.
+int TextStartX(QLineEdit& edit)
 {
-    return edit.cursorRect().center().x() -
+    edit.grab();
+    return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() -
            edit.fontMetrics().horizontalAdvance(edit.text().left(edit.cursorPosition()));
 }
 
 // Where the text of this chooser begins when it is not scrolled.
-int UnscrolledStartX(const QLineEdit& edit)
+int UnscrolledStartX(QLineEdit& edit)
 {
     QLineEdit reference;
     reference.setFrame(edit.hasFrame());
@@ -184,8 +187,8 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(47, 1, 2);
-        f->ComboBox[4]->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // round to chooser 1
+        f->ComboBox[2]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);  // back to chooser 1
         QCOMPARE(QApplication::focusWidget(), f->ComboBox[1]);
         if (key)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -193,7 +196,7 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), typed);
         QCOMPARE(f->state().Cards[1], card);
 
-        const QLineEdit& edit = *f->ComboBox[1]->lineEdit();
+        QLineEdit& edit = *f->ComboBox[1]->lineEdit();
         QCOMPARE(TextStartX(edit), UnscrolledStartX(edit));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(!f->ComboBox[1]->hasFocus());

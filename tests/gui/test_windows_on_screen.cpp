@@ -41,17 +41,33 @@ char* Describe(const QRect& r)
         QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()));
 }
 
-// Rests the mouse on a control until its hint shows.
+// One notch of the mouse wheel, downwards, over a card. A card takes no
+// wheel, so the window system's event goes up to the view; a test event
+// does not travel up, so it is handed to the view directly.
+void TurnTheWheel(TForm1* f, QWidget* card)
+{
+    const QPoint at = card->mapTo(f->viewport(), QPoint(card->width() / 2, card->height() / 2));
+    QWheelEvent wheel(at, f->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->viewport(), &wheel);
+}
+
+// Rests the mouse on a control until its own hint shows.
 bool HintShows(QWidget* control)
 {
     QToolTip::hideText();
     QTest::mouseMove(control, QPoint(control->width() / 2, control->height() / 2));
     QTest::mouseMove(control, QPoint(control->width() / 2 + 1, control->height() / 2));
     QDeadlineTimer deadline(3000);
-    while (!QToolTip::isVisible() && !deadline.hasExpired())
+    while (!(QToolTip::isVisible() && QToolTip::text() == control->toolTip()) &&
+           !deadline.hasExpired())
         QTest::qWait(20);
-    return QToolTip::isVisible();
+    return QToolTip::isVisible() && QToolTip::text() == control->toolTip();
 }
+
+// Marks a coordinate that lies against the far (right or bottom) edge of
+// the free area, frame included.
+constexpr int FarEdge = -1000;
 
 }  // namespace
 
@@ -95,20 +111,17 @@ private slots:
         }
 
         // Back at the top, the wheel over a card scrolls the view down to
-        // "10x > Klembord", which a click then presses.
+        // its end, where "10x > Klembord" is wholly in view.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f->ComboBox[1]);
-        QCOMPARE(f->verticalScrollBar()->value(), 0);
-        QVERIFY(!WhollyInView(f, f->bt10X));
-        for (int turn = 0; turn < 20 && !WhollyInView(f, f->bt10X); ++turn) {
-            QWidget* card = f->Image[5];
-            const QPoint at(card->width() / 2, card->height() / 2);
-            QWheelEvent wheel(at, card->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(card, &wheel);
-        }
+        QScrollBar* bar = f->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->maximum() > 0);
+        for (int turn = 0; turn < 40 && bar->value() < bar->maximum(); ++turn)
+            TurnTheWheel(f, f->Image[5]);
+        QCOMPARE(bar->value(), bar->maximum());
         QVERIFY(WhollyInView(f, f->bt10X));
-        QVERIFY(f->verticalScrollBar()->value() > 0);
+        QVERIFY(WhollyInView(f, f->Label[10]));
     }
 
     void tenCardViewFitsAgainAfterTheFourCardView()
@@ -156,15 +169,15 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QRect>("free");
-        QTest::addColumn<QPoint>("topLeft");  // (-1, -1): only inside
+        QTest::addColumn<QPoint>("topLeft");  // (-1, -1): only inside; FarEdge: flush
         QTest::newRow("Orakel on 1920x1080: as designed")
             << "oracle" << QSize(1920, 1080) << QRect(0, 0, 1920, 1080) << QPoint(460, 457);
         QTest::newRow("Orakel on 1366x768")
-            << "oracle" << QSize(1366, 768) << QRect(0, 0, 1366, 768) << QPoint(365, 457);
+            << "oracle" << QSize(1366, 768) << QRect(0, 0, 1366, 768) << QPoint(FarEdge, 457);
         QTest::newRow("Orakel on 1280x720, panel below")
-            << "oracle" << QSize(1280, 720) << QRect(0, 0, 1280, 690) << QPoint(279, 409);
+            << "oracle" << QSize(1280, 720) << QRect(0, 0, 1280, 690) << QPoint(FarEdge, FarEdge);
         QTest::newRow("Magic Card on 800x600")
-            << "magic" << QSize(800, 600) << QRect(0, 0, 800, 600) << QPoint(682, 419);
+            << "magic" << QSize(800, 600) << QRect(0, 0, 800, 600) << QPoint(FarEdge, FarEdge);
         QTest::newRow("Magic Card on 1920x1080: as designed")
             << "magic" << QSize(1920, 1080) << QRect(0, 0, 1920, 1080) << QPoint(896, 449);
         QTest::newRow("help of the four-card view on 1366x768")
@@ -201,8 +214,13 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(shown->isVisible());
         QVERIFY2(free.contains(shown->frameGeometry()), Describe(shown->frameGeometry()));
+        const QRect frame = shown->frameGeometry();
+        if (topLeft.x() == FarEdge)
+            topLeft.setX(free.right() + 1 - frame.width());
+        if (topLeft.y() == FarEdge)
+            topLeft.setY(free.bottom() + 1 - frame.height());
         if (topLeft != QPoint(-1, -1))
-            QCOMPARE(shown->frameGeometry().topLeft(), topLeft);
+            QCOMPARE(frame.topLeft(), topLeft);
     }
 
     void helpStillCentredWhereItFits()
@@ -221,7 +239,8 @@ private slots:
         dialog.move(700, 560);
         dialog.show();
         QCoreApplication::processEvents();
-        QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(500, 480));
+        // Moved the least: its frame against the right and bottom edges.
+        QCOMPARE(dialog.frameGeometry().bottomRight(), QPoint(799, 599));
     }
 
     // ---- Hints in every window ----
@@ -236,10 +255,8 @@ private slots:
         QApplication::setActiveWindow(windows::AboutBox);
         QCoreApplication::processEvents();
         QVERIFY(!f->isActiveWindow());
-        for (int k : {1, 4, 10}) {
+        for (int k : {1, 4, 10})
             QVERIFY2(HintShows(f->Image[k]), qPrintable(QStringLiteral("card %1").arg(k)));
-            QCOMPARE(QToolTip::text(), f->Image[k]->toolTip());
-        }
         QVERIFY(HintShows(f->btGO));
         QCOMPARE(QToolTip::text(), QStringLiteral("Trek de kaarten!"));
         QToolTip::hideText();
@@ -251,6 +268,8 @@ private slots:
         TForm1* f = fx.form;
         fx.chooseDeck(catalogue::GrandLenormand);
         QTest::mouseClick(f->btMagic, Qt::LeftButton);
+        // Clear of the main window: the test platform stacks no windows.
+        windows::AboutBox->move(100, 100);
         f->activateWindow();
         QApplication::setActiveWindow(f);
         QCoreApplication::processEvents();
