@@ -55,9 +55,8 @@ void TForm1::FitTenCardView()
     setVerticalScrollBarPolicy(lowScreen || cutOff ? Qt::ScrollBarAsNeeded
                                                    : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int bar = cutOff ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                  verticalScrollBar())
-                           : 0;
+    const int bar =
+        cutOff ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()) : 0;
     setFixedSize(ClientWidth + bar, height);
     fittedFrame_ = FrameMargins(*this);
 }

@@ -137,7 +137,8 @@ private slots:
         f->ComboBox[chooser]->lineEdit()->selectAll();  // as the Tab key leaves it
         const SpreadSnapshot before = Snapshot(f);
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
         QCoreApplication::processEvents();
 
         QCOMPARE(Snapshot(f), before);

@@ -114,12 +114,12 @@ private slots:
         TForm1* f = fx.form;
         if (fourCards)
             QTest::mouseClick(f->btPlusMin, Qt::LeftButton);
-        QTest::mouseClick(fourCards ? static_cast<QWidget*>(f->bt4Xtxt) : f->bt10X,
-                          Qt::LeftButton);
+        QTest::mouseClick(fourCards ? static_cast<QWidget*>(f->bt4Xtxt) : f->bt10X, Qt::LeftButton);
         QCOMPARE(clipboard.writes, 1);
         QCOMPARE(fx.dialogs.errors.size(), 1);
-        QVERIFY2(fx.dialogs.errors.first().contains(QStringLiteral("klembord"), Qt::CaseInsensitive),
-                 qPrintable(fx.dialogs.errors.first()));
+        QVERIFY2(
+            fx.dialogs.errors.first().contains(QStringLiteral("klembord"), Qt::CaseInsensitive),
+            qPrintable(fx.dialogs.errors.first()));
         QVERIFY(fx.dialogs.informations.isEmpty());
     }
 

@@ -101,9 +101,9 @@ private slots:
         QCOMPARE(f->viewport()->width(), TForm1::ClientWidth);
 
         // Tab reaches every control of the lower part and scrolls it into view.
-        for (QWidget* target : {static_cast<QWidget*>(f->btOpenen),
-                                static_cast<QWidget*>(f->btBewaren),
-                                static_cast<QWidget*>(f->btOrakel), static_cast<QWidget*>(f->btMagic)}) {
+        for (QWidget* target :
+             {static_cast<QWidget*>(f->btOpenen), static_cast<QWidget*>(f->btBewaren),
+              static_cast<QWidget*>(f->btOrakel), static_cast<QWidget*>(f->btMagic)}) {
             for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), target);
