@@ -9,7 +9,7 @@ packages=(
   libturbojpeg0-dev                 # JPEG decoding of the card pictures
   fonts-liberation2 fonts-wine      # metric twins of Arial and Tahoma
   libbenchmark-dev libx11-dev       # bench/ (x-startup: Xlib)
-  xvfb xauth xdotool xclip          # end-to-end test of the real program
+  xvfb xauth xdotool xclip x11-utils # end-to-end tests of the real program
   at-spi2-core python3-pyatspi dbus-daemon  # the windows read as a screen reader reads them
   hunspell hunspell-nl              # spelling check of the Dutch tables
   clang libclang-rt-14-dev          # fuzz targets

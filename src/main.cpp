@@ -8,9 +8,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The task bar knows the program as "MorvelinLumivarken" by its window
+    // class (the application name) and its menu entry (the desktop file).
+    // No display name: Qt would append it to every window's own caption.
     QApplication::setApplicationName(QStringLiteral("MorvelinLumivarken"));
-    QApplication::setApplicationDisplayName(QStringLiteral("MorvelinLumivarken"));
-    // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.morvelin.Quendrik"));
     // The main window ends the program itself when it closes, also while a
     // side window is still open.

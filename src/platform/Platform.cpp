@@ -23,7 +23,20 @@ public:
     void Error(const QString& text) override { qWarning().noquote() << text; }
 };
 
+// Without a window system the clipboard is a text held in memory.
+class MemoryClipboard : public Clipboard {
+public:
+    void SetText(const QString& text) override { text_ = text; }
+    QString Text() const override { return text_; }
+
+private:
+    QString text_;
+};
+
 LoggingDialogs loggingDialogs;
+MemoryClipboard memoryClipboard;
+Clipboard* defaultClipboard = &memoryClipboard;
+Clipboard* clipboardOverride = nullptr;
 Dialogs* defaultDialogs = &loggingDialogs;
 Dialogs* dialogOverride = nullptr;
 ClockSeededRandom clockRandom;
@@ -31,6 +44,8 @@ RandomSource* randomOverride = nullptr;
 QDate todayOverride;
 QSize screenOverride;
 ScreenSizeProvider screenProvider = nullptr;
+QRect areaOverride;
+AvailableAreaProvider areaProvider = nullptr;
 
 }  // namespace
 
@@ -58,6 +73,10 @@ Dialogs& dialogs()
 {
     return dialogOverride ? *dialogOverride : *defaultDialogs;
 }
+Clipboard& clipboard()
+{
+    return clipboardOverride ? *clipboardOverride : *defaultClipboard;
+}
 RandomSource& random()
 {
     return randomOverride ? *randomOverride : clockRandom;
@@ -72,6 +91,15 @@ QSize PrimaryScreenSize()
     if (screenOverride.isValid())
         return screenOverride;
     return screenProvider ? screenProvider() : QSize(1920, 1080);
+}
+
+QRect AvailableScreenArea(const QPoint& near)
+{
+    if (areaOverride.isValid())
+        return areaOverride;
+    if (screenOverride.isValid() || !areaProvider)
+        return QRect(QPoint(0, 0), PrimaryScreenSize());
+    return areaProvider(near);
 }
 
 void SetDialogs(Dialogs* dialogs)
@@ -90,6 +118,14 @@ void SetPrimaryScreenSize(const QSize& size)
 {
     screenOverride = size;
 }
+void SetAvailableScreenArea(const QRect& area)
+{
+    areaOverride = area;
+}
+void SetClipboard(Clipboard* clipboard)
+{
+    clipboardOverride = clipboard;
+}
 void SetDefaultDialogs(Dialogs* dialogs)
 {
     defaultDialogs = dialogs ? dialogs : &loggingDialogs;
@@ -97,6 +133,14 @@ void SetDefaultDialogs(Dialogs* dialogs)
 void SetScreenSizeProvider(ScreenSizeProvider provider)
 {
     screenProvider = provider;
+}
+void SetAvailableAreaProvider(AvailableAreaProvider provider)
+{
+    areaProvider = provider;
+}
+void SetDefaultClipboard(Clipboard* clipboard)
+{
+    defaultClipboard = clipboard ? clipboard : &memoryClipboard;
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
 // The few things the program asks of the outside world, each behind a small
 // interface so that tests can replace it: message boxes and the input
-// dialog, today's date, the random generator and the primary screen's size.
+// dialog, today's date, the random generator, the screen's size and the
+// part of it that windows may use, and the clipboard.
 // The real implementations are installed by default; tests swap them with
 // the Set... functions.
 
 #include <QDate>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QObject;
@@ -67,20 +70,41 @@ private:
     unsigned seed_;
 };
 
+// The system clipboard, plain text only. Text() reads back what it holds, so
+// that a copy can be checked: a clipboard held by another program may refuse.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void SetText(const QString& text) = 0;
+    virtual QString Text() const = 0;
+};
+
 Dialogs& dialogs();
+Clipboard& clipboard();
 RandomSource& random();
 QDate Today();
 QSize PrimaryScreenSize();
+// The part of the screen holding this point that windows may cover: the
+// screen without its task bars and panels.
+QRect AvailableScreenArea(const QPoint& near);
 
 // Replacements for tests; nullptr / an invalid value restores the default.
 void SetDialogs(Dialogs* dialogs);
 void SetRandom(RandomSource* random);
 void SetToday(const QDate& date);
+// Also makes the whole of a screen of that size available, unless an area
+// is set as well.
 void SetPrimaryScreenSize(const QSize& size);
+void SetAvailableScreenArea(const QRect& area);
+void SetClipboard(Clipboard* clipboard);
 
-// Installed by the window layer: the Qt message boxes and the real screen.
+// Installed by the window layer: the Qt message boxes, the real screen and
+// the system clipboard.
 void SetDefaultDialogs(Dialogs* dialogs);
 using ScreenSizeProvider = QSize (*)();
 void SetScreenSizeProvider(ScreenSizeProvider provider);
+using AvailableAreaProvider = QRect (*)(const QPoint& near);
+void SetAvailableAreaProvider(AvailableAreaProvider provider);
+void SetDefaultClipboard(Clipboard* clipboard);
 
 }  // namespace platform

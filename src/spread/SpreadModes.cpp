@@ -7,9 +7,11 @@
 #include "windows/TForm1.h"
 #include "windows/TVerleden.h"
 #include "windows/Windows.h"
+#include "windows/WindowsOnScreen.h"
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 
 namespace windows {
@@ -32,11 +34,7 @@ void TForm1::ToggleSpreadMode()
             w->show();
         state_.TenCardMode = false;
     } else {
-        setFixedSize(ClientWidth, TenCardHeight);
-        const bool smallScreen = platform::PrimaryScreenSize().height() < ScrollBarScreenHeight;
-        const auto policy = smallScreen ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-        setVerticalScrollBarPolicy(policy);
-        setHorizontalScrollBarPolicy(policy);
+        FitTenCardView();
         btPlusMin->setText(QStringLiteral("4K"));
         for (QWidget* w : column)
             w->hide();
@@ -45,6 +43,31 @@ void TForm1::ToggleSpreadMode()
     if (Verleden)
         Verleden->hide();
     ComboBox[1]->setFocus();
+}
+
+void TForm1::FitTenCardView()
+{
+    // As designed where the screen has room; on a lower screen as high as
+    // its free area allows, with a scroll bar beside the designed width.
+    const int height = std::min(TenCardHeight, RoomOnScreen(*this).height());
+    const bool cutOff = height < TenCardHeight;
+    const bool lowScreen = platform::PrimaryScreenSize().height() < ScrollBarScreenHeight;
+    setVerticalScrollBarPolicy(lowScreen || cutOff ? Qt::ScrollBarAsNeeded
+                                                   : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int bar =
+        cutOff ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()) : 0;
+    setFixedSize(ClientWidth + bar, height);
+    fittedFrame_ = FrameMargins(*this);
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QScrollArea::moveEvent(event);
+    // The window manager gives the window its frame after the first
+    // showing; the caption bar then takes room from the ten-card view.
+    if (state_.TenCardMode && FrameMargins(*this) != fittedFrame_)
+        FitTenCardView();
 }
 
 void TForm1::DrawRandomCards()
@@ -87,6 +110,12 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
         default:
             break;
     }
+}
+
+bool TForm1::IsCommandKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return key == Qt::Key_Escape || key == Qt::Key_Space ||
+           (key == Qt::Key_Plus && (modifiers & Qt::KeypadModifier));
 }
 
 bool TForm1::ChooserKeyDown(QObject* chooser, int key)

@@ -10,8 +10,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -106,18 +104,28 @@ void TForm1::btRndTrefwoordClick()
     RandomKeywords();
 }
 
+void TForm1::CopyToClipboard(const QString& text)
+{
+    // Another program may hold the clipboard open; then nothing is copied
+    // and the user should know before pasting an older text.
+    platform::Clipboard& clipboard = platform::clipboard();
+    clipboard.SetText(text);
+    if (clipboard.Text() != text)
+        platform::dialogs().Error(QStringLiteral("Het klembord kan niet worden geopend."));
+}
+
 void TForm1::bt4XtxtClick()
 {
     const int deck = ComboBox[4]->currentIndex();
     if (deck >= 0 && deck < 4)
-        QGuiApplication::clipboard()->setText(readingTexts_.FourCardTexts[deck]);
+        CopyToClipboard(readingTexts_.FourCardTexts[deck]);
 }
 
 void TForm1::bt10XClick()
 {
     const int deck = ComboBox[4]->currentIndex();
     if (deck >= 0 && deck < 4)
-        QGuiApplication::clipboard()->setText(readingTexts_.TenCardTexts[deck]);
+        CopyToClipboard(readingTexts_.TenCardTexts[deck]);
 }
 
 }  // namespace windows

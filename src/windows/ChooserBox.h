@@ -23,6 +23,10 @@ public:
 signals:
     void userChanged();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void completeTypedText(const QString& typed);
 };

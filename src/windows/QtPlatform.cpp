@@ -4,6 +4,7 @@
 #include "windows/FirstFrame.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -12,6 +13,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -88,6 +91,20 @@ private:
     }
 };
 
+class SystemClipboard : public platform::Clipboard {
+public:
+    void SetText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+    QString Text() const override { return QGuiApplication::clipboard()->text(); }
+};
+
+QRect RealAvailableArea(const QPoint& near)
+{
+    const QScreen* screen = QGuiApplication::screenAt(near);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
 QSize RealScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -101,15 +118,49 @@ void InstallQtPlatform()
     static QtDialogs dialogs;
     platform::SetDefaultDialogs(&dialogs);
     platform::SetScreenSizeProvider(&RealScreenSize);
+    platform::SetAvailableAreaProvider(&RealAvailableArea);
+    InstallSystemClipboard();
 }
+
+void InstallSystemClipboard()
+{
+    static SystemClipboard clipboard;
+    platform::SetDefaultClipboard(&clipboard);
+}
+
+namespace {
+
+// Wine's Tahoma bold face carries the outlines of the regular face under
+// bold metrics: with it, bold captions are drawn as regular text. Without
+// it, Qt makes the regular face bold itself.
+bool HasBoldOutlines(const QString& boldPath, const QString& regularPath)
+{
+    const QRawFont bold(boldPath, 32);
+    const QRawFont regular(regularPath, 32);
+    if (!bold.isValid() || !regular.isValid())
+        return bold.isValid();
+    const QString sample = QStringLiteral("Sluiten Kaart");
+    const QList<quint32> boldGlyphs = bold.glyphIndexesForString(sample);
+    const QList<quint32> regularGlyphs = regular.glyphIndexesForString(sample);
+    for (int i = 0; i < sample.size() && i < boldGlyphs.size() && i < regularGlyphs.size(); ++i)
+        if (bold.pathForGlyph(boldGlyphs[i]) != regular.pathForGlyph(regularGlyphs[i]))
+            return true;
+    return false;
+}
+
+}  // namespace
 
 void RegisterDesignFonts()
 {
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
-        const QString path = QStringLiteral("/usr/share/wine/fonts/") + QString::fromLatin1(file);
+    const QString folder = QStringLiteral("/usr/share/wine/fonts/");
+    const QString tahoma = folder + QStringLiteral("tahoma.ttf");
+    const QString tahomaBold = folder + QStringLiteral("tahomabd.ttf");
+    const QString msSansSerif = folder + QStringLiteral("ms_sans_serif.ttf");
+    for (const QString& path : {tahoma, msSansSerif})
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
-    }
+    if (QFile::exists(tahomaBold) && HasBoldOutlines(tahomaBold, tahoma))
+        QFontDatabase::addApplicationFont(tahomaBold);
 }
 
 void SetProgramIconAfterFirstFrame(QWidget& mainWindow)

@@ -6,6 +6,8 @@ class QWidget;
 
 namespace windows {
 void InstallQtPlatform();
+// The windows copy to the window system's clipboard; installed with them.
+void InstallSystemClipboard();
 
 // The windows are designed in Tahoma and MS Sans Serif. Debian ships both
 // with Wine's fonts, outside fontconfig's folders; make them known so that

@@ -18,6 +18,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent)
     sky.setColor(QPalette::Window, QColor(166, 202, 240));
     setPalette(sky);
     setAutoFillBackground(true);
+    // Shown by Space in the main window, whose focused button still gets
+    // that Space: the main window keeps the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     move(896, 449);
 
     MagicIcon = new CardPictureBox(this);
@@ -38,7 +41,6 @@ void TAboutBox::ShowWindow()
 {
     show();
     raise();
-    activateWindow();
 }
 
 void TAboutBox::Button1Click()

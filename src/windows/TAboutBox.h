@@ -19,7 +19,8 @@ public:
     CardPictureBox* MagicIcon = nullptr;
     QLabel* lblMagic = nullptr;
 
-    // Shows the window, or brings it to the front when it is shown already.
+    // Shows the window, or brings it to the front when it is shown already;
+    // the keyboard stays with the window that had it.
     void ShowWindow();
     // Hides the window and gives the focus to the first card chooser.
     void Button1Click();

@@ -81,6 +81,15 @@ QStringList DesignCardItems()
     return items;
 }
 
+// Arial of 11 pixels, a tenth narrower: the longest items ("47) Zwaard
+// Vrouw") then fit the choosers' text room whole, at the designed height.
+QFont ChooserFont()
+{
+    QFont font = PixelFont("Arial", 11);
+    font.setStretch(90);
+    return font;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QScrollArea(parent)
@@ -137,7 +146,7 @@ void TForm1::CreateControls()
         ComboBox[k] = new ChooserBox(c);
         ComboBox[k]->setObjectName(QStringLiteral("ComboBox%1").arg(k));
         ComboBox[k]->setGeometry(chooserLefts[k], 7, k == 4 ? 113 : 110, 22);
-        ComboBox[k]->setFont(PixelFont("Arial", 11));
+        ComboBox[k]->setFont(ChooserFont());
         ComboBox[k]->setCursor(Qt::ArrowCursor);
         if (k < 4) {
             ComboBox[k]->setMaxVisibleItems(18);
@@ -303,6 +312,7 @@ QPoint TForm1::PlacementFor(const QSize& screen)
 void TForm1::FormCreate()
 {
     move(PlacementFor(platform::PrimaryScreenSize()));
+    FitTenCardView();
     state_ = spread::SpreadState();
     state_.TenCardMode = true;
     labelModeStep_ = 0;
@@ -377,6 +387,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         watched == (focus ? static_cast<QObject*>(focus) : this)) {
         auto* key = static_cast<QKeyEvent*>(event);
         FormKeyDown(key->key(), key->modifiers());
+        // Page Up and Page Down only move the focus. A key the window takes
+        // as a command is not typed into a chooser as well: a blank or a
+        // plus there would count as a card choice and undo "saved".
+        if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)
+            return true;
+        if (IsCommandKey(key->key(), key->modifiers()) && qobject_cast<ChooserBox*>(watched))
+            return true;
         return ChooserKeyDown(watched, key->key());
     }
     return QScrollArea::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include "texts/LabelTexts.h"
 #include "texts/ReadingTexts.h"
 
+#include <QMargins>
 #include <QScrollArea>
 #include <array>
 
@@ -50,6 +51,7 @@ public:
 
     // Views, random draw, keys.
     void ToggleSpreadMode();
+    void FitTenCardView();
     void DrawRandomCards();
     bool AutoScroll() const;
 
@@ -63,6 +65,8 @@ public:
     void btRndTrefwoordClick();
     void bt4XtxtClick();
     void bt10XClick();
+    // Puts a text on the clipboard; says so when the clipboard refused it.
+    void CopyToClipboard(const QString& text);
     int LabelModeStep() const { return labelModeStep_; }
     const texts::ReadingTexts& readingTexts() const { return readingTexts_; }
     const texts::RandomKeywordStores& randomKeywordStores() const { return randomStores_; }
@@ -115,6 +119,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -123,6 +128,7 @@ private:
     void FormCreate();
     void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    static bool IsCommandKey(int key, Qt::KeyboardModifiers modifiers);
     bool ChooserKeyDown(QObject* chooser, int key);
 
     void SelectCard(int k);
@@ -141,6 +147,7 @@ private:
     texts::RandomKeywordStores randomStores_;
     texts::ReadingTexts readingTexts_;
     bool firstShowDone_ = false;
+    QMargins fittedFrame_;
 };
 
 }  // namespace windows

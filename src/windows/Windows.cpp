@@ -1,5 +1,6 @@
 #include "windows/Windows.h"
 
+#include "windows/QtPlatform.h"
 #include "windows/ScreenReaderNames.h"
 #include "windows/SpreadShareMenu.h"
 #include "windows/TAboutBox.h"
@@ -7,6 +8,7 @@
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
 #include "windows/TVerleden.h"
+#include "windows/WindowsOnScreen.h"
 
 namespace windows {
 
@@ -19,6 +21,8 @@ TForm2* Form2 = nullptr;
 void CreateWindows()
 {
     InstallScreenReaderSupport();
+    InstallSystemClipboard();
+    WatchWindows();
     // The main window's creation relies on none of the other four.
     Form1 = new TForm1;
     new SpreadShareMenu(Form1);  // the main window owns it

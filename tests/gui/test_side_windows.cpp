@@ -543,7 +543,11 @@ private slots:
         QVERIFY(f->btHelp1->isVisible());
         QTest::mouseClick(f->btHelp1, Qt::LeftButton);
         QVERIFY(h->isVisible());
-        QCOMPARE(h->frameGeometry().center(), f->frameGeometry().center());
+        QCoreApplication::processEvents();  // a window is put on the screen once shown
+        // Centred across; the short four-card view would put the help
+        // window's top above the screen, so it comes down to the top edge.
+        QCOMPARE(h->frameGeometry().center().x(), f->frameGeometry().center().x());
+        QCOMPARE(h->frameGeometry().top(), 0);
     }
 
     void helpClosesOnlyHideAndKeepTypedText()

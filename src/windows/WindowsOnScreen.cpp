@@ -1,0 +1,125 @@
+#include "windows/WindowsOnScreen.h"
+
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace windows {
+namespace {
+
+// Tool tips and pop-up lists place themselves next to the pointer or their
+// control; everything else of the program is a window the user meets.
+bool IsProgramWindow(const QWidget& widget)
+{
+    if (!widget.isWindow())
+        return false;
+    const Qt::WindowType type = widget.windowType();
+    return type != Qt::ToolTip && type != Qt::Popup && type != Qt::Desktop &&
+           type != Qt::SplashScreen;
+}
+
+const char* const SeenMargins = "morvelinFrameMargins";
+
+class WindowWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Resize || type == QEvent::Move) &&
+            watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (IsProgramWindow(*widget))
+                Look(*widget, type);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void Look(QWidget& window, QEvent::Type type)
+    {
+        if (type == QEvent::Show) {
+            window.setAttribute(Qt::WA_AlwaysShowToolTips);
+            // While the window is being shown its frame and position are
+            // between two states; it is put on the screen right after.
+            QTimer::singleShot(0, &window, [&window] { Look(window, QEvent::Resize); });
+            return;
+        }
+        if (!window.isVisible())
+            return;
+        // The user may drag a window partly off the screen; only a showing,
+        // a new size or a frame given by the window manager puts it back.
+        const QMargins margins = FrameMargins(window);
+        const QVariant seen = window.property(SeenMargins);
+        const bool newFrame = !seen.isValid() || seen.value<QMargins>() != margins;
+        window.setProperty(SeenMargins, QVariant::fromValue(margins));
+        if (type == QEvent::Move && !newFrame)
+            return;
+        KeepOnScreen(window);
+    }
+};
+
+}  // namespace
+
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+QPoint KeptInside(const QRect& frame, const QRect& area)
+{
+    QPoint at = frame.topLeft();
+    if (frame.right() > area.right())
+        at.rx() -= frame.right() - area.right();
+    if (frame.bottom() > area.bottom())
+        at.ry() -= frame.bottom() - area.bottom();
+    at.setX(std::max(at.x(), area.left()));
+    at.setY(std::max(at.y(), area.top()));
+    return at;
+}
+
+QPoint KeptTopLeft(QWidget& window, const QPoint& wanted)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect area = platform::AvailableScreenArea(frame.center());
+    const QPoint at = KeptInside(QRect(wanted, frame.size()), area);
+    if (at != frame.topLeft()) {
+        // Placed by its client area, which means the same on every
+        // platform, whether the frame is known yet or not.
+        const QRect client = window.geometry();
+        window.setGeometry(QRect(client.topLeft() + (at - frame.topLeft()), client.size()));
+    }
+    return at;
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    KeptTopLeft(window, window.frameGeometry().topLeft());
+}
+
+QSize RoomOnScreen(const QWidget& window)
+{
+    const QRect area = platform::AvailableScreenArea(window.frameGeometry().center());
+    const QMargins margins = FrameMargins(window);
+    return {area.width() - margins.left() - margins.right(),
+            area.height() - margins.top() - margins.bottom()};
+}
+
+void WatchWindows()
+{
+    static WindowWatch* watch = nullptr;
+    if (watch)
+        return;
+    watch = new WindowWatch(qApp);
+    qApp->installEventFilter(watch);
+}
+
+}  // namespace windows

@@ -1,0 +1,37 @@
+#pragma once
+// Every window and dialog of the program lies wholly inside the part of the
+// screen that windows may cover, and shows its hints whether it is the
+// active window or not (a card's hint is read while another window of the
+// program has the keyboard).
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace windows {
+
+// Where a window with this frame goes: where it is when it fits inside the
+// area, otherwise moved the least needed to lie inside it. A window larger
+// than the area keeps its top left corner, with the caption bar, inside.
+QPoint KeptInside(const QRect& frame, const QRect& area);
+
+// Moves a window that lies partly outside its screen's available area.
+void KeepOnScreen(QWidget& window);
+// Moves a window's frame to the wanted place, or as near as it lies wholly
+// on the screen; returns where the frame was sent.
+QPoint KeptTopLeft(QWidget& window, const QPoint& wanted);
+
+// The room the window manager's frame and caption bar take around a window.
+QMargins FrameMargins(const QWidget& window);
+
+// The client size that a window's frame leaves inside the available area.
+QSize RoomOnScreen(const QWidget& window);
+
+// Watches every window of the application from now on: each one is kept on
+// the screen when it is shown, resized or gets its frame, and shows hints
+// while inactive. Installing twice does nothing more.
+void WatchWindows();
+
+}  // namespace windows

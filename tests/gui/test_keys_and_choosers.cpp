@@ -1,0 +1,296 @@
+// Keys and clicks in the main window as a user gives them, through the
+// focused control: keys that the window takes as commands leave the spread
+// alone, and the choosers show and take cards the way a reader expects.
+
+#include "MainWindowFixture.h"
+#include "catalogue/CardTables.h"
+#include "windows/QtPlatform.h"
+#include "windows/TAboutBox.h"
+#include "windows/TForm2.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+using testing::MainWindowFixture;
+using windows::TForm1;
+
+namespace {
+
+// The x at which a line edit's text begins on the screen: left of its
+// margin when the text is scrolled to show its tail. The line edit works
+// out its scrolling as it paints, so it paints first.
+int TextStartX(QLineEdit& edit)
+{
+    edit.grab();
+    return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() -
+           edit.fontMetrics().horizontalAdvance(edit.text().left(edit.cursorPosition()));
+}
+
+// Where the text of this chooser begins when it is not scrolled.
+int UnscrolledStartX(QLineEdit& edit)
+{
+    QLineEdit reference;
+    reference.setFrame(edit.hasFrame());
+    reference.setFont(edit.font());
+    reference.setTextMargins(edit.textMargins());
+    reference.setAlignment(edit.alignment());
+    reference.resize(edit.size());
+    reference.setText(QStringLiteral("x"));
+    reference.setCursorPosition(0);
+    return TextStartX(reference);
+}
+
+struct SpreadSnapshot {
+    std::array<int, 11> cards;
+    int deck;
+    QStringList chooserTexts;
+    bool operator==(const SpreadSnapshot& o) const
+    {
+        return cards == o.cards && deck == o.deck && chooserTexts == o.chooserTexts;
+    }
+};
+
+SpreadSnapshot Snapshot(const TForm1* f)
+{
+    SpreadSnapshot s{f->state().Cards, f->state().DeckIndex, {}};
+    for (int k = 1; k <= 4; ++k)
+        s.chooserTexts << f->ComboBox[k]->currentText();
+    return s;
+}
+
+}  // namespace
+
+namespace QTest {
+template <>
+char* toString(const SpreadSnapshot& s)
+{
+    QStringList cards;
+    for (int k = 1; k <= 10; ++k)
+        cards << QString::number(s.cards[k]);
+    return QTest::toString(QStringLiteral("cards %1, deck %2, choosers %3")
+                               .arg(cards.join(QLatin1Char(' ')))
+                               .arg(s.deck)
+                               .arg(s.chooserTexts.join(QStringLiteral(" | "))));
+}
+}  // namespace QTest
+
+class KeysAndChoosersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { windows::RegisterDesignFonts(); }
+
+    // ---- Keys the window takes as commands ----
+
+    void pageKeysOnlyMoveTheFocus_data()
+    {
+        QTest::addColumn<int>("chooser");
+        QTest::addColumn<int>("key");
+        for (int k = 1; k <= 4; ++k) {
+            QTest::addRow("chooser %d, Page Down", k) << k << int(Qt::Key_PageDown);
+            QTest::addRow("chooser %d, Page Up", k) << k << int(Qt::Key_PageUp);
+        }
+    }
+    void pageKeysOnlyMoveTheFocus()
+    {
+        QFETCH(int, chooser);
+        QFETCH(int, key);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(20, 30, 40);
+        windows::Form2->show();
+        f->state().AlreadySaved = true;
+        f->ComboBox[chooser]->setFocus();
+        const SpreadSnapshot before = Snapshot(f);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+        QCOMPARE(QApplication::focusWidget(), f->btOpenen);
+        QCOMPARE(Snapshot(f), before);
+        QVERIFY(f->state().AlreadySaved);
+        QVERIFY(windows::Form2->isVisible());
+    }
+
+    void commandKeysAreNotTypedIntoTheChooser_data()
+    {
+        QTest::addColumn<int>("chooser");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (int k = 1; k <= 4; ++k) {
+            QTest::addRow("chooser %d, keypad plus", k)
+                << k << int(Qt::Key_Plus) << int(Qt::KeypadModifier);
+            QTest::addRow("chooser %d, Space", k) << k << int(Qt::Key_Space) << int(Qt::NoModifier);
+        }
+    }
+    void commandKeysAreNotTypedIntoTheChooser()
+    {
+        QFETCH(int, chooser);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(20, 30, 40);
+        windows::Form2->show();
+        f->state().AlreadySaved = true;
+        f->ComboBox[chooser]->setFocus();
+        f->ComboBox[chooser]->lineEdit()->selectAll();  // as the Tab key leaves it
+        const SpreadSnapshot before = Snapshot(f);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(Snapshot(f), before);
+        QVERIFY2(f->state().AlreadySaved, "the spread counts as changed");
+        QVERIFY2(windows::Form2->isVisible(), "the key counted as a card choice");
+        // The command itself still ran.
+        if (key == Qt::Key_Plus)
+            QVERIFY(!f->state().TenCardMode);
+        else
+            QVERIFY(windows::AboutBox && windows::AboutBox->isVisible());
+    }
+
+    void everyKeypadPlusTogglesWithoutTouchingTheSpread()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(7, 8, 9);
+        windows::Form2->show();
+        f->state().AlreadySaved = true;
+        const SpreadSnapshot before = Snapshot(f);
+        for (int press = 1; press <= 4; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+            QCOMPARE(f->state().TenCardMode, press % 2 == 0);
+        }
+        QCOMPARE(Snapshot(f), before);
+        QVERIFY(f->state().AlreadySaved);
+        QVERIFY(windows::Form2->isVisible());
+    }
+
+    // ---- What the choosers show ----
+
+    void chooserShowsTheStartOfTheChosenItem_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("card");
+        QTest::newRow("typed 48") << QStringLiteral("48") << 0 << 48;
+        QTest::newRow("typed 36") << QStringLiteral("36") << 0 << 36;
+        QTest::newRow("arrow down") << QString() << int(Qt::Key_Down) << 48;
+        QTest::newRow("arrow up") << QString() << int(Qt::Key_Up) << 46;
+    }
+    void chooserShowsTheStartOfTheChosenItem()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, card);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(47, 1, 2);
+        f->ComboBox[2]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);  // back to chooser 1
+        QCOMPARE(QApplication::focusWidget(), f->ComboBox[1]);
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        else
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(f->state().Cards[1], card);
+
+        QLineEdit& edit = *f->ComboBox[1]->lineEdit();
+        QCOMPARE(TextStartX(edit), UnscrolledStartX(edit));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!f->ComboBox[1]->hasFocus());
+        QCOMPARE(TextStartX(edit), UnscrolledStartX(edit));
+    }
+
+    void everyItemFitsItsChooser_data()
+    {
+        QTest::addColumn<int>("deck");
+        for (int deck = 0; deck < catalogue::DeckCount; ++deck)
+            QTest::addRow("%s", qPrintable(catalogue::DeckName(deck))) << deck;
+    }
+    void everyItemFitsItsChooser()
+    {
+        QFETCH(int, deck);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        const QString family = QFontInfo(f->ComboBox[1]->font()).family();
+        if (family != QStringLiteral("Arial") && family != QStringLiteral("Liberation Sans"))
+            QSKIP("neither Arial nor its metric twin Liberation Sans is installed");
+        fx.chooseDeck(deck);
+        for (int k = 1; k <= 3; ++k) {
+            QLineEdit& edit = *f->ComboBox[k]->lineEdit();
+            const int start = UnscrolledStartX(edit);
+            for (int i = 0; i < f->ComboBox[k]->count(); ++i) {
+                f->ComboBox[k]->selectSilently(i);
+                // With the cursor at its end the whole text is in view, and
+                // still from its start.
+                edit.end(false);
+                QVERIFY2(TextStartX(edit) == start,
+                         qPrintable(QStringLiteral("\"%1\" is wider than chooser %2 (%3 pixels)")
+                                        .arg(edit.text())
+                                        .arg(k)
+                                        .arg(edit.fontMetrics().horizontalAdvance(edit.text()))));
+            }
+        }
+    }
+
+    // ---- Typing after a click ----
+
+    void aClickThenTwoDigitsChoosesTheCard_data()
+    {
+        QTest::addColumn<int>("chooser");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("card");
+        QTest::newRow("chooser 1, 27") << 1 << QStringLiteral("27") << 27;
+        QTest::newRow("chooser 2, 05") << 2 << QStringLiteral("05") << 5;
+        QTest::newRow("chooser 3, 52") << 3 << QStringLiteral("52") << 52;
+    }
+    void aClickThenTwoDigitsChoosesTheCard()
+    {
+        QFETCH(int, chooser);
+        QFETCH(QString, typed);
+        QFETCH(int, card);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(11, 12, 13);
+        QLineEdit* edit = f->ComboBox[chooser]->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(edit->width() / 2, edit->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), f->ComboBox[chooser]);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(f->state().Cards[chooser], card);
+        QCOMPARE(f->ComboBox[chooser]->currentIndex(), card - 1);
+    }
+
+    void backspaceTakesBackWhatWasTyped_data()
+    {
+        QTest::addColumn<QStringList>("keys");  // "<" is Backspace
+        QTest::addColumn<int>("card");
+        QTest::newRow("27, back, 8") << QStringList{"2", "7", "<", "8"} << 28;
+        QTest::newRow("27, back twice, 31") << QStringList{"2", "7", "<", "<", "3", "1"} << 31;
+        QTest::newRow("4, back, 09") << QStringList{"4", "<", "0", "9"} << 9;
+    }
+    void backspaceTakesBackWhatWasTyped()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(int, card);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(11, 12, 13);
+        QLineEdit* edit = f->ComboBox[2]->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(10, edit->height() / 2));
+        for (const QString& key : keys) {
+            if (key == QLatin1String("<"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), key);
+        }
+        QCOMPARE(f->state().Cards[2], card);
+        QCOMPARE(f->ComboBox[2]->currentIndex(), card - 1);
+    }
+};
+
+QTEST_MAIN(KeysAndChoosersTest)
+#include "test_keys_and_choosers.moc"

@@ -1,0 +1,287 @@
+// The windows as they meet the screen: the ten-card view on a low screen,
+// every window and dialog inside the screen's free area, and the hints of
+// every window whichever window is active.
+
+#include "MainWindowFixture.h"
+#include "catalogue/CardTables.h"
+#include "windows/CardPictureBox.h"
+#include "windows/TAboutBox.h"
+#include "windows/TForm2.h"
+#include "windows/THelpInfo.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QWheelEvent>
+
+using testing::MainWindowFixture;
+using windows::TForm1;
+
+namespace {
+
+// The free area of the screen for one test; the whole screen afterwards.
+class FreeArea {
+public:
+    explicit FreeArea(const QRect& area) { platform::SetAvailableScreenArea(area); }
+    ~FreeArea() { platform::SetAvailableScreenArea(QRect()); }
+};
+
+// Whether the user sees the whole control inside the main window's view.
+bool WhollyInView(TForm1* f, QWidget* control)
+{
+    const QRect inViewport(control->mapTo(f->viewport(), QPoint(0, 0)), control->size());
+    return f->viewport()->rect().contains(inViewport);
+}
+
+char* Describe(const QRect& r)
+{
+    return QTest::toString(
+        QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()));
+}
+
+// One notch of the mouse wheel, downwards, over a card. A card takes no
+// wheel, so the window system's event goes up to the view; a test event
+// does not travel up, so it is handed to the view directly.
+void TurnTheWheel(TForm1* f, QWidget* card)
+{
+    const QPoint at = card->mapTo(f->viewport(), QPoint(card->width() / 2, card->height() / 2));
+    QWheelEvent wheel(at, f->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->viewport(), &wheel);
+}
+
+// Rests the mouse on a control until its own hint shows.
+bool HintShows(QWidget* control)
+{
+    QToolTip::hideText();
+    QTest::mouseMove(control, QPoint(control->width() / 2, control->height() / 2));
+    QTest::mouseMove(control, QPoint(control->width() / 2 + 1, control->height() / 2));
+    QDeadlineTimer deadline(3000);
+    while (!(QToolTip::isVisible() && QToolTip::text() == control->toolTip()) &&
+           !deadline.hasExpired())
+        QTest::qWait(20);
+    return QToolTip::isVisible() && QToolTip::text() == control->toolTip();
+}
+
+// Marks a coordinate that lies against the far (right or bottom) edge of
+// the free area, frame included.
+constexpr int FarEdge = -1000;
+
+}  // namespace
+
+class WindowsOnScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- The ten-card view on a low screen ----
+
+    void tenCardViewFitsALowScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("free");
+        QTest::newRow("800x600") << QSize(800, 600) << QRect(0, 0, 800, 600);
+        QTest::newRow("640x480") << QSize(640, 480) << QRect(0, 0, 640, 480);
+        QTest::newRow("1024x600, panel above") << QSize(1024, 600) << QRect(0, 27, 1024, 573);
+        QTest::newRow("1280x720, panel below") << QSize(1280, 720) << QRect(0, 0, 1280, 680);
+    }
+    void tenCardViewFitsALowScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QRect, free);
+        FreeArea area(free);
+        MainWindowFixture fx(screen);
+        TForm1* f = fx.form;
+        QCoreApplication::processEvents();
+
+        QVERIFY2(free.contains(f->frameGeometry()), Describe(f->frameGeometry()));
+        QVERIFY(f->verticalScrollBar()->isVisible());
+        QVERIFY(!f->horizontalScrollBar()->isVisible());
+        QCOMPARE(f->viewport()->width(), TForm1::ClientWidth);
+
+        // Tab reaches every control of the lower part and scrolls it into view.
+        for (QWidget* target :
+             {static_cast<QWidget*>(f->btOpenen), static_cast<QWidget*>(f->btBewaren),
+              static_cast<QWidget*>(f->btOrakel), static_cast<QWidget*>(f->btMagic)}) {
+            for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), target);
+            QVERIFY2(WhollyInView(f, target), qPrintable(target->objectName()));
+        }
+
+        // Back at the top, the wheel over a card scrolls the view down to
+        // its end, where "10x > Klembord" is wholly in view.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->ComboBox[1]);
+        QScrollBar* bar = f->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(bar->maximum() > 0);
+        for (int turn = 0; turn < 40 && bar->value() < bar->maximum(); ++turn)
+            TurnTheWheel(f, f->Image[5]);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(WhollyInView(f, f->bt10X));
+        QVERIFY(WhollyInView(f, f->Label[10]));
+    }
+
+    void tenCardViewFitsAgainAfterTheFourCardView()
+    {
+        FreeArea area(QRect(0, 0, 800, 600));
+        MainWindowFixture fx(QSize(800, 600));
+        TForm1* f = fx.form;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(f->height(), TForm1::FourCardHeight);
+        QVERIFY(!f->verticalScrollBar()->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+        QVERIFY2(QRect(0, 0, 800, 600).contains(f->frameGeometry()), Describe(f->frameGeometry()));
+        QVERIFY(f->verticalScrollBar()->isVisible());
+    }
+
+    void tallScreenKeepsTheDesignedWindow()
+    {
+        MainWindowFixture fx(QSize(1366, 768));
+        QCoreApplication::processEvents();
+        QCOMPARE(fx.form->size(), QSize(TForm1::ClientWidth, TForm1::TenCardHeight));
+        QVERIFY(!fx.form->verticalScrollBar()->isVisible());
+    }
+
+    // ---- Every window on the screen ----
+
+    void mainWindowStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("1920x1080: as designed") << QSize(1920, 1080) << QPoint(725, 191);
+        QTest::newRow("696 high: not above the top") << QSize(1024, 696) << QPoint(277, 0);
+        QTest::newRow("400 wide: not left of the edge") << QSize(400, 800) << QPoint(0, 51);
+    }
+    void mainWindowStaysOnTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, topLeft);
+        MainWindowFixture fx(screen);
+        QCOMPARE(fx.form->frameGeometry().topLeft(), topLeft);
+    }
+
+    void sideWindowsOpenOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("free");
+        QTest::addColumn<QPoint>("topLeft");  // (-1, -1): only inside; FarEdge: flush
+        QTest::newRow("Orakel on 1920x1080: as designed")
+            << "oracle" << QSize(1920, 1080) << QRect(0, 0, 1920, 1080) << QPoint(460, 457);
+        QTest::newRow("Orakel on 1366x768")
+            << "oracle" << QSize(1366, 768) << QRect(0, 0, 1366, 768) << QPoint(FarEdge, 457);
+        QTest::newRow("Orakel on 1280x720, panel below")
+            << "oracle" << QSize(1280, 720) << QRect(0, 0, 1280, 690) << QPoint(FarEdge, FarEdge);
+        QTest::newRow("Magic Card on 800x600")
+            << "magic" << QSize(800, 600) << QRect(0, 0, 800, 600) << QPoint(FarEdge, FarEdge);
+        QTest::newRow("Magic Card on 1920x1080: as designed")
+            << "magic" << QSize(1920, 1080) << QRect(0, 0, 1920, 1080) << QPoint(896, 449);
+        QTest::newRow("help of the four-card view on 1366x768")
+            << "help 4K" << QSize(1366, 768) << QRect(0, 0, 1366, 768) << QPoint(-1, -1);
+        QTest::newRow("help of the four-card view, panel above")
+            << "help 4K" << QSize(1366, 768) << QRect(0, 32, 1366, 736) << QPoint(-1, -1);
+        QTest::newRow("help of the ten-card view on 1024x768")
+            << "help" << QSize(1024, 768) << QRect(0, 0, 1024, 768) << QPoint(-1, -1);
+    }
+    void sideWindowsOpenOnTheScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, screen);
+        QFETCH(QRect, free);
+        QFETCH(QPoint, topLeft);
+        FreeArea area(free);
+        MainWindowFixture fx(screen);
+        TForm1* f = fx.form;
+        QWidget* shown = nullptr;
+        if (window == QLatin1String("oracle")) {
+            QTest::mouseClick(f->btOrakel, Qt::LeftButton);
+            shown = windows::Form2;
+        } else if (window == QLatin1String("magic")) {
+            QTest::mouseClick(f->btMagic, Qt::LeftButton);
+            shown = windows::AboutBox;
+        } else if (window == QLatin1String("help 4K")) {
+            QTest::mouseClick(f->btPlusMin, Qt::LeftButton);
+            QTest::mouseClick(f->btHelp1, Qt::LeftButton);
+            shown = windows::HelpInfo;
+        } else {
+            QTest::mouseClick(f->btHelp2, Qt::LeftButton);
+            shown = windows::HelpInfo;
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(shown->isVisible());
+        QVERIFY2(free.contains(shown->frameGeometry()), Describe(shown->frameGeometry()));
+        const QRect frame = shown->frameGeometry();
+        if (topLeft.x() == FarEdge)
+            topLeft.setX(free.right() + 1 - frame.width());
+        if (topLeft.y() == FarEdge)
+            topLeft.setY(free.bottom() + 1 - frame.height());
+        if (topLeft != QPoint(-1, -1))
+            QCOMPARE(frame.topLeft(), topLeft);
+    }
+
+    void helpStillCentredWhereItFits()
+    {
+        MainWindowFixture fx(QSize(1920, 1080));
+        QTest::mouseClick(fx.form->btHelp2, Qt::LeftButton);
+        QCOMPARE(windows::HelpInfo->frameGeometry().center(), fx.form->frameGeometry().center());
+    }
+
+    void dialogsStayOnTheScreen()
+    {
+        FreeArea area(QRect(0, 0, 800, 600));
+        MainWindowFixture fx(QSize(800, 600));
+        QDialog dialog(fx.form);
+        dialog.resize(300, 120);
+        dialog.move(700, 560);
+        dialog.show();
+        QCoreApplication::processEvents();
+        // Moved the least: its frame against the right and bottom edges.
+        QCOMPARE(dialog.frameGeometry().bottomRight(), QPoint(799, 599));
+    }
+
+    // ---- Hints in every window ----
+
+    void cardHintsShowWhileTheMagicCardWindowIsActive()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(1, 14, 27);
+        QTest::mouseClick(f->btMagic, Qt::LeftButton);
+        windows::AboutBox->activateWindow();
+        QApplication::setActiveWindow(windows::AboutBox);
+        QCoreApplication::processEvents();
+        QVERIFY(!f->isActiveWindow());
+        for (int k : {1, 4, 10})
+            QVERIFY2(HintShows(f->Image[k]), qPrintable(QStringLiteral("card %1").arg(k)));
+        QVERIFY(HintShows(f->btGO));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Trek de kaarten!"));
+        QToolTip::hideText();
+    }
+
+    void magicCardHintShowsWhileTheMainWindowIsActive()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseDeck(catalogue::GrandLenormand);
+        QTest::mouseClick(f->btMagic, Qt::LeftButton);
+        // Clear of the main window: the test platform stacks no windows.
+        windows::AboutBox->move(100, 100);
+        f->activateWindow();
+        QApplication::setActiveWindow(f);
+        QCoreApplication::processEvents();
+        QVERIFY(!windows::AboutBox->isActiveWindow());
+        QVERIFY(HintShows(windows::AboutBox->MagicIcon));
+        QString expected = catalogue::LenormandHint(f->state().MagicCard);
+        expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QCOMPARE(QToolTip::text(), expected);
+        QCOMPARE(QToolTip::text().count(QLatin1Char('\n')), 4);
+        QToolTip::hideText();
+    }
+};
+
+QTEST_MAIN(WindowsOnScreenTest)
+#include "test_windows_on_screen.moc"
