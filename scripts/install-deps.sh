@@ -17,6 +17,7 @@ packages=(
   desktop-file-utils appstream      # validation of the menu entry and metainfo
   dpkg-dev file                     # dpkg-shlibdeps and CPack: Depends of the .deb
   qt6-svg-dev                       # packaging/icon-render: PNG icons from the SVG
+  libhyphen-dev hyphen-nl           # tools/picture-painter: Dutch hyphenation of the oracle pages
 )
 missing=()
 for p in "${packages[@]}"; do
