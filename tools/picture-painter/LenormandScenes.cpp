@@ -63,10 +63,6 @@ void Exclamation(QPainter& p, const QRectF& b)
 {
     QuestionStar(p, b, QLatin1Char('!'));
 }
-void Question(QPainter& p, const QRectF& b)
-{
-    QuestionStar(p, b);
-}
 
 // An hourglass: time gone by.
 void Hourglass(QPainter& p, const QRectF& box)

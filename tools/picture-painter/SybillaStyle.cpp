@@ -77,7 +77,7 @@ void PaintVignette(QPainter& p, int suit, int rank)
 }
 
 const QRectF Band(6, 114, Width - 12, 19);
-const QRectF BandText = Band.adjusted(7, 1, -7, -1);
+const QRectF BandText = Band.adjusted(5, 0, -5, 0);
 
 QFont BannerFont(int pixels)
 {
@@ -106,13 +106,20 @@ const QFont& DeckBannerFont()
 }
 
 // The table keeps some titles short for the program's narrow fields; the
-// card face prints them in full where the ribbon has room.
+// card face prints them in full, on two lines of the ribbon when one is too
+// short, in the deck's one letter size.
 QString FaceTitle(const QString& title)
 {
     QString full = title;
     full.replace(QStringLiteral("Pers."), QStringLiteral("Persoon"));
-    return QFontMetricsF(DeckBannerFont()).horizontalAdvance(full) <= BandText.width() ? full
-                                                                                      : title;
+    const QFontMetricsF metrics(DeckBannerFont());
+    if (metrics.horizontalAdvance(full) <= BandText.width())
+        return full;
+    const QStringList words = full.split(QLatin1Char(' '));
+    const bool twoLinesFit = words.size() == 2 && 2 * metrics.height() <= Band.height() + 1 &&
+                             metrics.horizontalAdvance(words[0]) <= BandText.width() &&
+                             metrics.horizontalAdvance(words[1]) <= BandText.width();
+    return twoLinesFit ? words.join(QLatin1Char('\n')) : title;
 }
 
 void PaintRibbon(QPainter& p, int suit, const QString& title)
@@ -146,7 +153,10 @@ void PaintRibbon(QPainter& p, int suit, const QString& title)
     p.save();
     p.setFont(DeckBannerFont());
     p.setPen(QColor(0xFB, 0xF1, 0xD6));
-    p.drawText(BandText, Qt::AlignCenter | Qt::TextSingleLine, FaceTitle(title));
+    const QString shown = FaceTitle(title);
+    // The ribbon's middle bows up a little; two lines follow it.
+    const qreal lift = shown.contains(QLatin1Char('\n')) ? 1.5 : 0;
+    p.drawText(BandText.translated(0, -lift), Qt::AlignCenter, shown);
     p.restore();
 }
 
