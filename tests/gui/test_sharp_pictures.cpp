@@ -75,10 +75,7 @@ class SharpPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theRunHasTheRatioItWasStartedFor()
-    {
-        QCOMPARE(qApp->devicePixelRatio(), ExpectedRatio());
-    }
+    void theRunHasTheRatioItWasStartedFor() { QCOMPARE(qApp->devicePixelRatio(), ExpectedRatio()); }
 
     void spreadShowsThePicturesForTheScreensRatio()
     {

@@ -71,8 +71,8 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("scale");
         const bool all = qEnvironmentVariableIsSet("MORVELIN_ALL_PICTURES");
-        const char* const decks[] = {"Speelkaarten", "Tarot", "Sybilla", "GrandLenormand",
-                                     "Orakel 0", "Orakel 1", "Orakel 2", "Orakel 3"};
+        const char* const decks[] = {"Speelkaarten", "Tarot",    "Sybilla",  "GrandLenormand",
+                                     "Orakel 0",     "Orakel 1", "Orakel 2", "Orakel 3"};
         for (int scale : painter::PictureScales)
             for (int group = 0; group < 8; ++group)
                 for (int card = 1; card <= catalogue::CardCount; ++card) {
@@ -96,9 +96,9 @@ private slots:
         // A repaint with the same library gives the same pixels; a few
         // pixels of rounding are allowed, a changed picture changes many.
         const int differing = DifferingPixels(painted, committed);
-        QVERIFY2(differing <= committed.width() * committed.height() / 1000,
-                 qPrintable(QStringLiteral("%1 pixels differ: run the picture-painter")
-                                .arg(differing)));
+        QVERIFY2(
+            differing <= committed.width() * committed.height() / 1000,
+            qPrintable(QStringLiteral("%1 pixels differ: run the picture-painter").arg(differing)));
     }
 };
 

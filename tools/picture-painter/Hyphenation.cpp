@@ -20,8 +20,8 @@ HyphenDict* Patterns()
     static const std::unique_ptr<HyphenDict, void (*)(HyphenDict*)> dict(
         hnj_hyphen_load(PatternFile), hnj_hyphen_free);
     if (!dict)
-        throw std::runtime_error(std::string("Dutch hyphenation patterns missing: ") +
-                                 PatternFile + " (Debian package hyphen-nl)");
+        throw std::runtime_error(std::string("Dutch hyphenation patterns missing: ") + PatternFile +
+                                 " (Debian package hyphen-nl)");
     return dict.get();
 }
 
@@ -39,9 +39,9 @@ QString HyphenateWord(const QString& word)
     char** rep = nullptr;
     int* pos = nullptr;
     int* cut = nullptr;
-    const int failed = hnj_hyphen_hyphenate2(Patterns(), lower.constData(),
-                                             static_cast<int>(lower.size()), hyphens.data(),
-                                             nullptr, &rep, &pos, &cut);
+    const int failed =
+        hnj_hyphen_hyphenate2(Patterns(), lower.constData(), static_cast<int>(lower.size()),
+                              hyphens.data(), nullptr, &rep, &pos, &cut);
     QString result;
     for (qsizetype i = 0; i < word.size(); ++i) {
         result += word[i];

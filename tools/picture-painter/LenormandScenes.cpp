@@ -200,63 +200,69 @@ const std::array<Scene, 52>& Scenes()
 {
     static const std::array<Scene, 52> scenes = {{
         // Ruiten
-        {Letter, PostHorn},                                         // Berichten
-        {Signpost, nullptr},                                        // Keuze
-        {Door, Suitcase},                                           // Afscheid
+        {Letter, PostHorn},                                           // Berichten
+        {Signpost, nullptr},                                          // Keuze
+        {Door, Suitcase},                                             // Afscheid
         {Person(CourtRole::Boer, Headwear::Bare, Teal, White, Fair),  // Contacten
          Person(CourtRole::Vrouw, Headwear::Bare, Rose, White, Fair)},
-        {Exclamation, Gift},                                        // Verrassing
-        {CoinPile, Purse},                                          // Geld
-        {PostHorn, nullptr},                                        // Snelheid
-        {Scales, nullptr},                                          // Evenwicht
-        {Windmill, Suitcase},                                       // Verandering
-        {WhiteShip, nullptr},                                       // Reis
-        {Person(CourtRole::Boer, Headwear::OfRank, Plum, Ochre, Brown, Mask), nullptr},  // Bijbedoeling
+        {Exclamation, Gift},   // Verrassing
+        {CoinPile, Purse},     // Geld
+        {PostHorn, nullptr},   // Snelheid
+        {Scales, nullptr},     // Evenwicht
+        {Windmill, Suitcase},  // Verandering
+        {WhiteShip, nullptr},  // Reis
+        {Person(CourtRole::Boer, Headwear::OfRank, Plum, Ochre, Brown, Mask),
+         nullptr},  // Bijbedoeling
         {CurtainWindow, Person(CourtRole::Vrouw, Headwear::OfRank, Plum, Ochre, Black)},  // Intrige
-        {Person(CourtRole::Heer, Headwear::Hat, Moss, Black, Grey, Key), nullptr},      // Waarschuwing
+        {Person(CourtRole::Heer, Headwear::Hat, Moss, Black, Grey, Key), nullptr},  // Waarschuwing
         // Klaver
-        {Laurel, nullptr},                                          // Succes
-        {Handshake, nullptr},                                       // Samenwerking
-        {GoldenShip, Windmill},                                     // Onderneming
-        {Anchor, nullptr},                                          // Zekerheid
-        {Person(CourtRole::Heer, Headwear::OfRank, Wine, Ochre, Brown), nullptr},       // Leiderschap
-        {Summit, nullptr},                                          // Uitdaging
-        {Clover, nullptr},                                          // Kansen
-        {Beehive, nullptr},                                         // Werk
-        {RisingSun, WishingStar},                                   // Idealen
-        {Wheat, CoinPile},                                          // Voorspoed
+        {Laurel, nullptr},                                                         // Succes
+        {Handshake, nullptr},                                                      // Samenwerking
+        {GoldenShip, Windmill},                                                    // Onderneming
+        {Anchor, nullptr},                                                         // Zekerheid
+        {Person(CourtRole::Heer, Headwear::OfRank, Wine, Ochre, Brown), nullptr},  // Leiderschap
+        {Summit, nullptr},                                                         // Uitdaging
+        {Clover, nullptr},                                                         // Kansen
+        {Beehive, nullptr},                                                        // Werk
+        {RisingSun, WishingStar},                                                  // Idealen
+        {Wheat, CoinPile},                                                         // Voorspoed
         {Person(CourtRole::Boer, Headwear::Hat, Moss, Brown, Brown, Wand), GoldenShip},  // Avontuur
         {Person(CourtRole::Vrouw, Headwear::Bare, Teal, White, Brown, Wheat), nullptr},  // Steun
-        {Person(CourtRole::Heer, Headwear::OfRank, Navy, Ochre, Grey, Sword), nullptr},  // Beschermer
+        {Person(CourtRole::Heer, Headwear::OfRank, Navy, Ochre, Grey, Sword),
+         nullptr},  // Beschermer
         // Harten
-        {House, PlainHeart},                                        // Familie
+        {House, PlainHeart},                                                             // Familie
         {[](QPainter& p, const QRectF& b) { Heart(p, b, HeartKind::Arrow); }, nullptr},  // Liefde
-        {Goblet, [](QPainter& p, const QRectF& b) { Bouquet(p, b, Rose); }},                                         // Vreugde
+        {Goblet, [](QPainter& p, const QRectF& b) { Bouquet(p, b, Rose); }},             // Vreugde
         {Person(CourtRole::Vrouw, Headwear::Bonnet, Wine, White, Brown, House), nullptr},  // Thuis
         {[](QPainter& p, const QRectF& b) { Bouquet(p, b, QColor(0x9A, 0x84, 0x70)); },
-         Tears},                                                    // Teleurstelling
-        {Hourglass, Letter},                                        // Verleden
-        {MoonAndStars, nullptr},                                    // Dromen
-        {[](QPainter& p, const QRectF& b) { Heart(p, b, HeartKind::Flaming); }, nullptr},  // Hartstocht
-        {WishingStar, nullptr},                                     // Wensvervulling
-        {Rings, Church},                                            // Huwelijk
-        {Person(CourtRole::Boer, Headwear::OfRank, Wine, Ochre, Fair, PlainHeart), nullptr},  // Verliefdheid
+         Tears},                  // Teleurstelling
+        {Hourglass, Letter},      // Verleden
+        {MoonAndStars, nullptr},  // Dromen
+        {[](QPainter& p, const QRectF& b) { Heart(p, b, HeartKind::Flaming); },
+         nullptr},               // Hartstocht
+        {WishingStar, nullptr},  // Wensvervulling
+        {Rings, Church},         // Huwelijk
+        {Person(CourtRole::Boer, Headwear::OfRank, Wine, Ochre, Fair, PlainHeart),
+         nullptr},  // Verliefdheid
         {Person(CourtRole::Vrouw, Headwear::Bare, Navy, White, Fair, Tears), nullptr},  // Mededogen
         {Person(CourtRole::Heer, Headwear::Bare, Plum, Ochre, Grey), Candle},           // Wijsheid
         // Schoppen
-        {Wheel, Wheat},                                             // Karma
-        {CrossedSwords, nullptr},                                   // Tweestrijd
+        {Wheel, Wheat},            // Karma
+        {CrossedSwords, nullptr},  // Tweestrijd
         {[](QPainter& p, const QRectF& b) { Heart(p, b, HeartKind::Broken); }, Dagger},  // Verdriet
-        {FullSun, nullptr},                                         // Herstel
-        {Grave, nullptr},                                           // Verlies
-        {Flask, nullptr},                                           // Zorgvuldigheid
-        {WoodenHorse, nullptr},                                     // List
-        {BarredWindow, nullptr},                                    // Beperking
-        {Candle, StormCloud},                                       // Zorgen
-        {Chest, nullptr},                                           // Plicht
-        {Person(CourtRole::Boer, Headwear::Hat, Black, Wine, Black, Dagger), Snake},    // Tegenstander
-        {Person(CourtRole::Vrouw, Headwear::WidowsVeil, Black, Grey, Brown), nullptr},  // Eenzaamheid
-        {Person(CourtRole::Heer, Headwear::OfRank, Black, White, Grey), Scales},        // Verantwoording
+        {FullSun, nullptr},                                                              // Herstel
+        {Grave, nullptr},                                                                // Verlies
+        {Flask, nullptr},         // Zorgvuldigheid
+        {WoodenHorse, nullptr},   // List
+        {BarredWindow, nullptr},  // Beperking
+        {Candle, StormCloud},     // Zorgen
+        {Chest, nullptr},         // Plicht
+        {Person(CourtRole::Boer, Headwear::Hat, Black, Wine, Black, Dagger),
+         Snake},  // Tegenstander
+        {Person(CourtRole::Vrouw, Headwear::WidowsVeil, Black, Grey, Brown),
+         nullptr},                                                                // Eenzaamheid
+        {Person(CourtRole::Heer, Headwear::OfRank, Black, White, Grey), Scales},  // Verantwoording
     }};
     return scenes;
 }
@@ -276,8 +282,8 @@ void DrawLenormandScene(QPainter& p, const QRectF& box, int card)
         // The main picture a little left of the middle, the second one
         // smaller at its right foot.
         const qreal side = qMin(box.width(), box.height()) - 4;
-        scene.main(p, QRectF(box.center().x() - side * 0.72, box.center().y() - side / 2, side,
-                             side));
+        scene.main(p,
+                   QRectF(box.center().x() - side * 0.72, box.center().y() - side / 2, side, side));
         const qreal small = side * 0.6;
         scene.second(p, QRectF(box.right() - small - 2, box.bottom() - small - 1, small, small));
     }

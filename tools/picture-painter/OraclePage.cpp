@@ -7,8 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace painter {

@@ -96,9 +96,9 @@ const QFont& DeckBannerFont()
     static const QFont font = [] {
         int pixels = 12;
         for (int card = 1; card <= catalogue::CardCount; ++card)
-            while (pixels > 7 &&
-                   QFontMetricsF(BannerFont(pixels))
-                           .horizontalAdvance(catalogue::PlayingCardKeyword(card)) > BandText.width())
+            while (pixels > 7 && QFontMetricsF(BannerFont(pixels))
+                                         .horizontalAdvance(catalogue::PlayingCardKeyword(card)) >
+                                     BandText.width())
                 --pixels;
         return BannerFont(pixels);
     }();

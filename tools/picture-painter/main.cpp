@@ -157,8 +157,8 @@ int main(int argc, char** argv)
             }
         }
     std::printf("picture-painter: %d pictures %s %s and %s (cards %.1f KB average", written,
-                write ? "in" : "painted, none written to", qPrintable(outDir),
-                qPrintable(outDir2x), cardBytes / 1024.0 / 208);
+                write ? "in" : "painted, none written to", qPrintable(outDir), qPrintable(outDir2x),
+                cardBytes / 1024.0 / 208);
     if (oracleComplete)
         std::printf(", oracle pages %.1f KB average", oracleBytes / 1024.0 / 208);
     std::printf(")\n");
@@ -175,9 +175,10 @@ int main(int argc, char** argv)
                 items.push_back({QString::number(picture), catalogue::DecodeJpeg(found->second)});
         }
         if (!oracleComplete && last >= catalogue::FirstOraclePicture)
-            items.push_back({QStringLiteral("voorbeeld"),
-                             catalogue::DecodeJpeg(painter::EncodeJpeg(
-                                 painter::PaintOraclePage(StandInEntry(), 1), painter::JpegQuality))});
+            items.push_back(
+                {QStringLiteral("voorbeeld"),
+                 catalogue::DecodeJpeg(painter::EncodeJpeg(
+                     painter::PaintOraclePage(StandInEntry(), 1), painter::JpegQuality))});
         const QImage image = painter::MakeContactSheet(items, parser.value(columns).toInt(),
                                                        parser.value(scale).toInt());
         if (image.isNull() || !image.save(parser.value(sheet), "PNG")) {
