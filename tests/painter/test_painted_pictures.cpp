@@ -3,7 +3,8 @@
 // without running the painter leaves a picture that no longer matches, and
 // fails here. Pictures of every deck and the oracle pages are repainted at
 // both sizes and compared with the built-in files, decoded, with a small
-// tolerance for a JPEG library that rounds a little differently.
+// tolerance for a JPEG library that rounds a little differently. All 832
+// take a few seconds.
 
 #include "Pictures.h"
 
@@ -14,10 +15,6 @@
 #include <QTest>
 
 namespace {
-
-// Every picture is repainted when MORVELIN_ALL_PICTURES is set; otherwise
-// every Step-th one of each deck, with a different start per deck and size.
-constexpr int Step = 3;
 
 QImage Committed(int number, int scale)
 {
@@ -70,17 +67,13 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("scale");
-        const bool all = qEnvironmentVariableIsSet("MORVELIN_ALL_PICTURES");
         const char* const decks[] = {"Speelkaarten", "Tarot",    "Sybilla",  "GrandLenormand",
                                      "Orakel 0",     "Orakel 1", "Orakel 2", "Orakel 3"};
         for (int scale : painter::PictureScales)
             for (int group = 0; group < 8; ++group)
-                for (int card = 1; card <= catalogue::CardCount; ++card) {
-                    if (!all && (card + group + scale) % Step != 0)
-                        continue;
-                    const int number = group * catalogue::CardCount + card;
-                    QTest::addRow("%s %d, %dx", decks[group], card, scale) << number << scale;
-                }
+                for (int card = 1; card <= catalogue::CardCount; ++card)
+                    QTest::addRow("%s %d, %dx", decks[group], card, scale)
+                        << group * catalogue::CardCount + card << scale;
     }
 
     void committedPictureIsWhatThePainterPaints()
