@@ -25,12 +25,12 @@ QImage Committed(int number, int scale)
     return catalogue::DecodeJpeg(file.readAll());
 }
 
-const std::vector<painter::OracleTable>& OracleTables()
+const std::vector<catalogue::OracleTable>& OracleTables()
 {
-    static const std::vector<painter::OracleTable> tables = [] {
-        std::vector<painter::OracleTable> loaded;
+    static const std::vector<catalogue::OracleTable> tables = [] {
+        std::vector<catalogue::OracleTable> loaded;
         for (int t = 0; t < 4; ++t)
-            if (auto table = painter::LoadOracleTable(
+            if (auto table = catalogue::LoadOracleTable(
                     QStringLiteral(MORVELIN_SOURCE_DIR "/resources/oracle"), t))
                 loaded.push_back(std::move(*table));
         return loaded;

@@ -35,7 +35,8 @@ QImage PaintPicture(int number, int scale, const std::vector<catalogue::OracleTa
     }
 }
 
-QByteArray PaintPictureJpeg(int number, int scale, const std::vector<catalogue::OracleTable>& oracle)
+QByteArray PaintPictureJpeg(int number, int scale,
+                            const std::vector<catalogue::OracleTable>& oracle)
 {
     const QImage image = PaintPicture(number, scale, oracle);
     return image.isNull() ? QByteArray() : EncodeJpeg(image, JpegQuality);

@@ -22,6 +22,7 @@ constexpr int PictureScales[] = {1, 2};
 QImage PaintPicture(int number, int scale, const std::vector<catalogue::OracleTable>& oracle);
 
 // The picture as the JPEG the program carries.
-QByteArray PaintPictureJpeg(int number, int scale, const std::vector<catalogue::OracleTable>& oracle);
+QByteArray PaintPictureJpeg(int number, int scale,
+                            const std::vector<catalogue::OracleTable>& oracle);
 
 }  // namespace painter

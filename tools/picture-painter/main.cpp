@@ -23,8 +23,8 @@
 #include "ContactSheet.h"
 #include "DrawKit.h"
 #include "OraclePage.h"
-#include "catalogue/OracleText.h"
 #include "Pictures.h"
+#include "catalogue/OracleText.h"
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
