@@ -7,6 +7,9 @@
 // - the plain Qt way: QImage::fromData with Qt's own JPEG plugin.
 // The ratios are printed at the end of the run; LoadCardPicture should stay
 // within 1.2 times the floor.
+// The same for a screen with a device pixel ratio of 2: the 208 double-size
+// copies through catalogue::LoadPictureForRatio against TurboJPEG on the
+// same bytes.
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
@@ -16,6 +19,7 @@
 #include <turbojpeg.h>
 #include <QCoreApplication>
 #include <QImage>
+#include <QResource>
 
 #include <cstdio>
 #include <map>
@@ -40,21 +44,31 @@ public:
     void Error(const QString&) override { ++shown; }
 };
 
+// The double-size copy's bytes inside the program, without a copy.
+QByteArrayView DoubleSizeBytes(int number)
+{
+    const QResource resource(catalogue::DoubleSizePicturePath(number));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size());
+}
+
 bool AllPicturesPresent()
 {
     for (int number = 1; number <= CardPictures; ++number)
-        if (catalogue::PictureBytes(number).isEmpty())
+        if (catalogue::PictureBytes(number).isEmpty() || DoubleSizeBytes(number).isEmpty())
             return false;
     return true;
 }
 
-void BM_TurboJpegDecompress(benchmark::State& state)
+// TurboJPEG on the card pictures at size `scale` (1 or 2).
+void TurboJpegDecompress(benchmark::State& state, int scale)
 {
     tjhandle handle = tjInitDecompress();
-    std::vector<unsigned char> pixels(96 * 4 * catalogue::PictureHeight);
+    std::vector<unsigned char> pixels(96 * 4 * catalogue::PictureHeight * scale * scale);
     std::vector<QByteArrayView> files;
     for (int number = 1; number <= CardPictures; ++number)
-        files.push_back(catalogue::PictureBytes(number));
+        files.push_back(scale == 1 ? catalogue::PictureBytes(number) : DoubleSizeBytes(number));
     for (auto _ : state) {
         for (QByteArrayView jpeg : files) {
             auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.data());
@@ -73,7 +87,18 @@ void BM_TurboJpegDecompress(benchmark::State& state)
     tjDestroy(handle);
     state.SetItemsProcessed(state.iterations() * CardPictures);
 }
+
+void BM_TurboJpegDecompress(benchmark::State& state)
+{
+    TurboJpegDecompress(state, 1);
+}
 BENCHMARK(BM_TurboJpegDecompress)->Unit(benchmark::kMillisecond);
+
+void BM_TurboJpegDecompressDoubleSize(benchmark::State& state)
+{
+    TurboJpegDecompress(state, 2);
+}
+BENCHMARK(BM_TurboJpegDecompressDoubleSize)->Unit(benchmark::kMillisecond);
 
 void BM_LoadCardPicture(benchmark::State& state)
 {
@@ -92,6 +117,22 @@ void BM_LoadCardPicture(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * CardPictures);
 }
 BENCHMARK(BM_LoadCardPicture)->Unit(benchmark::kMillisecond);
+
+void BM_LoadPictureForRatio2(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (int number = 1; number <= CardPictures; ++number) {
+            const QImage image = catalogue::LoadPictureForRatio(number, 2.0);
+            if (image.devicePixelRatio() != 2.0) {
+                state.SkipWithError("a double-size picture was missing");
+                break;
+            }
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * CardPictures);
+}
+BENCHMARK(BM_LoadPictureForRatio2)->Unit(benchmark::kMillisecond);
 
 void BM_QImageFromData(benchmark::State& state)
 {
@@ -156,6 +197,10 @@ int main(int argc, char** argv)
                "BM_TurboJpegDecompress");
     PrintRatio(reporter, "LoadCardPicture vs QImage::fromData", "BM_LoadCardPicture",
                "BM_QImageFromData");
+    PrintRatio(reporter, "LoadPictureForRatio(2) vs TurboJPEG 2x", "BM_LoadPictureForRatio2",
+               "BM_TurboJpegDecompressDoubleSize");
+    PrintRatio(reporter, "double-size vs single-size decode", "BM_LoadPictureForRatio2",
+               "BM_LoadCardPicture");
     benchmark::Shutdown();
     return 0;
 }

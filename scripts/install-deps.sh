@@ -18,6 +18,7 @@ packages=(
   dpkg-dev file                     # dpkg-shlibdeps and CPack: Depends of the .deb
   qt6-svg-dev                       # packaging/icon-render: PNG icons from the SVG
   poppler-utils                     # tests read the printed PDF back (pdftotext, pdfinfo)
+  libhyphen-dev hyphen-nl           # tools/picture-painter: Dutch hyphenation of the oracle pages
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -75,9 +75,19 @@ QImage LoadPicture(int number)
     return DecodeJpeg(PictureBytes(number));
 }
 
+namespace {
+int doubleSizeDecodes = 0;
+}  // namespace
+
+int DoubleSizeDecodeCount()
+{
+    return doubleSizeDecodes;
+}
+
 QImage LoadPictureForRatio(int number, qreal ratio)
 {
     if (ratio > 1.0) {
+        ++doubleSizeDecodes;
         QImage sharp = DecodeJpeg(ResourceBytes(DoubleSizePicturePath(number)));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
@@ -87,9 +97,9 @@ QImage LoadPictureForRatio(int number, qreal ratio)
     return LoadPicture(number);
 }
 
-QImage LoadCardPicture(int card, int pictureOffset)
+QImage LoadCardPicture(int card, int pictureOffset, qreal ratio)
 {
-    QImage image = LoadPicture(card + pictureOffset);
+    QImage image = LoadPictureForRatio(card + pictureOffset, ratio);
     if (image.isNull())
         platform::dialogs().Information(QStringLiteral("Deze Kaart Bestaat Niet!"));
     return image;

@@ -34,9 +34,15 @@ QString DoubleSizePicturePath(int number);
 // no double-size copy exists.
 QImage LoadPictureForRatio(int number, qreal ratio);
 
-// The picture of card `card` in the deck whose offset is `pictureOffset`.
+// How many double-size copies LoadPictureForRatio has decoded in this run.
+// On a screen with a ratio of 1 it stays 0: the start-up decodes only what
+// it shows.
+int DoubleSizeDecodeCount();
+
+// The picture of card `card` in the deck whose offset is `pictureOffset`,
+// for a window whose device pixel ratio is `ratio` (see LoadPictureForRatio).
 // When it is missing or damaged the information box "Deze Kaart Bestaat
 // Niet!" is shown and a null image returned.
-QImage LoadCardPicture(int card, int pictureOffset);
+QImage LoadCardPicture(int card, int pictureOffset, qreal ratio = 1.0);
 
 }  // namespace catalogue

@@ -17,11 +17,14 @@ CardPictureBox::CardPictureBox(QWidget* parent) : QLabel(parent)
 void CardPictureBox::showCard(int card, int pictureOffset)
 {
     const int number = card + pictureOffset;
-    if (number == pictureNumber_)
+    const qreal ratio = devicePixelRatioF();
+    if (number == pictureNumber_ && ratio == pictureRatio_)
         return;
-    setPicture(catalogue::LoadCardPicture(card, pictureOffset));
-    if (!picture_.isNull())
+    setPicture(catalogue::LoadCardPicture(card, pictureOffset, ratio));
+    if (!picture_.isNull()) {
         pictureNumber_ = number;
+        pictureRatio_ = ratio;
+    }
 }
 
 void CardPictureBox::setPicture(const QImage& image)

@@ -17,9 +17,11 @@ public:
     void setPicture(const QImage& image);
     const QImage& picture() const { return picture_; }
 
-    // Shows the picture of a card in the deck with this picture offset. A
-    // picture already on show is not decoded again: a deck switch or a
-    // reopened spread re-shows mostly the same pictures.
+    // Shows the picture of a card in the deck with this picture offset, the
+    // double-size copy when the box is on a screen with a device pixel ratio
+    // above 1 (same logical size and place). A picture already on show is
+    // not decoded again: a deck switch or a reopened spread re-shows mostly
+    // the same pictures.
     void showCard(int card, int pictureOffset);
     // The picture number on show; 0 when empty or set from an image.
     int pictureNumber() const { return pictureNumber_; }
@@ -33,6 +35,7 @@ public:
 private:
     QImage picture_;
     int pictureNumber_ = 0;
+    qreal pictureRatio_ = 1.0;  // the device pixel ratio it was loaded for
     QString hint_;
 };
 

@@ -158,9 +158,9 @@ void TForm2::btBackClick()
     close();
 }
 
-QImage TForm2::LoadOraclePicture(int number)
+QImage TForm2::LoadOraclePicture(int number, qreal ratio)
 {
-    QImage image = catalogue::LoadPicture(number);
+    QImage image = catalogue::LoadPictureForRatio(number, ratio);
     if (image.isNull())
         platform::dialogs().Information(QStringLiteral("Dit Bestaat Niet!"));
     return image;
@@ -168,7 +168,7 @@ QImage TForm2::LoadOraclePicture(int number)
 
 void TForm2::ShowEntry(OraclePictureBox* box, int number)
 {
-    box->setPicture(LoadOraclePicture(number), number);
+    box->setPicture(LoadOraclePicture(number, box->devicePixelRatioF()), number);
 }
 
 }  // namespace windows

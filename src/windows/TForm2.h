@@ -48,9 +48,10 @@ public:
     void btResultClick();
     void btBackClick();
 
-    // Picture n of the program, decoded; when it is missing or damaged the
+    // Picture n of the program, decoded for a screen with this device pixel
+    // ratio (the double-size copy above 1); when it is missing or damaged the
     // user is told "Dit Bestaat Niet!" and a null image comes back.
-    static QImage LoadOraclePicture(int number);
+    static QImage LoadOraclePicture(int number, qreal ratio = 1.0);
 
     GradientPanel* GradientPanel1 = nullptr;
     OraclePictureBox* Image1 = nullptr;

@@ -32,8 +32,12 @@ void ShowPictureInBox(QLabel& box, const QImage& image)
         return;
     }
     QPixmap pixmap = QPixmap::fromImage(image);
-    if (pixmap.width() > box.width() || pixmap.height() > box.height())
-        pixmap = pixmap.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSizeF shown = pixmap.deviceIndependentSize();
+    if (shown.width() > box.width() || shown.height() > box.height()) {
+        const qreal ratio = pixmap.devicePixelRatio();
+        pixmap = pixmap.scaled(box.size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(ratio);
+    }
     box.setPixmap(pixmap);
 }
 

@@ -19,7 +19,9 @@ void SetUpSideWindow(QWidget& window, const char* objectName, const QString& tit
                      int clientHeight, const QFont& baseFont);
 
 // Shows the image centred in the box, scaled down in proportion only when
-// it is larger than the box; a null image empties the box.
+// it is larger than the box; a null image empties the box. The image's
+// device pixel ratio is kept: a double-size picture with a ratio of 2 takes
+// the place of the single one, drawn with all of its pixels.
 void ShowPictureInBox(QLabel& box, const QImage& image);
 
 }  // namespace windows

@@ -8,6 +8,7 @@
 #include "FakeDialogs.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QSet>
 #include <QTest>
 
@@ -178,6 +179,49 @@ private slots:
         QVERIFY(catalogue::DecodeJpeg(catalogue::PictureBytes(1).toByteArray().left(900)).isNull());
         const QImage image = catalogue::DecodeJpeg(catalogue::PictureBytes(1));
         QCOMPARE(image.size(), QSize(92, 147));
+    }
+
+    // Every picture has its double-size copy: twice the width and height,
+    // a baseline JPEG like the single one, and a picture of its own.
+    void everyPictureHasADoubleSizeCopy()
+    {
+        QSet<QByteArray> seen;
+        for (int number = 1; number <= catalogue::LastPicture; ++number) {
+            const QByteArray where = QByteArray::number(number) + ".jpg";
+            QFile file(catalogue::DoubleSizePicturePath(number));
+            QVERIFY2(file.open(QIODevice::ReadOnly), where + " has no double-size copy");
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(FrameType(bytes) == 0xC0, where + " (double size) is not a baseline JPEG");
+            const QImage sharp = catalogue::DecodeJpeg(bytes);
+            QCOMPARE(sharp.size(), catalogue::LoadPicture(number).size() * 2);
+            QVERIFY2(!seen.contains(Digest(bytes)), where + " (double size) repeats a picture");
+            seen.insert(Digest(bytes));
+        }
+    }
+
+    void ratioChoosesTheCopy_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<qreal>("pictureRatio");
+        QTest::newRow("1") << 1.0 << 1.0;
+        QTest::newRow("1.25") << 1.25 << 2.0;
+        QTest::newRow("2") << 2.0 << 2.0;
+        QTest::newRow("3") << 3.0 << 2.0;
+    }
+
+    void ratioChoosesTheCopy()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(qreal, pictureRatio);
+        const int decodesBefore = catalogue::DoubleSizeDecodeCount();
+        const QImage image = catalogue::LoadPictureForRatio(160, ratio);
+        QCOMPARE(image.devicePixelRatio(), pictureRatio);
+        // The same logical size at every ratio: the window's layout stays.
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(96, 147));
+        QCOMPARE(catalogue::DoubleSizeDecodeCount() - decodesBefore, pictureRatio > 1 ? 1 : 0);
+        testing::FakeDialogs dialogs;
+        QCOMPARE(catalogue::LoadCardPicture(4, 156, ratio), image);
+        QVERIFY(dialogs.informations.isEmpty());
     }
 };
 

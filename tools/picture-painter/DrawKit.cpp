@@ -45,9 +45,29 @@ void DrawFittedText(QPainter& p, const QRectF& box, const QString& text, const Q
     p.restore();
 }
 
+namespace {
+int paintScale = 1;
+}  // namespace
+
+int PaintScale()
+{
+    return paintScale;
+}
+
+ScopedPaintScale::ScopedPaintScale(int scale) : previous_(paintScale)
+{
+    paintScale = scale;
+}
+
+ScopedPaintScale::~ScopedPaintScale()
+{
+    paintScale = previous_;
+}
+
 QImage NewCanvas(int width, int height, const QColor& background)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * paintScale, height * paintScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(paintScale);
     image.fill(background);
     return image;
 }

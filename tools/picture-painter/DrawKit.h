@@ -31,7 +31,24 @@ void DrawFittedText(QPainter& p, const QRectF& box, const QString& text, const Q
                     qreal maxPixels, const QColor& colour, int weight = QFont::Normal,
                     bool italic = false);
 
-// A canvas of the given size filled with `background`, ready for painting.
+// Every picture is laid out in the pixels of its single-size copy. While a
+// ScopedPaintScale of 2 is alive, a canvas has twice the pixels in each
+// direction and a device pixel ratio of 2, so the same drawing code paints
+// the double-size copy with finer lines and letters instead of an enlargement.
+int PaintScale();
+class ScopedPaintScale {
+public:
+    explicit ScopedPaintScale(int scale);
+    ~ScopedPaintScale();
+    ScopedPaintScale(const ScopedPaintScale&) = delete;
+    ScopedPaintScale& operator=(const ScopedPaintScale&) = delete;
+
+private:
+    int previous_;
+};
+
+// A canvas of the given size (in single-size pixels, see PaintScale) filled
+// with `background`, ready for painting.
 QImage NewCanvas(int width, int height, const QColor& background);
 
 // Starts a painter with antialiasing for shapes and text.

@@ -706,12 +706,10 @@ void Sun(QPainter& p, const QRectF& box, bool rising)
         hill.closeSubpath();
         p.drawPath(hill);
     } else {
-        p.setPen(u.pen(2.4));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(u.at(38, 44), QSizeF(u.len(24), u.len(16))), 200 * 16, 140 * 16);
-        p.setBrush(Line());
-        p.drawEllipse(u.at(42, 44), u.len(2), u.len(2));
-        p.drawEllipse(u.at(58, 44), u.len(2), u.len(2));
+        // An engraver's sun: a bright core in a ring, no face.
+        p.setPen(u.pen(1.4, QColor(0xC8, 0x88, 0x18)));
+        p.setBrush(QColor(0xFF, 0xF0, 0xA8));
+        p.drawEllipse(centre, u.len(16), u.len(16));
     }
     p.restore();
 }

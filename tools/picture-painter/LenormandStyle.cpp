@@ -1,10 +1,13 @@
-// GrandLenormand: a small playing card set into the top of the card, the
-// card's symbol below it (a sign of the zodiac, the Argonauts' ship of the
+// GrandLenormand: a small playing card set into the top of the card, below
+// it the card's own picture of what its large figure means, with the symbol
+// its scene belongs to (a sign of the zodiac, the Argonauts' ship of the
 // Golden Fleece, the wooden horse of Troy, the alchemists' stone of the
-// Marriage, the star of the Unexpected) and its keyword at the foot.
+// Marriage, the star of the Unexpected) as a small mark in the corner and
+// named under the picture, and its keyword at the foot.
 #include "Decks.h"
 #include "DrawKit.h"
 #include "Emblems.h"
+#include "LenormandScenes.h"
 #include "SuitShapes.h"
 
 #include "catalogue/CardNumber.h"
@@ -104,28 +107,15 @@ void PaintInsetCard(QPainter& p, int suit, int rank)
     DrawSuit(p, suit, QPointF(Inset.center().x() + 2, Inset.bottom() - 13), 18);
 }
 
-void PaintSymbol(QPainter& p, const Symbol& symbol, int suit, int rank)
+// The symbol, small, in the corner of the picture.
+void PaintSymbolMark(QPainter& p, const Symbol& symbol, const QRectF& box)
 {
-    QLinearGradient sky(Picture.topLeft(), Picture.bottomLeft());
-    const QColor colour = PanelColour(symbol.kind);
-    sky.setColorAt(0, colour.lighter(108));
-    sky.setColorAt(1, colour.darker(108));
-    p.save();
-    QPainterPath panel;
-    panel.addRoundedRect(Picture, 4, 4);
-    p.fillPath(panel, sky);
-    p.setClipPath(panel);
-    const qreal side = 50;
-    const QRectF box(Picture.center().x() - side / 2, Picture.top() + 3, side, side);
     switch (symbol.kind) {
         case SymbolKind::Zodiac:
             emblem::Zodiac(p, box, symbol.sign);
             break;
         case SymbolKind::Troy:
-            if (rank >= 11)
-                emblem::Helmet(p, box);
-            else
-                emblem::WoodenHorse(p, box);
+            emblem::WoodenHorse(p, box);
             break;
         case SymbolKind::Fleece:
             emblem::Ship(p, box, QColor(0xEC, 0xC0, 0x40));
@@ -137,9 +127,24 @@ void PaintSymbol(QPainter& p, const Symbol& symbol, int suit, int rank)
             emblem::QuestionStar(p, box);
             break;
         default:
-            emblem::Bouquet(p, box, SuitColour(suit));
             break;
     }
+}
+
+void PaintSymbol(QPainter& p, const Symbol& symbol, int card)
+{
+    QLinearGradient sky(Picture.topLeft(), Picture.bottomLeft());
+    const QColor colour = PanelColour(symbol.kind);
+    sky.setColorAt(0, colour.lighter(108));
+    sky.setColorAt(1, colour.darker(108));
+    p.save();
+    QPainterPath panel;
+    panel.addRoundedRect(Picture, 4, 4);
+    p.fillPath(panel, sky);
+    p.setClipPath(panel);
+    DrawLenormandScene(p, QRectF(Picture.left() + 2, Picture.top() + 2, Picture.width() - 4, 51),
+                       card);
+    PaintSymbolMark(p, symbol, QRectF(Picture.right() - 16, Picture.top() + 2, 14, 14));
     p.restore();
     p.setPen(QPen(Border, 1));
     p.setBrush(Qt::NoBrush);
@@ -174,7 +179,7 @@ QImage PaintLenormandCard(int card)
     for (qreal x : {17.0, Width - 17.0})
         DrawSuit(p, suit, QPointF(x, 27), 11, false, Mix(SuitColour(suit), Card, 0.45));
     PaintInsetCard(p, suit, rank);
-    PaintSymbol(p, SymbolOf(card), suit, rank);
+    PaintSymbol(p, SymbolOf(card), card);
     PaintCaption(p, catalogue::LenormandKeyword(card));
 
     p.setPen(QPen(Border, 1));

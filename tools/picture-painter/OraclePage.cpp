@@ -1,12 +1,14 @@
 #include "OraclePage.h"
 
 #include "DrawKit.h"
+#include "Hyphenation.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace painter {
@@ -121,29 +123,63 @@ void PaintOrnament(QPainter& p, qreal y)
     p.drawPath(lozenge);
 }
 
-// Lays the body out justified, its first line indented, at the largest size
-// that fits `box`.
+// The widest extra room that justification puts into one word space of a
+// line, in ems of the body's letter; the last line of the paragraph is set
+// unjustified and does not count.
+qreal WidestJustifiedGap(const QTextDocument& doc, qreal pixels)
+{
+    qreal widest = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            int spaces = 0;
+            for (int c = line.textStart(); c < line.textStart() + line.textLength(); ++c)
+                spaces += text[c] == QLatin1Char(' ');
+            // A line that ends in a space has one space fewer to stretch.
+            if (spaces > 0 && text[line.textStart() + line.textLength() - 1] == QLatin1Char(' '))
+                --spaces;
+            if (spaces > 0)
+                widest = qMax(widest, (line.width() - line.naturalTextWidth()) / spaces / pixels);
+        }
+    }
+    return widest;
+}
+
+// Beyond this, a justified line shows rivers of white; such a page is set
+// ragged-right instead.
+constexpr qreal WidestGoodGap = 0.45;
+
+// Lays the body out justified and hyphenated, its first line indented, at
+// the largest size that fits `box`.
 std::unique_ptr<QTextDocument> LayOutBody(const QString& body, const QRectF& box)
 {
+    const QString hyphenated = HyphenateDutch(body);
     for (int pixels = 14; pixels >= 7; --pixels) {
-        auto doc = std::make_unique<QTextDocument>();
-        QFont font(QString::fromLatin1(SerifFamily));
-        font.setPixelSize(pixels);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        doc->setDefaultFont(font);
-        doc->setDocumentMargin(0);
-        doc->setTextWidth(box.width());
-        QTextCursor cursor(doc.get());
-        QTextBlockFormat format;
-        format.setAlignment(Qt::AlignJustify);
-        format.setTextIndent(pixels * 1.2);
-        format.setLineHeight(pixels >= 11 ? 108 : 104, QTextBlockFormat::ProportionalHeight);
-        QTextCharFormat chars;
-        chars.setForeground(Ink);
-        cursor.setBlockFormat(format);
-        cursor.insertText(body, chars);
-        if (doc->documentLayout()->documentSize().height() <= box.height())
+        for (const Qt::Alignment alignment : {Qt::AlignJustify, Qt::AlignLeft}) {
+            auto doc = std::make_unique<QTextDocument>();
+            QFont font(QString::fromLatin1(SerifFamily));
+            font.setPixelSize(pixels);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            doc->setDefaultFont(font);
+            doc->setDocumentMargin(0);
+            doc->setTextWidth(box.width());
+            QTextCursor cursor(doc.get());
+            QTextBlockFormat format;
+            format.setAlignment(alignment);
+            format.setTextIndent(pixels * 1.2);
+            format.setLineHeight(pixels >= 11 ? 108 : 104, QTextBlockFormat::ProportionalHeight);
+            QTextCharFormat chars;
+            chars.setForeground(Ink);
+            cursor.setBlockFormat(format);
+            cursor.insertText(hyphenated, chars);
+            if (doc->documentLayout()->documentSize().height() > box.height())
+                break;  // too long at this size: try a smaller letter
+            if (alignment == Qt::AlignJustify && WidestJustifiedGap(*doc, pixels) > WidestGoodGap)
+                continue;
             return doc;
+        }
     }
     throw catalogue::OracleTextError("oracle text too long for its page even at 7 px");
 }
@@ -195,8 +231,10 @@ QImage PaintOraclePage(const catalogue::OracleEntry& entry, unsigned seed)
 
     PaintSpecks(p, dice);
     p.end();
-    return big.scaled(OraclePageWidth, OraclePageHeight, Qt::IgnoreAspectRatio,
-                      Qt::SmoothTransformation);
+    QImage page = big.scaled(OraclePageWidth * PaintScale(), OraclePageHeight * PaintScale(),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    page.setDevicePixelRatio(PaintScale());
+    return page;
 }
 
 }  // namespace painter

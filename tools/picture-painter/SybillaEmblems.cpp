@@ -93,7 +93,15 @@ const std::vector<Rule>& Rules()
         {{"arbeid", "werk", "vlijt"}, Object(Beehive)},
         {{"voorspoed", "oogst", "overvloed"}, Object(Wheat)},
         {{"militair", "officier", "soldaat", "strijd", "oorlog"}, Object(CrossedSwords)},
-        {{"gesprek", "praat", "roddel"}, Object(Speech)},
+        {{"gesprek", "praat", "roddel"},
+         [=](QPainter& p, const QRectF& b) {
+             // Two people side by side, the one talking to the other.
+             const qreal w = b.width() * 0.62;
+             Person(CourtRole::Vrouw, Headwear::Bonnet, navy, white, brown)(
+                 p, QRectF(b.left() - w * 0.12, b.top() + b.height() * 0.12, w, b.height() * 0.88));
+             Person(CourtRole::Heer, Headwear::Hat, moss, brown, grey)(
+                 p, QRectF(b.right() - w * 0.88, b.top(), w, b.height()));
+         }},
         {{"verlangen", "hartstocht"},
          [](QPainter& p, const QRectF& b) { Heart(p, b, HeartKind::Flaming); }},
         {{"liefde", "verliefd"},

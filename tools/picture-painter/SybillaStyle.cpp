@@ -11,6 +11,7 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardTables.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 
@@ -75,9 +76,55 @@ void PaintVignette(QPainter& p, int suit, int rank)
     DrawSuit(p, suit, box.center(), 22);
 }
 
+const QRectF Band(6, 114, Width - 12, 19);
+const QRectF BandText = Band.adjusted(5, 0, -5, 0);
+
+QFont BannerFont(int pixels)
+{
+    QFont font(QString::fromLatin1(SerifFamily));
+    font.setWeight(QFont::Bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// One letter size for every ribbon of the deck, the largest at which the
+// longest title fits: titles in different sizes look like a misprint.
+const QFont& DeckBannerFont()
+{
+    static const QFont font = [] {
+        int pixels = 12;
+        for (int card = 1; card <= catalogue::CardCount; ++card)
+            while (pixels > 7 && QFontMetricsF(BannerFont(pixels))
+                                         .horizontalAdvance(catalogue::PlayingCardKeyword(card)) >
+                                     BandText.width())
+                --pixels;
+        return BannerFont(pixels);
+    }();
+    return font;
+}
+
+// The table keeps some titles short for the program's narrow fields; the
+// card face prints them in full, on two lines of the ribbon when one is too
+// short, in the deck's one letter size.
+QString FaceTitle(const QString& title)
+{
+    QString full = title;
+    full.replace(QStringLiteral("Pers."), QStringLiteral("Persoon"));
+    const QFontMetricsF metrics(DeckBannerFont());
+    if (metrics.horizontalAdvance(full) <= BandText.width())
+        return full;
+    const QStringList words = full.split(QLatin1Char(' '));
+    const bool twoLinesFit = words.size() == 2 && 2 * metrics.height() <= Band.height() + 1 &&
+                             metrics.horizontalAdvance(words[0]) <= BandText.width() &&
+                             metrics.horizontalAdvance(words[1]) <= BandText.width();
+    return twoLinesFit ? words.join(QLatin1Char('\n')) : title;
+}
+
 void PaintRibbon(QPainter& p, int suit, const QString& title)
 {
-    const QRectF band(6, 114, Width - 12, 19);
+    const QRectF& band = Band;
     const QColor colour = PrintColour(suit);
     p.save();
     p.setPen(QPen(emblem::Line(), 0.9));
@@ -103,8 +150,14 @@ void PaintRibbon(QPainter& p, int suit, const QString& title)
     p.setBrush(colour);
     p.drawPath(front);
     p.restore();
-    DrawFittedText(p, band.adjusted(7, 1, -7, -1), title, SerifFamily, 12, QColor(0xFB, 0xF1, 0xD6),
-                   QFont::Bold);
+    p.save();
+    p.setFont(DeckBannerFont());
+    p.setPen(QColor(0xFB, 0xF1, 0xD6));
+    const QString shown = FaceTitle(title);
+    // The ribbon's middle bows up a little; two lines follow it.
+    const qreal lift = shown.contains(QLatin1Char('\n')) ? 1.5 : 0;
+    p.drawText(BandText.translated(0, -lift), Qt::AlignCenter, shown);
+    p.restore();
 }
 
 void PaintIndex(QPainter& p, int suit, int rank)

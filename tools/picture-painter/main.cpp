@@ -6,20 +6,24 @@
 // 209..416 the Orakel 1915 pages (208 + 52 * table + card), painted from
 // resources/oracle/table-0.txt .. table-3.txt. The pages are written only
 // when all four texts are there; a text that does not parse stops the run.
+// Every picture is written twice: at its size into the output folder
+// (resources/pictures) and at twice its size into the folder of the same
+// name with "-2x" (resources/pictures-2x).
 //
 // Options:
 //   --oracle-dir DIR        where the oracle texts are
 //   --contact-sheet FILE    also writes a PNG of the pictures in --range
 //   --range A-B             pictures on the sheet (default 1-208)
 //   --columns N, --scale N  sheet layout (default 13 columns, scale 1)
+//   --sheet-size N          the sheet shows the copies at size 1 or 2 (default 1)
 //   --no-write              paint and make the sheet, but write no picture
 //
 // Everything is drawn without chance (the oracle paper from a fixed seed per
 // page), so a rerun reproduces the same files byte for byte.
 #include "ContactSheet.h"
-#include "Decks.h"
 #include "DrawKit.h"
 #include "OraclePage.h"
+#include "Pictures.h"
 #include "catalogue/OracleText.h"
 
 #include "catalogue/CardNumber.h"
@@ -35,24 +39,7 @@
 
 namespace {
 
-constexpr int Quality = 88;
 using catalogue::OracleEntry;
-
-QImage PaintCard(int picture)
-{
-    const int deck = (picture - 1) / catalogue::CardCount;
-    const int card = (picture - 1) % catalogue::CardCount + 1;
-    switch (deck) {
-        case catalogue::Speelkaarten:
-            return painter::PaintPlayingCard(card);
-        case catalogue::RiderWaiteTarot:
-            return painter::PaintTarotCard(card);
-        case catalogue::Sybilla:
-            return painter::PaintSybillaCard(card);
-        default:
-            return painter::PaintLenormandCard(card);
-    }
-}
 
 // Shown on the contact sheet while the oracle texts are still missing, so
 // that the page's look can be judged; never written as a picture.
@@ -104,24 +91,24 @@ int main(int argc, char** argv)
                                      QStringLiteral("n"), QStringLiteral("13"));
     const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("sheet enlargement"),
                                    QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption sheetSize(QStringLiteral("sheet-size"),
+                                       QStringLiteral("copies on the sheet: 1 or 2"),
+                                       QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption noWrite(QStringLiteral("no-write"),
                                      QStringLiteral("write no picture"));
-    parser.addOptions({oracleDir, sheet, range, columns, scale, noWrite});
+    parser.addOptions({oracleDir, sheet, range, columns, scale, sheetSize, noWrite});
     parser.process(app);
 
     const QStringList positional = parser.positionalArguments();
     const QString outDir = positional.isEmpty()
                                ? QStringLiteral(MORVELIN_SOURCE_DIR "/resources/pictures")
                                : positional.first();
+    const QString outDir2x = outDir + QStringLiteral("-2x");
     const bool write = !parser.isSet(noWrite);
-    if (write && !QDir().mkpath(outDir)) {
+    if (write && (!QDir().mkpath(outDir) || !QDir().mkpath(outDir2x))) {
         std::fprintf(stderr, "picture-painter: cannot create %s\n", qPrintable(outDir));
         return 1;
     }
-
-    std::map<int, QByteArray> jpegs;
-    for (int picture = 1; picture < catalogue::FirstOraclePicture; ++picture)
-        jpegs[picture] = painter::EncodeJpeg(PaintCard(picture), Quality);
 
     // The oracle texts: all four or none.
     std::vector<catalogue::OracleTable> tables;
@@ -137,37 +124,40 @@ int main(int argc, char** argv)
         return 1;
     }
     const bool oracleComplete = tables.size() == 4;
-    if (oracleComplete) {
-        for (int t = 0; t < 4; ++t)
-            for (const OracleEntry& entry : tables[t]) {
-                const int picture = 208 + 52 * t + entry.card;
-                try {
-                    jpegs[picture] = painter::EncodeJpeg(
-                        painter::PaintOraclePage(entry, static_cast<unsigned>(picture)), Quality);
-                } catch (const catalogue::OracleTextError& error) {
-                    std::fprintf(stderr, "picture-painter: table %d, card %d: %s\n", t, entry.card,
-                                 error.what());
-                    return 1;
-                }
-            }
-    } else {
+    if (!oracleComplete) {
+        tables.clear();
         std::fprintf(stderr,
                      "picture-painter: oracle pages 209..416 not written "
                      "(the four oracle texts are not all there)\n");
     }
 
+    std::map<int, QByteArray> jpegs[2];  // single and double size
+    const int lastPicture = oracleComplete ? catalogue::LastPicture : 208;
+    for (int size = 1; size <= 2; ++size)
+        for (int picture = 1; picture <= lastPicture; ++picture) {
+            try {
+                jpegs[size - 1][picture] = painter::PaintPictureJpeg(picture, size, tables);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "picture-painter: picture %d: %s\n", picture, error.what());
+                return 1;
+            }
+        }
+
     int written = 0;
     qint64 cardBytes = 0, oracleBytes = 0;
-    for (const auto& [picture, bytes] : jpegs) {
-        (picture < catalogue::FirstOraclePicture ? cardBytes : oracleBytes) += bytes.size();
-        if (write) {
-            if (!WriteFile(QStringLiteral("%1/%2.jpg").arg(outDir).arg(picture), bytes))
-                return 1;
-            ++written;
+    for (int size = 1; size <= 2; ++size)
+        for (const auto& [picture, bytes] : jpegs[size - 1]) {
+            if (size == 1)
+                (picture < catalogue::FirstOraclePicture ? cardBytes : oracleBytes) += bytes.size();
+            if (write) {
+                const QString folder = size == 1 ? outDir : outDir2x;
+                if (!WriteFile(QStringLiteral("%1/%2.jpg").arg(folder).arg(picture), bytes))
+                    return 1;
+                ++written;
+            }
         }
-    }
-    std::printf("picture-painter: %d pictures %s %s (cards %.1f KB average", written,
-                write ? "in" : "painted, none written to", qPrintable(outDir),
+    std::printf("picture-painter: %d pictures %s %s and %s (cards %.1f KB average", written,
+                write ? "in" : "painted, none written to", qPrintable(outDir), qPrintable(outDir2x),
                 cardBytes / 1024.0 / 208);
     if (oracleComplete)
         std::printf(", oracle pages %.1f KB average", oracleBytes / 1024.0 / 208);
@@ -179,14 +169,16 @@ int main(int argc, char** argv)
         const int last = bounds.size() > 1 ? bounds.value(1).toInt() : first;
         std::vector<painter::SheetItem> items;
         for (int picture = first; picture <= last; ++picture) {
-            const auto found = jpegs.find(picture);
-            if (found != jpegs.end())
+            const auto& shown = jpegs[parser.value(sheetSize) == QLatin1String("2") ? 1 : 0];
+            const auto found = shown.find(picture);
+            if (found != shown.end())
                 items.push_back({QString::number(picture), catalogue::DecodeJpeg(found->second)});
         }
         if (!oracleComplete && last >= catalogue::FirstOraclePicture)
-            items.push_back({QStringLiteral("voorbeeld"),
-                             catalogue::DecodeJpeg(painter::EncodeJpeg(
-                                 painter::PaintOraclePage(StandInEntry(), 1), Quality))});
+            items.push_back(
+                {QStringLiteral("voorbeeld"),
+                 catalogue::DecodeJpeg(painter::EncodeJpeg(
+                     painter::PaintOraclePage(StandInEntry(), 1), painter::JpegQuality))});
         const QImage image = painter::MakeContactSheet(items, parser.value(columns).toInt(),
                                                        parser.value(scale).toInt());
         if (image.isNull() || !image.save(parser.value(sheet), "PNG")) {
