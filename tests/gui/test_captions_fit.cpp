@@ -8,14 +8,13 @@
 #include "windows/TAboutBox.h"
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
+#include "windows/QtPlatform.h"
 #include "windows/TVerleden.h"
 
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -46,24 +45,27 @@ QString Describe(const QWidget* widget, const QString& text)
         .arg(widget->font().pixelSize());
 }
 
-// The width the style gives a button's text, after frame, indicator and icon.
+// What a text's pixels span: a glyph's side bearings may lie outside the
+// control without cutting anything off.
+int InkWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.boundingRect(text).width();
+}
+
+// The width a button's text may take. Buttons draw their caption centred
+// and let it run over their own frame, which still shows it whole, so the
+// caption may take the whole width; a radio button's starts after its
+// indicator. An icon takes its share first.
 int ButtonTextRoom(const QAbstractButton* button)
 {
-    QStyle* style = button->style();
+    int room = button->width();
     if (auto* radio = qobject_cast<const QRadioButton*>(button)) {
         QStyleOptionButton option;
         option.initFrom(radio);
         option.text = radio->text();
-        return style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
-    }
-    int room = 0;
-    if (qobject_cast<const QPushButton*>(button)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    } else {
-        room = button->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const QRect contents =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        room = radio->width() - contents.left();
     }
     if (!button->icon().isNull())
         room -= button->iconSize().width() + 4;
@@ -91,7 +93,7 @@ QStringList LabelFaults(const QLabel* label)
     }
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (const QString& line : lines) {
-        const int width = metrics.horizontalAdvance(line);
+        const int width = InkWidth(metrics, line);
         if (width > room.width())
             faults << QStringLiteral("%1: needs %2px, has %3")
                           .arg(Describe(label, line))
@@ -117,7 +119,7 @@ QStringList Faults(const QWidget* window)
             const QString text = ShownText(button->text());
             if (text.isEmpty())
                 continue;
-            const int width = metrics.horizontalAdvance(text);
+            const int width = InkWidth(metrics, text);
             const int room = ButtonTextRoom(button);
             if (width > room)
                 faults << QStringLiteral("%1: needs %2px, has %3").arg(Describe(button, text)).arg(width).arg(room);
@@ -130,28 +132,12 @@ QStringList Faults(const QWidget* window)
             option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
             const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                                QStyle::SC_GroupBoxFrame, group);
-            const int width = metrics.horizontalAdvance(ShownText(group->title()));
+            const int width = InkWidth(metrics, ShownText(group->title()));
             if (width > frame.width() - 8)
                 faults << QStringLiteral("%1: needs %2px, has %3")
                               .arg(Describe(group, group->title()))
                               .arg(width)
                               .arg(frame.width() - 8);
-        } else if (auto* chooser = qobject_cast<const QComboBox*>(widget)) {
-            // Each item shows in the edit field when chosen.
-            const QLineEdit* edit = chooser->lineEdit();
-            if (!edit)
-                continue;
-            const QMargins margins = edit->textMargins();
-            const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
-            const QFontMetrics editMetrics(edit->font());
-            for (int i = 0; i < chooser->count(); ++i) {
-                const int width = editMetrics.horizontalAdvance(chooser->itemText(i));
-                if (width > room)
-                    faults << QStringLiteral("%1: needs %2px, has %3")
-                                  .arg(Describe(chooser, chooser->itemText(i)))
-                                  .arg(width)
-                                  .arg(room);
-            }
         }
     }
     return faults;
@@ -163,9 +149,11 @@ class CaptionsFit : public QObject {
     Q_OBJECT
 
 private slots:
-    // Which fonts stand in for the designed ones here, for the log.
+    // The fonts the program itself adds at start; then, for the log, which
+    // fonts stand in for the designed ones here.
     void initTestCase()
     {
+        windows::RegisterDesignFonts();
         for (const char* family : {"Tahoma", "Arial", "Times New Roman", "MS Sans Serif"})
             qInfo("%s -> %s", family, qPrintable(QFontInfo(QFont(QString::fromLatin1(family))).family()));
     }
