@@ -5,10 +5,10 @@
 // as on a system installed without Recommends.
 
 #include "MainWindowFixture.h"
+#include "windows/QtPlatform.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
-#include "windows/QtPlatform.h"
 #include "windows/TVerleden.h"
 
 #include <QButtonGroup>
@@ -83,7 +83,8 @@ QStringList LabelFaults(const QLabel* label)
     const QString text = ShownText(label->text());
     QStringList faults;
     if (label->wordWrap()) {
-        const QRect needed = metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
+        const QRect needed =
+            metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
         if (needed.height() > room.height())
             faults << QStringLiteral("%1: needs %2px height, has %3")
                           .arg(Describe(label, text))
@@ -122,7 +123,10 @@ QStringList Faults(const QWidget* window)
             const int width = InkWidth(metrics, text);
             const int room = ButtonTextRoom(button);
             if (width > room)
-                faults << QStringLiteral("%1: needs %2px, has %3").arg(Describe(button, text)).arg(width).arg(room);
+                faults << QStringLiteral("%1: needs %2px, has %3")
+                              .arg(Describe(button, text))
+                              .arg(width)
+                              .arg(room);
         } else if (auto* label = qobject_cast<const QLabel*>(widget)) {
             faults << LabelFaults(label);
         } else if (auto* group = qobject_cast<const QGroupBox*>(widget)) {
@@ -155,7 +159,8 @@ private slots:
     {
         windows::RegisterDesignFonts();
         for (const char* family : {"Tahoma", "Arial", "Times New Roman", "MS Sans Serif"})
-            qInfo("%s -> %s", family, qPrintable(QFontInfo(QFont(QString::fromLatin1(family))).family()));
+            qInfo("%s -> %s", family,
+                  qPrintable(QFontInfo(QFont(QString::fromLatin1(family))).family()));
     }
 
     void everyCaptionFitsItsControl_data()
@@ -189,9 +194,9 @@ private slots:
         QCoreApplication::processEvents();
 
         QStringList faults;
-        for (const QWidget* window : QList<const QWidget*>{fixture.form, windows::AboutBox,
-                                                           windows::HelpInfo, windows::Verleden,
-                                                           windows::Form2})
+        for (const QWidget* window :
+             QList<const QWidget*>{fixture.form, windows::AboutBox, windows::HelpInfo,
+                                   windows::Verleden, windows::Form2})
             faults << Faults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
