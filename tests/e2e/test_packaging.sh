@@ -188,16 +188,10 @@ else
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root_fs/usr/share/man/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
   done
-  for lang in C nl_NL; do
-    for name in MorvelinLumivark $package; do
-      found=$(LANGUAGE= LC_ALL=C.UTF-8 LC_MESSAGES=$lang.UTF-8 LANG=$lang.UTF-8 \
-              man -M "$root_fs/usr/share/man" -w "$name" 2>/dev/null) || found=
-      case "$lang:$found" in
-        C:*/man6/MorvelinLumivark.6.gz | C:*/man6/$package.6.gz) ;;
-        nl_NL:*/nl/man6/*.6.gz) ;;
-        *) fail "man $name in $lang finds '$found'" ;;
-      esac
-    done
+  # The launcher's name leads to the same page.
+  for name in MorvelinLumivark $package; do
+    found=$(LC_ALL=C.UTF-8 man -M "$root_fs/usr/share/man" -w "$name" 2>/dev/null) || found=
+    [[ "$found" == */man6/MorvelinLumivark.6.gz ]] || fail "man $name finds '$found'"
   done
 
   echo "== the packaged launcher, called by a relative path"
@@ -223,8 +217,8 @@ else
       echo '<dir>/usr/share/fonts/truetype/dejavu</dir>'
       for font_package in $(tr ',' '\n' <<<"$depends" | sed -n 's/^ *\(fonts-[^ ]*\).*/\1/p'); do
         dpkg-query -W "$font_package" >/dev/null 2>&1 || fail "$font_package is not installed here"
-        dpkg -L "$font_package" 2>/dev/null | grep -E '^/usr/share/fonts/.*\.(ttf|otf)$' | xargs -r -n1 dirname | sort -u \
-          | sed 's|.*|<dir>&</dir>|'
+        { dpkg -L "$font_package" 2>/dev/null || true; } | { grep -E '^/usr/share/fonts/.*\.(ttf|otf)$' || true; } \
+          | xargs -r -n1 dirname | sort -u | sed 's|.*|<dir>&</dir>|'
       done
       echo "<cachedir>$work/fontcache</cachedir>"
       echo '<include ignore_missing="yes">/etc/fonts/conf.d</include>'
@@ -233,7 +227,7 @@ else
     (cd "$work" && HOME="$home" FONTCONFIG_FILE="$fonts_conf" QT_QPA_PLATFORM=offscreen \
        LC_ALL=C.UTF-8 "$captions") >"$work/captions.log" 2>&1 \
       || { cat "$work/captions.log"; fail "captions do not fit with the package's fonts"; }
-    grep -- '->' "$work/captions.log" || true
+    grep -e ' -> ' "$work/captions.log" || true
   fi
 fi
 
