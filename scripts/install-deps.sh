@@ -20,12 +20,21 @@ packages=(
   poppler-utils                     # tests read the printed PDF back (pdftotext, pdfinfo)
   libhyphen-dev hyphen-nl           # tools/picture-painter: Dutch hyphenation of the oracle pages
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# Checks of the .deb (lintian, hardening-check from devscripts, man for the
+# manual pages). Installed without their Recommends, which would bring a
+# mail server, compilers and much more that the checks do not use.
+light_packages=(lintian devscripts man-db)
+not_installed() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+mapfile -t missing < <(not_installed "${packages[@]}")
+mapfile -t missing_light < <(not_installed "${light_packages[@]}")
+if [ ${#missing[@]} -gt 0 ] || [ ${#missing_light[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  apt-get install -y -qq "${missing[@]}"
+  [ ${#missing[@]} -eq 0 ] || apt-get install -y -qq "${missing[@]}"
+  [ ${#missing_light[@]} -eq 0 ] || apt-get install -y -qq --no-install-recommends "${missing_light[@]}"
 fi
