@@ -5,6 +5,7 @@
 
 #include "MainWindowFixture.h"
 #include "PdfText.h"
+#include "catalogue/CardPicture.h"
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
 #include "windows/CardPictureBox.h"
@@ -286,8 +287,10 @@ private slots:
         const QImage copied = ClipboardImage();
         QCOMPARE(copied.size(), size);
         QCOMPARE(copied, ExpectedPicture(f));
-        // The first card's picture is the one the window shows.
-        const QImage shown = Rgb(f->Image[1]->picture());
+        // The first card's picture is the card the window shows, from its
+        // double-size copy.
+        const QImage shown =
+            Rgb(catalogue::LoadPictureForRatio(f->Image[1]->pictureNumber(), 2.0));
         const QRectF place = sharing::PictureRectIn(QRectF(11, 40, 96, 147),
                                                     f->Image[1]->picture().deviceIndependentSize());
         const QImage inPicture =
