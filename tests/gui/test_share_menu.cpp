@@ -289,8 +289,7 @@ private slots:
         QCOMPARE(copied, ExpectedPicture(f));
         // The first card's picture is the card the window shows, from its
         // double-size copy.
-        const QImage shown =
-            Rgb(catalogue::LoadPictureForRatio(f->Image[1]->pictureNumber(), 2.0));
+        const QImage shown = Rgb(catalogue::LoadPictureForRatio(f->Image[1]->pictureNumber(), 2.0));
         const QRectF place = sharing::PictureRectIn(QRectF(11, 40, 96, 147),
                                                     f->Image[1]->picture().deviceIndependentSize());
         const QImage inPicture =
