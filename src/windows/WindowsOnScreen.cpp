@@ -2,8 +2,12 @@
 
 #include "platform/Platform.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +26,46 @@ bool IsProgramWindow(const QWidget& widget)
 }
 
 const char* const SeenMargins = "morvelinFrameMargins";
+const char* const DesignedSize = "morvelinDesignedSize";
+const char* const PageScroller = "PageScroller";
+
+// The window's controls in the order Tab visits them.
+QList<QWidget*> FocusChainOf(QWidget& window)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if (window.isAncestorOf(w) && !chain.contains(w))
+            chain.append(w);
+    return chain;
+}
+
+// Moves the window's controls onto a page of the designed size inside a
+// scroll area that fills the window; where they lie and the Tab order stay.
+QScrollArea* PutControlsOnScrolledPage(QWidget& window, const QSize& designed)
+{
+    const QList<QWidget*> chain = FocusChainOf(window);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("ScrolledPage"));
+    page->setFixedSize(designed);
+    const auto controls = window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        if (control->isWindow())
+            continue;
+        const QRect where = control->geometry();
+        const bool hidden = control->isHidden();
+        control->setParent(page);
+        control->setGeometry(where);
+        control->setHidden(hidden);
+    }
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    auto* scroller = new QScrollArea(&window);
+    scroller->setObjectName(QLatin1String(PageScroller));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(page);
+    scroller->show();
+    return scroller;
+}
 
 class WindowWatch : public QObject {
 public:
@@ -45,6 +89,7 @@ private:
     {
         if (type == QEvent::Show) {
             window.setAttribute(Qt::WA_AlwaysShowToolTips);
+            ScrollWhenTooLarge(window);
             // While the window is being shown its frame and position are
             // between two states; it is put on the screen right after.
             QTimer::singleShot(0, &window, [&window] { Look(window, QEvent::Resize); });
@@ -98,6 +143,38 @@ QPoint KeptTopLeft(QWidget& window, const QPoint& wanted)
         window.setGeometry(QRect(client.topLeft() + (at - frame.topLeft()), client.size()));
     }
     return at;
+}
+
+void ScrollWhenTooLarge(QWidget& window)
+{
+    // The main window scrolls by itself; dialogs size themselves.
+    if (qobject_cast<QAbstractScrollArea*>(&window) || qobject_cast<QDialog*>(&window))
+        return;
+    QSize designed = window.property(DesignedSize).toSize();
+    if (!designed.isValid()) {
+        if (window.minimumSize() != window.maximumSize())
+            return;
+        designed = window.minimumSize();
+    }
+    const QSize room = RoomOnScreen(window);
+    auto* scroller =
+        window.findChild<QScrollArea*>(QLatin1String(PageScroller), Qt::FindDirectChildrenOnly);
+    if (!scroller) {
+        if (room.width() >= designed.width() && room.height() >= designed.height())
+            return;
+        window.setProperty(DesignedSize, designed);
+        scroller = PutControlsOnScrolledPage(window, designed);
+    }
+    // A bar along one edge takes room from the other direction; where the
+    // screen has that room, the window grows by the bar instead.
+    QSize size = designed.boundedTo(room);
+    const int bar = scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller);
+    if (size.width() < designed.width())
+        size.setHeight(std::min(designed.height() + bar, room.height()));
+    if (size.height() < designed.height())
+        size.setWidth(std::min(designed.width() + bar, room.width()));
+    window.setFixedSize(size);
+    scroller->setGeometry(window.rect());
 }
 
 void KeepOnScreen(QWidget& window)

@@ -23,6 +23,13 @@ void KeepOnScreen(QWidget& window);
 // on the screen; returns where the frame was sent.
 QPoint KeptTopLeft(QWidget& window, const QPoint& wanted);
 
+// A window of fixed, designed size that is larger than the free area of its
+// screen (the Orakel 1915 window on a screen under 1005 pixels wide, the
+// help window under 640 high) gets scroll bars: its controls move onto a
+// page of the designed size inside a scroll area, and the window takes the
+// room there is. On a larger screen the window is its designed size again.
+void ScrollWhenTooLarge(QWidget& window);
+
 // The room the window manager's frame and caption bar take around a window.
 QMargins FrameMargins(const QWidget& window);
 

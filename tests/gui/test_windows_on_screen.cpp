@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -221,6 +222,56 @@ private slots:
             topLeft.setY(free.bottom() + 1 - frame.height());
         if (topLeft != QPoint(-1, -1))
             QCOMPARE(frame.topLeft(), topLeft);
+    }
+
+    // A side window larger than the screen gets scroll bars, so that its far
+    // controls can still be reached and pressed.
+    void tooLargeSideWindowsScroll_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QRect>("free");
+        QTest::newRow("Orakel on 800x600") << "oracle" << QRect(0, 0, 800, 600);
+        QTest::newRow("Orakel on 640x480") << "oracle" << QRect(0, 0, 640, 480);
+        QTest::newRow("help on 800x600") << "help" << QRect(0, 0, 800, 600);
+        QTest::newRow("help on 640x480") << "help" << QRect(0, 0, 640, 480);
+    }
+    void tooLargeSideWindowsScroll()
+    {
+        QFETCH(QString, window);
+        QFETCH(QRect, free);
+        FreeArea area(free);
+        MainWindowFixture fx(free.size());
+        TForm1* f = fx.form;
+        QWidget* shown = nullptr;
+        QAbstractButton* farButton = nullptr;
+        if (window == QLatin1String("oracle")) {
+            QTest::mouseClick(f->btOrakel, Qt::LeftButton);
+            shown = windows::Form2;
+            farButton = windows::Form2->btResult;
+        } else {
+            QTest::mouseClick(f->btHelp2, Qt::LeftButton);
+            shown = windows::HelpInfo;
+            farButton = shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(farButton);
+        QVERIFY2(free.contains(shown->frameGeometry()), Describe(shown->frameGeometry()));
+        auto* scroller = shown->findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        // Drag both bars to their ends, as a user would to reach the far corner.
+        scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        const QRect inWindow(farButton->mapTo(shown, QPoint(0, 0)), farButton->size());
+        QVERIFY2(scroller->viewport()->geometry().contains(inWindow), Describe(inWindow));
+        // A click where the user now sees the button presses it.
+        QWidget* under = shown->childAt(inWindow.center());
+        QCOMPARE(under, static_cast<QWidget*>(farButton));
+        QTest::mouseClick(under, Qt::LeftButton);
+        if (window == QLatin1String("oracle"))
+            QVERIFY(windows::Form2->btResult->isHidden());  // "(Kaart 4)" answered
+        else
+            QVERIFY(!windows::HelpInfo->isVisible());  // "Sluiten" closed it
     }
 
     void helpStillCentredWhereItFits()
