@@ -108,15 +108,6 @@ QString PictureOnlyPdf(const QString& path, const std::vector<sharing::SpreadPic
     return path;
 }
 
-QStringList NonEmptyLines(const QString& readingText)
-{
-    QStringList lines;
-    for (const QString& line : readingText.split(QLatin1Char('\r')))
-        if (!line.simplified().isEmpty())
-            lines << line.simplified();
-    return lines;
-}
-
 }  // namespace
 
 class SpreadPictureTest : public QObject {
@@ -381,7 +372,7 @@ private slots:
         QVERIFY(text.contains(sharing::HeadingText(deck, Day)));
         // Every line of the reading text, in its order.
         int from = 0;
-        for (const QString& line : NonEmptyLines(reading)) {
+        for (const QString& line : testing::NonEmptyLines(reading)) {
             const int at = text.indexOf(line, from);
             QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing: ") + line));
             from = at + line.size();

@@ -67,15 +67,6 @@ bool ScriptedPrintDialog(QPrinter& printer, QWidget*)
     return printDialogAccepts;
 }
 
-QStringList NonEmptyLines(const QString& readingText)
-{
-    QStringList lines;
-    for (const QString& line : readingText.split(QLatin1Char('\r')))
-        if (!line.simplified().isEmpty())
-            lines << line.simplified();
-    return lines;
-}
-
 }  // namespace
 
 class ShareMenuTest : public QObject {
@@ -408,7 +399,7 @@ private slots:
         const QString reading =
             tenCards ? f->readingTexts().TenCardTexts[deck] : f->readingTexts().FourCardTexts[deck];
         int from = 0;
-        for (const QString& line : NonEmptyLines(reading)) {
+        for (const QString& line : testing::NonEmptyLines(reading)) {
             const int at = text.indexOf(line, from);
             QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing: ") + line));
             from = at + line.size();

@@ -7,9 +7,21 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace testing {
+
+// The lines of a reading text (single carriage returns) that hold any text,
+// with their spaces folded as a PDF's text comes back.
+inline QStringList NonEmptyLines(const QString& readingText)
+{
+    QStringList lines;
+    for (const QString& line : readingText.split(QLatin1Char('\r')))
+        if (!line.simplified().isEmpty())
+            lines << line.simplified();
+    return lines;
+}
 
 inline bool HavePdfTools()
 {
