@@ -311,7 +311,7 @@ private slots:
             Rgb(sharing::RenderSpreadPicture(sharing::ContentOf(CountedSpread(0, 1, 1, 1), Day)));
         const QImage b =
             Rgb(sharing::RenderSpreadPicture(sharing::ContentOf(CountedSpread(0, 40, 1, 1), Day)));
-        const sharing::PlacedCard& first = sharing::LayoutSpreadPicture(true).cards.front();
+        const sharing::PlacedCard first = sharing::LayoutSpreadPicture(true).cards.front();
         const QRect name =
             QRectF(first.nameRect.topLeft() * 2, first.nameRect.size() * 2).toAlignedRect();
         const QRect keyword =

@@ -306,6 +306,12 @@ private slots:
     // message, and a million saved spreads open; nothing ends the program.
     void hugeListFilesStayWithinAGigabyte()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer reserves terabytes of address space for its
+        // shadow memory, so no program runs under a 1 GB ceiling with it;
+        // the plain build measures the ceiling.
+        QSKIP("AddressSanitizer cannot run under an address-space limit");
+#endif
         if (RunInChild(WithAddressSpace(1024LL * 1024 * 1024)))
             return;
         SavedSpreadsFixture s;
