@@ -73,23 +73,17 @@ private slots:
     void noTwoPicturesAreAlike()
     {
         QSet<QByteArray> seen;
-        int present = 0;
         for (int number = 1; number <= catalogue::LastPicture; ++number) {
             const QByteArrayView bytes = catalogue::PictureBytes(number);
-            if (bytes.isEmpty())
-                continue;
-            ++present;
+            QVERIFY2(!bytes.isEmpty(), QByteArray::number(number) + ".jpg is missing");
             const QByteArray digest = Digest(bytes);
             QVERIFY2(!seen.contains(digest), QByteArray::number(number) + ".jpg repeats a picture");
             seen.insert(digest);
         }
-        QVERIFY(present >= catalogue::FirstOraclePicture - 1);
     }
 
     void oraclePagesAreFullSize()
     {
-        if (catalogue::PictureBytes(catalogue::FirstOraclePicture).isEmpty())
-            QSKIP("the oracle pages 209..416 have not been painted yet");
         for (int number = catalogue::FirstOraclePicture; number <= catalogue::LastPicture;
              ++number) {
             const QImage page = catalogue::LoadPicture(number);

@@ -44,8 +44,7 @@ bool CardPicturesPresent()
     return true;
 }
 
-const char* const NoOraclePictures =
-    "the Orakel pictures 209..416 are not in the resources yet: picture numbers not checked";
+const char* const NoOraclePictures = "an Orakel picture of 209..416 is missing from the resources";
 
 // What the Orakel window shows, as the user sees it.
 struct OracleView {
@@ -196,8 +195,7 @@ private slots:
         OpenOracle(fx.form);
         QVERIFY(Form2->isVisible());
         QCOMPARE(ViewOf(Form2), ThreeEntries);
-        if (!OraclePicturesPresent())
-            QSKIP(NoOraclePictures);
+        QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QVERIFY(fx.dialogs.informations.isEmpty());
         QCOMPARE(Shown(Form2), pictures);
         const windows::OraclePictureBox* boxes[3] = {Form2->Image1, Form2->Image2, Form2->Image3};
@@ -229,8 +227,7 @@ private slots:
         fx.dialogs.informations.clear();
         ClickOracle(Form2->btResult);
         QCOMPARE(ViewOf(Form2), CardFour);
-        if (!OraclePicturesPresent())
-            QSKIP(NoOraclePictures);
+        QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QVERIFY(fx.dialogs.informations.isEmpty());
         QCOMPARE(Form2->Image2->pictureNumber(), 208 + card4);
         QCOMPARE(Form2->Image2->picture(), catalogue::LoadPicture(208 + card4));
@@ -281,8 +278,7 @@ private slots:
         QCOMPARE(Shown(Form2), beforeNoCard);
         QVERIFY(fx.dialogs.informations.isEmpty());
 
-        if (!OraclePicturesPresent())
-            QSKIP(NoOraclePictures);
+        QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QCOMPARE(three, (QList<int>{209, 260, 235}));
     }
 
@@ -308,8 +304,7 @@ private slots:
         MainWindowFixture fx;
         fx.chooseCards(40, 41, 42);  // card 1 Schoppen: its own table is not the source
         OpenOracle(fx.form);
-        if (!OraclePicturesPresent())
-            QSKIP(NoOraclePictures);
+        QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QSet<int> tablesHit;
         int lowest = 999, highest = 0;
         for (unsigned seed = 1; seed <= 400; ++seed) {
@@ -334,8 +329,7 @@ private slots:
     {
         MainWindowFixture fx;
         OpenOracle(fx.form);
-        if (!OraclePicturesPresent())
-            QSKIP(NoOraclePictures);
+        QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         for (unsigned seed : {3u, 11u, 2024u}) {
             platform::FixedSeedRandom random(seed);
             platform::SetRandom(&random);
@@ -388,8 +382,7 @@ private slots:
         // Shown again, it has the new cards' entries.
         OpenOracle(f);
         QCOMPARE(ViewOf(Form2), ThreeEntries);
-        if (!OraclePicturesPresent())
-            QSKIP(NoOraclePictures);
+        QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         const auto& c = f->state().Cards;
         const int base = 208 + 52 * ((c[1] - 1) / 13);
         QCOMPARE(Shown(Form2), (QList<int>{base + c[1], base + c[2], base + c[3]}));
@@ -407,8 +400,7 @@ private slots:
         // empty, and the window stays usable.
         fx.chooseCards(1, 52, 27);
         OpenOracle(fx.form);
-        if (!OraclePicturesPresent())
-            QSKIP(NoOraclePictures);
+        QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QVERIFY(!Form2->Image1->pixmap().isNull());
         Form2->Image1->setPicture(TForm2::LoadOraclePicture(417), 417);
         QCOMPARE(fx.dialogs.informations, QStringList(4, QStringLiteral("Dit Bestaat Niet!")));
@@ -442,10 +434,7 @@ private slots:
         QCOMPARE(about->lblMagic->text(), catalogue::TarotCardName(second));
         const QImage tarotPicture = about->MagicIcon->picture();
 
-        if (!CardPicturesPresent())
-            QSKIP(
-                "the card pictures 1..208 are not in the resources yet: Magic Card picture not "
-                "checked");
+        QVERIFY2(CardPicturesPresent(), "a card picture of 1..208 is missing from the resources");
         QCOMPARE(firstPicture, catalogue::LoadPicture(first));
         QCOMPARE(tarotPicture, catalogue::LoadPicture(52 + second));
         QVERIFY(firstPicture != tarotPicture);
@@ -513,8 +502,7 @@ private slots:
     {
         MainWindowFixture fx;
         QFile resource(QStringLiteral(":/help/HelpText.txt"));
-        if (!resource.open(QIODevice::ReadOnly))
-            QSKIP("resources/help/HelpText.txt is not in the resources yet");
+        QVERIFY2(resource.open(QIODevice::ReadOnly), "the help text is missing from the resources");
         QString expected = QString::fromUtf8(resource.readAll());
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QVERIFY(!expected.trimmed().isEmpty());
