@@ -2,6 +2,7 @@
 // two views, the random draw, the keys, placement and closing.
 
 #include "MainWindowFixture.h"
+#include "ScriptedRandom.h"
 #include "catalogue/CardPicture.h"
 #include "windows/CardPictureBox.h"
 #include "windows/TAboutBox.h"
@@ -21,6 +22,24 @@
 
 using testing::MainWindowFixture;
 using windows::TForm1;
+
+namespace {
+
+// Cards 1..3 as the main window shows them after a draw in the
+// "Speelkaarten" deck: the choosers' texts and the pictures.
+void CheckDrawnCards(TForm1* f, const QList<int>& cards)
+{
+    for (int k = 1; k <= 3; ++k) {
+        const int card = cards[k - 1];
+        QCOMPARE(f->state().Cards[k], card);
+        QCOMPARE(f->ComboBox[k]->currentText(), QStringLiteral("%1) %2")
+                                                    .arg(card, 2, 10, QLatin1Char('0'))
+                                                    .arg(catalogue::PlayingCardName(card)));
+        QCOMPARE(f->Image[k]->pictureNumber(), card);
+    }
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -277,6 +296,52 @@ private slots:
             QCOMPARE(f->ComboBox[1]->currentText().mid(4, 6),
                      QStringLiteral("%1").arg(catalogue::TarotCardName(s.Cards[1]).left(6)));
         }
+    }
+
+    // The three cards are drawn together, and drawn together again until no
+    // two are alike; the numbers come from a script, repeats included.
+    void randomDrawRepeatsUntilTheThreeDiffer_data()
+    {
+        QTest::addColumn<QList<int>>("script");
+        QTest::addColumn<QList<int>>("cards");
+        QTest::newRow("distinct at once") << QList<int>{13, 14, 40} << QList<int>{13, 14, 40};
+        QTest::newRow("all alike, then a pair, then distinct")
+            << QList<int>{5, 5, 5, 9, 9, 12, 9, 12, 30} << QList<int>{9, 12, 30};
+        QTest::newRow("card 2 repeats card 1") << QList<int>{8, 8, 30, 8, 30, 1} << QList<int>{8, 30, 1};
+        QTest::newRow("card 3 repeats card 2") << QList<int>{1, 30, 30, 52, 1, 2} << QList<int>{52, 1, 2};
+        QTest::newRow("card 3 repeats card 1") << QList<int>{7, 20, 7, 3, 44, 18} << QList<int>{3, 44, 18};
+        QTest::newRow("card 3 repeats card 1 twice")
+            << QList<int>{52, 1, 52, 52, 2, 52, 2, 52, 1} << QList<int>{2, 52, 1};
+    }
+
+    void randomDrawRepeatsUntilTheThreeDiffer()
+    {
+        QFETCH(QList<int>, script);
+        QFETCH(QList<int>, cards);
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        testing::ScriptedRandom scripted({script.begin(), script.end()});
+        platform::SetRandom(&scripted);
+        QTest::mouseClick(f->btGO, Qt::LeftButton);
+        platform::SetRandom(nullptr);
+
+        CheckDrawnCards(f, cards);
+        QCOMPARE(scripted.left(), 0);  // one draw more or less takes other cards
+        QCOMPARE(int(scripted.ranges.size()), int(script.size()));
+        for (const auto& range : scripted.ranges)
+            QCOMPARE(range, std::make_pair(1, 52));
+        QCOMPARE(scripted.reseeds, 1);
+    }
+
+    // The draw the window makes when it is first shown keeps to the same rule.
+    void firstDrawRepeatsUntilTheThreeDiffer()
+    {
+        testing::ScriptedRandom scripted({5, 5, 5, 9, 9, 12, 7, 20, 7, 9, 12, 30});
+        MainWindowFixture fx(QSize(1920, 1080), &scripted);
+        CheckDrawnCards(fx.form, {9, 12, 30});
+        QCOMPARE(scripted.left(), 0);
+        QCOMPARE(scripted.reseeds, 1);
+        QCOMPARE(fx.form->state().DeckIndex, 0);
     }
 
     void sameSeedGivesTheSameDraw()

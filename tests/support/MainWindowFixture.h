@@ -16,9 +16,14 @@ namespace testing {
 
 class MainWindowFixture {
 public:
-    explicit MainWindowFixture(QSize screen = QSize(1920, 1080))
+    // With a `random` source, that one replaces the fixed seed, so that it
+    // also gives the draw the window makes when it is first shown.
+    explicit MainWindowFixture(QSize screen = QSize(1920, 1080),
+                               platform::RandomSource* random = nullptr)
         : world_(7, QDate(2024, 12, 14), screen)
     {
+        if (random)
+            platform::SetRandom(random);
         windows::CreateWindows();
         form = windows::Form1;
         form->show();
