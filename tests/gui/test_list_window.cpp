@@ -447,6 +447,7 @@ private slots:
         Click(w, 0);
         s.fx.chooseCards(7, 8, 9);
         s.dialogs.inputAnswers = {QStringLiteral("Tijdens de vraag")};
+        s.dialogs.questionAnswers = {true};
         s.dialogs.duringQuestion = [&s] { s.form->btBewarenClick(); };
 
         QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -480,6 +481,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), View(w));
         QVERIFY(MakeReadOnly(ListFile));
 
+        s.dialogs.questionAnswers = {true};
         QTest::mouseClick(wholeList ? w->btWisLst : w->btWisSel, Qt::LeftButton);
 
         QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
@@ -505,6 +507,7 @@ private slots:
         bool enabledWhileAsked = false;
         s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
 
+        s.dialogs.questionAnswers = {true};
         QTest::mouseClick(w->btHerstel, Qt::LeftButton);
         QCOMPARE(s.dialogs.questions,
                  QStringList{QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")});
@@ -534,10 +537,12 @@ private slots:
         QVERIFY(WriteBytes(ListFile, utf16));
         s.form->btOpenenClick();
         TVerleden* w = s.list;
+        s.dialogs.questionAnswers = {true};
         QTest::mouseClick(w->btWisLst, Qt::LeftButton);
         QCOMPARE(FileBytes(ListFile), mark);  // an empty list keeps its mark
 
         for (int time = 1; time <= 2; ++time) {
+            s.dialogs.questionAnswers = {true};
             QTest::mouseClick(w->btHerstel, Qt::LeftButton);
             QCOMPARE(FileBytes(ListFile), utf16);
             QCOMPARE(FileBytes(BackupFile), utf16);
@@ -556,6 +561,7 @@ private slots:
         s.form->btBewarenClick();
         QVERIFY(s.form->state().AlreadySaved);
 
+        s.dialogs.questionAnswers = {true};
         QTest::mouseClick(s.list->btHerstel, Qt::LeftButton);
 
         const QStringList expected =

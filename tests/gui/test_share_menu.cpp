@@ -237,6 +237,7 @@ private slots:
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(ClipboardImage(), ExpectedPicture(f));
 
+        fx.dialogs.saveAnswers.push_back(std::nullopt);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(int(fx.dialogs.saves.size()), 1);  // cancelled: nothing written
@@ -330,6 +331,7 @@ private slots:
         // Where there is none, the dialog opens in the home folder (and
         // makes no folder).
         QVERIFY(QDir(home.path()).rmdir(QStringLiteral("Pictures")));
+        fx.dialogs.saveAnswers.push_back(std::nullopt);
         ShareMenu(f)->saveAction()->trigger();
         QCOMPARE(fx.dialogs.saves.back().suggestedPath,
                  QDir(home.path()).filePath(QStringLiteral("Legging 14-12-2024.png")));

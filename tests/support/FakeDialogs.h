@@ -1,10 +1,15 @@
 #pragma once
 // Test doubles for the platform seams: dialogs that record what they were
 // asked and answer from a script, installed for the lifetime of the object.
+// A question, input or save dialog that the test did not script an answer
+// for fails the test: a default answer would let a test pass on a dialog it
+// never expected. The boxes that only report (information, error) have no
+// answer; they are recorded for the test to check.
 
 #include "platform/Platform.h"
 
 #include <QStringList>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -27,8 +32,10 @@ public:
     QStringList errors;
     std::vector<InputCall> inputs;
 
-    // Scripted answers, taken front first; when empty, questions say OK and
-    // input dialogs are cancelled.
+    // Dialogs that came without a scripted answer; each also failed the test.
+    QStringList unscripted;
+
+    // Scripted answers, taken front first (std::nullopt cancels an input).
     std::deque<bool> questionAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     // When set, input dialogs are confirmed as offered, with the text the
@@ -43,8 +50,10 @@ public:
         questions << text;
         if (duringQuestion)
             duringQuestion();
-        if (questionAnswers.empty())
-            return true;
+        if (questionAnswers.empty()) {
+            Unscripted(QStringLiteral("question"), text);
+            return false;
+        }
         const bool answer = questionAnswers.front();
         questionAnswers.pop_front();
         return answer;
@@ -55,9 +64,12 @@ public:
         inputs.push_back({caption, prompt, text, maxLength});
         if (confirmOfferedInput)
             return text.left(maxLength);
-        if (inputAnswers.empty() || !inputAnswers.front()) {
-            if (!inputAnswers.empty())
-                inputAnswers.pop_front();
+        if (inputAnswers.empty()) {
+            Unscripted(QStringLiteral("input"), prompt);
+            return std::nullopt;
+        }
+        if (!inputAnswers.front()) {
+            inputAnswers.pop_front();
             return std::nullopt;
         }
         const QString answer = *inputAnswers.front();
@@ -71,17 +83,29 @@ public:
         QStringList filters;
     };
     std::vector<SaveCall> saves;
-    // Scripted paths for save dialogs; when empty (or nullopt) Cancel.
+    // Scripted paths for save dialogs; std::nullopt cancels.
     std::deque<std::optional<QString>> saveAnswers;
     std::optional<QString> SaveFileName(const QString& caption, const QString& suggestedPath,
                                         const QStringList& filters) override
     {
         saves.push_back({caption, suggestedPath, filters});
-        if (saveAnswers.empty())
+        if (saveAnswers.empty()) {
+            Unscripted(QStringLiteral("save dialog"), caption);
             return std::nullopt;
+        }
         const std::optional<QString> answer = saveAnswers.front();
         saveAnswers.pop_front();
         return answer;
+    }
+
+private:
+    // Fails the running test; the dialog then answers Cancel, the answer
+    // that changes nothing.
+    void Unscripted(const QString& kind, const QString& text)
+    {
+        const QString what = QStringLiteral("unscripted %1: \"%2\"").arg(kind, text);
+        unscripted << what;
+        QTest::qFail(qPrintable(what), __FILE__, __LINE__);
     }
 };
 
