@@ -307,9 +307,12 @@ private slots:
         QTest::newRow("distinct at once") << QList<int>{13, 14, 40} << QList<int>{13, 14, 40};
         QTest::newRow("all alike, then a pair, then distinct")
             << QList<int>{5, 5, 5, 9, 9, 12, 9, 12, 30} << QList<int>{9, 12, 30};
-        QTest::newRow("card 2 repeats card 1") << QList<int>{8, 8, 30, 8, 30, 1} << QList<int>{8, 30, 1};
-        QTest::newRow("card 3 repeats card 2") << QList<int>{1, 30, 30, 52, 1, 2} << QList<int>{52, 1, 2};
-        QTest::newRow("card 3 repeats card 1") << QList<int>{7, 20, 7, 3, 44, 18} << QList<int>{3, 44, 18};
+        QTest::newRow("card 2 repeats card 1")
+            << QList<int>{8, 8, 30, 8, 30, 1} << QList<int>{8, 30, 1};
+        QTest::newRow("card 3 repeats card 2")
+            << QList<int>{1, 30, 30, 52, 1, 2} << QList<int>{52, 1, 2};
+        QTest::newRow("card 3 repeats card 1")
+            << QList<int>{7, 20, 7, 3, 44, 18} << QList<int>{3, 44, 18};
         QTest::newRow("card 3 repeats card 1 twice")
             << QList<int>{52, 1, 52, 52, 2, 52, 2, 52, 1} << QList<int>{2, 52, 1};
     }

@@ -15,9 +15,7 @@ namespace testing {
 
 class ScriptedRandom : public platform::RandomSource {
 public:
-    explicit ScriptedRandom(std::vector<int> script = {}) : script_(script.begin(), script.end())
-    {
-    }
+    explicit ScriptedRandom(std::vector<int> script = {}) : script_(script.begin(), script.end()) {}
 
     void script(const std::vector<int>& numbers)
     {
@@ -30,8 +28,7 @@ public:
     {
         ranges.emplace_back(low, high);
         if (script_.empty()) {
-            QTest::qFail("the program drew more numbers than the script holds", __FILE__,
-                         __LINE__);
+            QTest::qFail("the program drew more numbers than the script holds", __FILE__, __LINE__);
             return low;
         }
         const int number = script_.front();
