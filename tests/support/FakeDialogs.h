@@ -28,6 +28,9 @@ public:
     };
 
     QStringList informations;
+    // Every information box of the test, kept when a test clears the list
+    // above to look at one step.
+    QStringList everyInformation;
     QStringList questions;
     QStringList errors;
     std::vector<InputCall> inputs;
@@ -44,7 +47,11 @@ public:
     // Runs while a question is shown, e.g. to look at the window meanwhile.
     std::function<void()> duringQuestion;
 
-    void Information(const QString& text) override { informations << text; }
+    void Information(const QString& text) override
+    {
+        informations << text;
+        everyInformation << text;
+    }
     bool Question(const QString& text, QObject*) override
     {
         questions << text;

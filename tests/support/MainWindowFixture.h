@@ -31,7 +31,16 @@ public:
         form->activateWindow();
         QCoreApplication::processEvents();
     }
-    ~MainWindowFixture() { windows::DestroyWindows(); }
+    // A card picture that could not be shown is a fault of the program in
+    // every window test, whether or not the test looks at the messages.
+    ~MainWindowFixture()
+    {
+        windows::DestroyWindows();
+        const QString missing = QStringLiteral("Deze Kaart Bestaat Niet!");
+        if (dialogs.everyInformation.contains(missing))
+            QTest::qFail("a card picture was missing: \"Deze Kaart Bestaat Niet!\"", __FILE__,
+                         __LINE__);
+    }
 
     // Chooses cards 1..3 as the program's own operations do: index, then the
     // select operations in order.
