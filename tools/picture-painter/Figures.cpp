@@ -375,4 +375,24 @@ void DrawCourtBust(QPainter& p, const QRectF& box, const CourtLook& look)
     p.restore();
 }
 
+std::function<void(QPainter&, const QRectF&)> PersonAtFoot(CourtRole role, Headwear headwear,
+                                                           QColor robe, QColor trim, QColor hair,
+                                                           void (*held)(QPainter&, const QRectF&),
+                                                           qreal grow)
+{
+    return [=](QPainter& p, const QRectF& box) {
+        CourtLook look;
+        look.role = role;
+        look.headwear = headwear;
+        look.robe = robe;
+        look.trim = trim;
+        look.hair = hair;
+        if (held)
+            look.heldItem = held;
+        const qreal side = qMin(box.width(), box.height()) * grow;
+        DrawCourtBust(p, QRectF(box.center().x() - side / 2, box.bottom() - side, side, side),
+                      look);
+    };
+}
+
 }  // namespace painter

@@ -39,4 +39,12 @@ struct CourtLook {
 // filling `box`: the shoulders run out at the bottom edge.
 void DrawCourtBust(QPainter& p, const QRectF& box, const CourtLook& look);
 
+// A scene of one person seen from the chest up, standing on the foot of its
+// box, `grow` times as tall as the box's shorter side; `held` (when not
+// null) is drawn in the hand instead of the rank's own attribute.
+std::function<void(QPainter&, const QRectF&)> PersonAtFoot(CourtRole role, Headwear headwear,
+                                                           QColor robe, QColor trim, QColor hair,
+                                                           void (*held)(QPainter&, const QRectF&),
+                                                           qreal grow);
+
 }  // namespace painter

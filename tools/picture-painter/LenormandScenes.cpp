@@ -24,19 +24,7 @@ const QColor Navy(0x2A, 0x3E, 0x6E), Wine(0x8A, 0x22, 0x2E), Moss(0x4A, 0x6A, 0x
 Draw Person(CourtRole role, Headwear headwear, QColor robe, QColor trim, QColor hair,
             void (*held)(QPainter&, const QRectF&) = nullptr)
 {
-    return [=](QPainter& p, const QRectF& box) {
-        CourtLook look;
-        look.role = role;
-        look.headwear = headwear;
-        look.robe = robe;
-        look.trim = trim;
-        look.hair = hair;
-        if (held)
-            look.heldItem = held;
-        const qreal side = qMin(box.width(), box.height());
-        DrawCourtBust(p, QRectF(box.center().x() - side / 2, box.bottom() - side, side, side),
-                      look);
-    };
+    return PersonAtFoot(role, headwear, robe, trim, hair, held, 1.0);
 }
 
 void PlainHeart(QPainter& p, const QRectF& b)

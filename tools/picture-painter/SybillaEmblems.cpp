@@ -24,19 +24,7 @@ void SmallHeart(QPainter& p, const QRectF& box)
 Scene Person(CourtRole role, Headwear headwear, QColor robe, QColor trim, QColor hair,
              Item held = Nothing)
 {
-    return [=](QPainter& p, const QRectF& box) {
-        CourtLook look;
-        look.role = role;
-        look.headwear = headwear;
-        look.robe = robe;
-        look.trim = trim;
-        look.hair = hair;
-        if (held)
-            look.heldItem = held;
-        const qreal side = qMin(box.width(), box.height()) * 1.05;
-        DrawCourtBust(p, QRectF(box.center().x() - side / 2, box.bottom() - side, side, side),
-                      look);
-    };
+    return PersonAtFoot(role, headwear, robe, trim, hair, held, 1.05);
 }
 
 Scene Object(void (*draw)(QPainter&, const QRectF&))
