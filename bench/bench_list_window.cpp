@@ -8,10 +8,11 @@
 #include "platform/Platform.h"
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
+#include "spread/SpreadModel.h"
 #include "windows/ChooserBox.h"
+#include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
 #include "windows/TVerleden.h"
-#include "windows/Windows.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -21,6 +22,9 @@
 #include <QTemporaryDir>
 
 namespace {
+
+// The windows of this run, made in main().
+windows::ProgramWindows* program = nullptr;
 
 constexpr int LineCount = 100000;
 
@@ -81,7 +85,7 @@ BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
 // line in view, and let it lay out and paint.
 void BM_OpenSpreadList(benchmark::State& state)
 {
-    windows::TVerleden* list = windows::Verleden;
+    windows::TVerleden* list = &program->listWindow();
     for (auto _ : state) {
         list->OpenSpreadList();
         QCoreApplication::processEvents();
@@ -97,12 +101,11 @@ BENCHMARK(BM_OpenSpreadList)->Unit(benchmark::kMillisecond);
 // Yardstick: one card choice, one recount with its pictures.
 void BM_SelectCard1(benchmark::State& state)
 {
-    windows::TForm1* form = windows::Form1;
+    spread::SpreadModel& model = program->model();
     int card = 0;
     for (auto _ : state) {
         card = (card + 17) % 52;
-        form->ComboBox[1]->selectSilently(card);
-        form->SelectCard1();
+        model.SelectCard1(card);
         QCoreApplication::processEvents();
     }
 }
@@ -112,7 +115,7 @@ BENCHMARK(BM_SelectCard1)->Unit(benchmark::kMillisecond);
 // is reopened on the main window, then the list moves and repaints.
 void BM_ArrowKeyReopen(benchmark::State& state)
 {
-    windows::TVerleden* list = windows::Verleden;
+    windows::TVerleden* list = &program->listWindow();
     list->OpenSpreadList();
     QListView* view = list->lbxLijst;
     const QModelIndex middle = view->model()->index(LineCount / 2, 0);
@@ -125,7 +128,7 @@ void BM_ArrowKeyReopen(benchmark::State& state)
         QCoreApplication::processEvents();
         up = !up;
     }
-    if (!windows::Form1->state().AlreadySaved)
+    if (!program->model().AlreadySaved())
         state.SkipWithError("the arrow key reopened nothing");
     list->hide();
 }
@@ -135,7 +138,7 @@ BENCHMARK(BM_ArrowKeyReopen)->Unit(benchmark::kMillisecond);
 // so the list moves and repaints but nothing is reopened.
 void BM_ArrowKeyListOnly(benchmark::State& state)
 {
-    windows::TVerleden* list = windows::Verleden;
+    windows::TVerleden* list = &program->listWindow();
     list->OpenSpreadList();
     QListView* view = list->lbxLijst;
     const QModelIndex middle = view->model()->index(LineCount / 2, 0);
@@ -143,7 +146,7 @@ void BM_ArrowKeyListOnly(benchmark::State& state)
     view->selectionModel()->setCurrentIndex(middle, QItemSelectionModel::Select);
     view->setFocus();
     QCoreApplication::processEvents();
-    windows::Form1->state().AlreadySaved = false;
+    program->model().SetAlreadySaved(false);
     bool up = true;
     for (auto _ : state) {
         // Ctrl moves the current line without touching the selection.
@@ -152,7 +155,7 @@ void BM_ArrowKeyListOnly(benchmark::State& state)
         QCoreApplication::processEvents();
         up = !up;
     }
-    if (windows::Form1->state().AlreadySaved)
+    if (program->model().AlreadySaved())
         state.SkipWithError("a spread was reopened");
     list->hide();
 }
@@ -173,15 +176,15 @@ int main(int argc, char** argv)
     platform::SetPrimaryScreenSize(QSize(1920, 1080));
     WriteLongList();
 
-    windows::CreateWindows();
-    windows::Form1->show();
+    windows::ProgramWindows windows;
+    program = &windows;
+    windows.mainWindow().show();
     QCoreApplication::processEvents();
     benchmark::AddCustomContext("card pictures",
                                 catalogue::PictureBytes(1).isEmpty() ? "missing" : "present");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    windows::DestroyWindows();
     platform::SetDialogs(nullptr);
     QDir::setCurrent(previous);
     return 0;

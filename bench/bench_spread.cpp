@@ -3,18 +3,22 @@
 // pictures those recounts load as the yardstick.
 
 #include "catalogue/CardPicture.h"
+#include "spread/SpreadModel.h"
 #include "spread/SpreadState.h"
 #include "texts/LabelTexts.h"
 #include "texts/ReadingTexts.h"
 #include "windows/ChooserBox.h"
+#include "windows/ProgramWindows.h"
 #include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
-#include "windows/Windows.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
 namespace {
+
+// The windows of this run, made in main().
+windows::ProgramWindows* program = nullptr;
 
 // One full recount of positions 4..10, the Magic Card, the labels and hints
 // and the eight reading texts.
@@ -45,12 +49,11 @@ BENCHMARK(BM_RecountWithTexts);
 // the pictures of its positions and the Magic Card.
 void BM_DeckSwitch(benchmark::State& state)
 {
-    windows::TForm1* form = windows::Form1;
+    spread::SpreadModel& model = program->model();
     int deck = 0;
     for (auto _ : state) {
         deck = (deck + 1) % 4;
-        form->ComboBox[4]->selectSilently(deck);
-        form->SelectDeck();
+        model.SelectDeck(deck);
     }
 }
 BENCHMARK(BM_DeckSwitch)->Unit(benchmark::kMillisecond);
@@ -72,12 +75,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     windows::InstallQtPlatform();
-    windows::CreateWindows();
-    windows::Form1->show();
+    windows::ProgramWindows windows;
+    program = &windows;
+    windows.mainWindow().show();
     QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    windows::DestroyWindows();
     return 0;
 }

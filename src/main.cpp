@@ -1,7 +1,7 @@
+#include "windows/ProgramWindows.h"
 #include "windows/QtDutchTexts.h"
 #include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
-#include "windows/Windows.h"
 
 #include <QApplication>
 
@@ -22,10 +22,8 @@ int main(int argc, char* argv[])
     windows::InstallQtPlatform();
     windows::RegisterDesignFonts();
 
-    windows::CreateWindows();
-    windows::Form1->show();
-    windows::SetProgramIconAfterFirstFrame(*windows::Form1);
-    const int status = app.exec();
-    windows::DestroyWindows();
-    return status;
+    windows::ProgramWindows windows;
+    windows.mainWindow().show();
+    windows::SetProgramIconAfterFirstFrame(windows.mainWindow());
+    return app.exec();
 }

@@ -4,6 +4,8 @@
 // The hint keeps its single carriage returns (the reading texts are built
 // from it); the tool tip and the screen-reader description show it as lines.
 
+#include "catalogue/CardNumber.h"
+
 #include <QImage>
 #include <QLabel>
 
@@ -13,6 +15,10 @@ class CardPictureBox : public QLabel {
     Q_OBJECT
 public:
     explicit CardPictureBox(QWidget* parent = nullptr);
+
+    // Every card's box is as large as the widest picture.
+    static constexpr int CardWidth = 96;
+    static constexpr int CardHeight = catalogue::PictureHeight;
 
     void setPicture(const QImage& image);
     const QImage& picture() const { return picture_; }

@@ -122,14 +122,17 @@ QAccessibleInterface* ChooserAccessibleFactory(const QString& className, QObject
 
 void NameMainWindowControls(TForm1& form)
 {
+    auto control = [&form](const QString& name) { return form.findChild<QWidget*>(name); };
     for (int k = 1; k <= 3; ++k)
-        form.ComboBox[k]->setAccessibleName(QStringLiteral("Kaart %1").arg(k));
-    form.ComboBox[4]->setAccessibleName(QStringLiteral("Kaartspel"));
-    form.btHelp1->setAccessibleName(QStringLiteral("Help"));
-    form.btHelp2->setAccessibleName(QStringLiteral("Help"));
-    form.btOmsch->setAccessibleName(QStringLiteral("Wissel labels"));
+        control(QStringLiteral("ComboBox%1").arg(k))
+            ->setAccessibleName(QStringLiteral("Kaart %1").arg(k));
+    control(QStringLiteral("ComboBox4"))->setAccessibleName(QStringLiteral("Kaartspel"));
+    control(QStringLiteral("btHelp1"))->setAccessibleName(QStringLiteral("Help"));
+    control(QStringLiteral("btHelp2"))->setAccessibleName(QStringLiteral("Help"));
+    control(QStringLiteral("btOmsch"))->setAccessibleName(QStringLiteral("Wissel labels"));
     // The caption has blanks around it to keep it off the frame's line.
-    form.RadioGroup1->setAccessibleName(form.RadioGroup1->title().trimmed());
+    auto* group = form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"));
+    group->setAccessibleName(group->title().trimmed());
 }
 
 void NameListWindowControls(TVerleden& window)

@@ -4,6 +4,7 @@
 #include "sharing/PictureFile.h"
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
+#include "spread/SpreadModel.h"
 #include "windows/TForm1.h"
 
 #include <QAction>
@@ -48,7 +49,7 @@ QAction* AddItem(QMenu* menu, QWidget* window, const QString& text, const QKeySe
 
 sharing::SpreadPictureContent ContentOn(const TForm1& form)
 {
-    return sharing::ContentOf(form.state(), platform::Today());
+    return sharing::ContentOf(form.model().state(), platform::Today());
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ void SpreadShareMenu::PrintReading()
     if (!printDialogRunner(printer, form_))
         return;
     const QString text =
-        sharing::ReadingTextOfView(form_->readingTexts(), content.deck, content.tenCards);
+        sharing::ReadingTextOfView(form_->model().readingTexts(), content.deck, content.tenCards);
     if (sharing::PrintReadingPage(printer, content, text))
         return;
     const QString file = printer.outputFileName();

@@ -1,16 +1,15 @@
 #include "windows/TAboutBox.h"
 
+#include "spread/SpreadModel.h"
 #include "windows/CardPictureBox.h"
-#include "windows/ChooserBox.h"
-#include "windows/TForm1.h"
 #include "windows/WindowLook.h"
-#include "windows/Windows.h"
 
 #include <QLabel>
 
 namespace windows {
 
-TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent)
+TAboutBox::TAboutBox(const spread::SpreadModel& model, QWidget* parent)
+    : QWidget(parent), model_(model)
 {
     SetUpSideWindow(*this, "AboutBox", QStringLiteral("Magic Card"), 118, 181,
                     PixelFont("MS Sans Serif", 11));
@@ -25,7 +24,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent)
 
     MagicIcon = new CardPictureBox(this);
     MagicIcon->setObjectName(QStringLiteral("MagicIcon"));
-    MagicIcon->setGeometry(11, 9, 96, 147);
+    MagicIcon->setGeometry(11, 9, CardPictureBox::CardWidth, CardPictureBox::CardHeight);
 
     lblMagic = new QLabel(QStringLiteral("Kaart"), this);
     lblMagic->setObjectName(QStringLiteral("lblMagic"));
@@ -35,6 +34,22 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent)
     QPalette purple = lblMagic->palette();
     purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
     lblMagic->setPalette(purple);
+
+    // Filled at every recount, shown or not.
+    connect(&model_, &spread::SpreadModel::spreadChanged, this, &TAboutBox::ShowMagicCard);
+    ShowMagicCard();
+}
+
+void TAboutBox::ShowMagicCard()
+{
+    const spread::SpreadState& state = model_.state();
+    const spread::ShownTexts& shown = model_.shown();
+    if (state.MagicCard != 0)
+        MagicIcon->showCard(state.MagicCard, state.PictureOffset);
+    MagicIcon->setHint(shown.magicHint);
+    MagicIcon->setCaption(shown.magicCaption);
+    lblMagic->setText(shown.magicLabel);
+    lblMagic->setVisible(shown.magicLabelVisible);
 }
 
 void TAboutBox::ShowWindow()
@@ -46,8 +61,7 @@ void TAboutBox::ShowWindow()
 void TAboutBox::Button1Click()
 {
     hide();
-    if (Form1)
-        Form1->ComboBox[1]->setFocus();
+    emit hiddenByButton();
 }
 
 }  // namespace windows

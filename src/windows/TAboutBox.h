@@ -7,6 +7,10 @@
 
 class QLabel;
 
+namespace spread {
+class SpreadModel;
+}
+
 namespace windows {
 
 class CardPictureBox;
@@ -14,7 +18,7 @@ class CardPictureBox;
 class TAboutBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit TAboutBox(const spread::SpreadModel& model, QWidget* parent = nullptr);
 
     CardPictureBox* MagicIcon = nullptr;
     QLabel* lblMagic = nullptr;
@@ -24,6 +28,14 @@ public:
     void ShowWindow();
     // Hides the window and gives the focus to the first card chooser.
     void Button1Click();
+
+signals:
+    void hiddenByButton();
+
+private:
+    void ShowMagicCard();
+
+    const spread::SpreadModel& model_;
 };
 
 }  // namespace windows

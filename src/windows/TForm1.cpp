@@ -2,11 +2,11 @@
 
 #include "catalogue/CardNumber.h"
 #include "platform/Platform.h"
+#include "saved/SpreadListFile.h"
+#include "spread/SpreadModel.h"
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
-#include "windows/TAboutBox.h"
 #include "windows/WindowLook.h"
-#include "windows/Windows.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QUrl>
+#include <functional>
 
 namespace windows {
 
@@ -42,15 +43,21 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 // it, and a double click on its free part reaches the main window.
 class ClientArea : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit ClientArea(std::function<void()> doubleClicked)
+        : doubleClicked_(std::move(doubleClicked))
+    {
+    }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
-        if (!childAt(event->position().toPoint()) && Form1)
-            Form1->FormClick();
+        if (!childAt(event->position().toPoint()))
+            doubleClicked_();
         QWidget::mouseDoubleClickEvent(event);
     }
+
+private:
+    std::function<void()> doubleClicked_;
 };
 
 struct PositionPlace {
@@ -92,7 +99,7 @@ QFont ChooserFont()
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QScrollArea(parent)
+TForm1::TForm1(spread::SpreadModel& model, QWidget* parent) : QScrollArea(parent), model_(model)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quendrik vs 8.5"));
@@ -105,7 +112,7 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    client_ = new ClientArea;
+    client_ = new ClientArea([this] { FormClick(); });
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(ClientWidth, TenCardHeight);
     client_->setFont(PixelFont("Tahoma", 13));
@@ -114,7 +121,12 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent)
     setWidget(client_);
     setFixedSize(ClientWidth, TenCardHeight);
 
-    CreateControls();
+    CreatePositions();
+    CreateChoosers();
+    CreateButtons();
+    CreateLabelModeGroup();
+    SetTabOrder();
+    ConnectModel();
     FormCreate();
     qApp->installEventFilter(this);
 }
@@ -122,36 +134,45 @@ TForm1::TForm1(QWidget* parent) : QScrollArea(parent)
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    delete busy_;
 }
 
-void TForm1::CreateControls()
+void TForm1::CreatePositions()
 {
-    QWidget* c = client_;
     for (int k = 1; k <= spread::PositionCount; ++k) {
         const PositionPlace& p = Places[k];
-        Image[k] = new CardPictureBox(c);
+        Image[k] = new CardPictureBox(client_);
         Image[k]->setObjectName(QStringLiteral("Image%1").arg(k));
-        Image[k]->setGeometry(p.imageLeft, p.imageTop, 96, 147);
-        Label[k] = new QLabel(c);
+        Image[k]->setGeometry(p.imageLeft, p.imageTop, CardPictureBox::CardWidth,
+                              CardPictureBox::CardHeight);
+        Label[k] = new QLabel(client_);
         Label[k]->setObjectName(QStringLiteral("Label%1").arg(k));
         Label[k]->setGeometry(p.labelLeft, p.labelTop, 92, 14);
         Label[k]->setFont(PixelFont("Arial", 12));
         Label[k]->setAlignment(k == 10 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
         Label[k]->hide();
     }
+    lbNieuwMc = new QLabel(QStringLiteral("MC: "), client_);
+    lbNieuwMc->setObjectName(QStringLiteral("lbNieuwMc"));
+    lbNieuwMc->setFont(PixelFont("Tahoma", 12));
+    lbNieuwMc->move(21, 624);
+    lbNieuwMc->adjustSize();
+}
 
+void TForm1::CreateChoosers()
+{
     const QStringList designItems = DesignCardItems();
     const int chooserLefts[5] = {0, 7, 118, 230, 343};
-    for (int k = 1; k <= 4; ++k) {
-        ComboBox[k] = new ChooserBox(c);
+    for (int k = 1; k <= spread::DeckChooser; ++k) {
+        ComboBox[k] = new ChooserBox(client_);
         ComboBox[k]->setObjectName(QStringLiteral("ComboBox%1").arg(k));
-        ComboBox[k]->setGeometry(chooserLefts[k], 7, k == 4 ? 113 : 110, 22);
+        ComboBox[k]->setGeometry(chooserLefts[k], 7, k == spread::DeckChooser ? 113 : 110, 22);
         ComboBox[k]->setFont(ChooserFont());
         ComboBox[k]->setCursor(Qt::ArrowCursor);
-        if (k < 4) {
+        if (k < spread::DeckChooser) {
             ComboBox[k]->setMaxVisibleItems(18);
             ComboBox[k]->replaceItems(designItems);
-            ComboBox[k]->selectSilently(k == 1 ? -1 : 0);
+            ComboBox[k]->selectSilently(model_.ChooserIndex(k));
             if (k == 1)
                 ComboBox[k]->setEditText(designItems.first());
             connect(ComboBox[k], &ChooserBox::userChanged, this, [this, k] { SelectCard(k); });
@@ -164,66 +185,163 @@ void TForm1::CreateControls()
             connect(ComboBox[k], &ChooserBox::userChanged, this, &TForm1::SelectDeck);
         }
     }
+}
 
-    auto tool = [c](const char* name, const QString& caption, const QString& hint, QRect at) {
-        auto* b = new QToolButton(c);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(caption);
-        b->setToolTip(hint);
-        b->setToolTipDuration(HintDurationMs);
-        b->setGeometry(at);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    auto push = [c](const char* name, const QString& caption, const QString& hint, QRect at) {
-        auto* b = new QPushButton(caption, c);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(true);  // Enter presses the focused button, as Space does
-        b->setToolTip(hint);
-        b->setToolTipDuration(HintDurationMs);
-        b->setGeometry(at);
-        return b;
-    };
+// The buttons as designed: name, caption, hint, place, kind and look, and
+// what a click does.
+struct DesignedButton {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    QRect place;
+    bool toolButton;  // no focus, no default; otherwise a push button
+    bool purple;
+    void (TForm1::*click)();
+};
 
-    btHelp1 = tool("btHelp1", QStringLiteral("?"), QStringLiteral("Help"), {321, 37, 30, 20});
-    SetTextColour(btHelp1, Purple);
-    btLst = push("btLst", QStringLiteral("LST"), QStringLiteral("Open Lijst"), {321, 59, 30, 20});
+void TForm1::CreateButtons()
+{
+    static const DesignedButton designed[] = {
+        {"btHelp1", "?", "Help", {321, 37, 30, 20}, true, true, &TForm1::btHelpClick},
+        {"btLst", "LST", "Open Lijst", {321, 59, 30, 20}, false, false, &TForm1::btOpenenClick},
+        {"btBewr",
+         "Bew",
+         "Bewaar de Legging",
+         {321, 81, 30, 20},
+         true,
+         false,
+         &TForm1::btBewarenClick},
+        {"bt4Xtxt",
+         "TxT",
+         "Kopieer 4-kaart tekst naar klembord",
+         {321, 103, 30, 20},
+         true,
+         false,
+         &TForm1::bt4XtxtClick},
+        {"btOmsch", "<O>", "Wissel Labels", {321, 125, 30, 20}, true, true, &TForm1::btOmschClick},
+        {"btPlusMin",
+         "4K",
+         "Wissel 10K / 4K",
+         {321, 162, 30, 22},
+         true,
+         false,
+         &TForm1::ToggleSpreadMode},
+        {"btGO",
+         "Rnd",
+         "Trek de kaarten!",
+         {398, 214, 34, 22},
+         true,
+         false,
+         &TForm1::DrawRandomCards},
+        {"btRndTrefwoord",
+         "Rnd.Trefwoord",
+         "",
+         {330, 483, 122, 25},
+         false,
+         false,
+         &TForm1::btRndTrefwoordClick},
+        {"btOrakel", "&ORAKEL 1915", "", {330, 521, 122, 24}, false, false, &TForm1::btOrakelClick},
+        {"btOpenen",
+         "Open Lijst",
+         "Open de Bewaarlijst",
+         {18, 556, 85, 24},
+         false,
+         false,
+         &TForm1::btOpenenClick},
+        {"btBewaren",
+         "Bewaren",
+         "Bewaar deze Legging",
+         {18, 586, 85, 24},
+         false,
+         false,
+         &TForm1::btBewarenClick},
+        {"bt10X",
+         "10x > Klembord",
+         "Kopieer tekst naar clipboard",
+         {330, 627, 122, 24},
+         false,
+         true,
+         &TForm1::bt10XClick},
+        {"btHelp2", "?", "Help", {18, 643, 25, 24}, true, true, &TForm1::btHelpClick},
+        {"btMagic",
+         "Magic Card ",
+         "Totaal van 10 kaarten",
+         {47, 643, 82, 24},
+         false,
+         true,
+         &TForm1::btMagicClick},
+    };
+    for (const DesignedButton& d : designed) {
+        QAbstractButton* button = d.toolButton
+                                      ? static_cast<QAbstractButton*>(new QToolButton(client_))
+                                      : new QPushButton(client_);
+        button->setObjectName(QString::fromLatin1(d.name));
+        button->setText(QString::fromUtf8(d.caption));
+        button->setToolTip(QString::fromUtf8(d.hint));
+        button->setToolTipDuration(HintDurationMs);
+        button->setGeometry(d.place);
+        if (d.toolButton)
+            button->setFocusPolicy(Qt::NoFocus);
+        else
+            static_cast<QPushButton*>(button)->setAutoDefault(
+                true);  // Enter presses it, as Space does
+        if (d.purple)
+            SetTextColour(button, Purple);
+        connect(button, &QAbstractButton::clicked, this, d.click);
+    }
+    auto tool = [this](const char* name) {
+        return client_->findChild<QToolButton*>(QLatin1String(name));
+    };
+    auto push = [this](const char* name) {
+        return client_->findChild<QPushButton*>(QLatin1String(name));
+    };
+    btHelp1 = tool("btHelp1");
+    btLst = push("btLst");
+    btBewr = tool("btBewr");
+    bt4Xtxt = tool("bt4Xtxt");
+    btOmsch = tool("btOmsch");
+    btPlusMin = tool("btPlusMin");
+    btGO = tool("btGO");
+    btRndTrefwoord = push("btRndTrefwoord");
+    btOrakel = push("btOrakel");
+    btOpenen = push("btOpenen");
+    btBewaren = push("btBewaren");
+    bt10X = push("bt10X");
+    btHelp2 = tool("btHelp2");
+    btMagic = push("btMagic");
+
     btLst->setFocusPolicy(Qt::ClickFocus);
-    btBewr = tool("btBewr", QStringLiteral("Bew"), QStringLiteral("Bewaar de Legging"),
-                  {321, 81, 30, 20});
-    bt4Xtxt = tool("bt4Xtxt", QStringLiteral("TxT"),
-                   QStringLiteral("Kopieer 4-kaart tekst naar klembord"), {321, 103, 30, 20});
-    btOmsch =
-        tool("btOmsch", QStringLiteral("<O>"), QStringLiteral("Wissel Labels"), {321, 125, 30, 20});
     btOmsch->setAutoRaise(true);
     btOmsch->setFont(PixelFont("Tahoma", 13, true));
-    SetTextColour(btOmsch, Purple);
-    for (QWidget* w : {static_cast<QWidget*>(btHelp1), static_cast<QWidget*>(btLst),
-                       static_cast<QWidget*>(btBewr), static_cast<QWidget*>(bt4Xtxt),
-                       static_cast<QWidget*>(btOmsch)})
+    bt10X->setFocusPolicy(Qt::ClickFocus);
+    bt10X->setFont(PixelFont("Tahoma", 13, true));
+    btHelp2->setFont(PixelFont("Times New Roman", 21, true));
+    // The four-card view's column, shown with it.
+    for (QWidget* w : FourCardColumn())
         w->hide();
 
-    Shape1 = new QFrame(c);
-    Shape2 = new QFrame(c);
+    Shape1 = new QFrame(client_);
+    Shape2 = new QFrame(client_);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape1->setGeometry(322, 149, 30, 3);
     Shape2->setGeometry(322, 155, 30, 3);
     for (QFrame* shape : {Shape1, Shape2})
         shape->setStyleSheet(QStringLiteral("background-color: blue; border-radius: 1px;"));
+}
 
-    btPlusMin = tool("btPlusMin", QStringLiteral("4K"), QStringLiteral("Wissel 10K / 4K"),
-                     {321, 162, 30, 22});
-    btGO =
-        tool("btGO", QStringLiteral("Rnd"), QStringLiteral("Trek de kaarten!"), {398, 214, 34, 22});
-    btRndTrefwoord =
-        push("btRndTrefwoord", QStringLiteral("Rnd.Trefwoord"), QString(), {330, 483, 122, 25});
-    btOrakel = push("btOrakel", QStringLiteral("&ORAKEL 1915"), QString(), {330, 521, 122, 24});
+std::array<QWidget*, 5> TForm1::FourCardColumn() const
+{
+    return {btLst, btHelp1, btOmsch, btBewr, bt4Xtxt};
+}
 
-    RadioGroup1 = new QGroupBox(QStringLiteral(" Labels "), c);
+void TForm1::CreateLabelModeGroup()
+{
+    RadioGroup1 = new QGroupBox(QStringLiteral(" Labels "), client_);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(329, 546, 123, 77);
     radioButtons = new QButtonGroup(RadioGroup1);
+    radioButtons->setObjectName(QStringLiteral("radioButtons"));
     const char* const modes[3] = {"&Geen", "&Kaart Namen", "&Basis Trefwoord"};
     for (int i = 0; i < 3; ++i) {
         auto* radio = new QRadioButton(QString::fromLatin1(modes[i]), RadioGroup1);
@@ -231,11 +349,11 @@ void TForm1::CreateControls()
         radio->setGeometry(8, 16 + i * 19, 112, 18);
         radioButtons->addButton(radio, i);
     }
-    radioButtons->button(texts::LabelsCardNames)->setChecked(true);
+    radioButtons->button(model_.LabelMode())->setChecked(true);
     // Code that selects another item reports a click as well, like the user.
-    connect(radioButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(radioButtons, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
         if (checked)
-            RadioGroup1Click();
+            RadioGroup1Click(mode);
     });
     // The radio group is one stop of the Tab key, at its selected item; the
     // arrow keys move between the items.
@@ -245,31 +363,10 @@ void TForm1::CreateControls()
     };
     connect(radioButtons, &QButtonGroup::idToggled, this, tabStopOnSelectedItem);
     tabStopOnSelectedItem();
+}
 
-    btOpenen = push("btOpenen", QStringLiteral("Open Lijst"), QStringLiteral("Open de Bewaarlijst"),
-                    {18, 556, 85, 24});
-    btBewaren = push("btBewaren", QStringLiteral("Bewaren"), QStringLiteral("Bewaar deze Legging"),
-                     {18, 586, 85, 24});
-
-    lbNieuwMc = new QLabel(QStringLiteral("MC: "), c);
-    lbNieuwMc->setObjectName(QStringLiteral("lbNieuwMc"));
-    lbNieuwMc->setFont(PixelFont("Tahoma", 12));
-    lbNieuwMc->move(21, 624);
-    lbNieuwMc->adjustSize();
-
-    bt10X = push("bt10X", QStringLiteral("10x > Klembord"),
-                 QStringLiteral("Kopieer tekst naar clipboard"), {330, 627, 122, 24});
-    bt10X->setFocusPolicy(Qt::ClickFocus);
-    bt10X->setFont(PixelFont("Tahoma", 13, true));
-    SetTextColour(bt10X, Purple);
-
-    btHelp2 = tool("btHelp2", QStringLiteral("?"), QStringLiteral("Help"), {18, 643, 25, 24});
-    btHelp2->setFont(PixelFont("Times New Roman", 21, true));
-    SetTextColour(btHelp2, Purple);
-    btMagic = push("btMagic", QStringLiteral("Magic Card "),
-                   QStringLiteral("Totaal van 10 kaarten"), {47, 643, 82, 24});
-    SetTextColour(btMagic, Purple);
-
+void TForm1::SetTabOrder()
+{
     // The Tab key visits the choosers, then the buttons of the lower part.
     QWidget* order[] = {ComboBox[1],
                         ComboBox[2],
@@ -285,21 +382,6 @@ void TForm1::CreateControls()
                         btMagic};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-
-    connect(btPlusMin, &QToolButton::clicked, this, &TForm1::ToggleSpreadMode);
-    connect(btGO, &QToolButton::clicked, this, &TForm1::DrawRandomCards);
-    connect(btOmsch, &QToolButton::clicked, this, &TForm1::btOmschClick);
-    connect(btRndTrefwoord, &QPushButton::clicked, this, &TForm1::btRndTrefwoordClick);
-    connect(bt4Xtxt, &QToolButton::clicked, this, &TForm1::bt4XtxtClick);
-    connect(bt10X, &QPushButton::clicked, this, &TForm1::bt10XClick);
-    connect(btMagic, &QPushButton::clicked, this, &TForm1::btMagicClick);
-    connect(btBewaren, &QPushButton::clicked, this, &TForm1::btBewarenClick);
-    connect(btBewr, &QToolButton::clicked, this, &TForm1::btBewarenClick);
-    connect(btOpenen, &QPushButton::clicked, this, &TForm1::btOpenenClick);
-    connect(btLst, &QPushButton::clicked, this, &TForm1::btOpenenClick);
-    connect(btOrakel, &QPushButton::clicked, this, &TForm1::btOrakelClick);
-    connect(btHelp1, &QToolButton::clicked, this, &TForm1::btHelpClick);
-    connect(btHelp2, &QToolButton::clicked, this, &TForm1::btHelpClick);
 }
 
 QPoint TForm1::PlacementFor(const QSize& screen)
@@ -313,11 +395,6 @@ void TForm1::FormCreate()
 {
     move(PlacementFor(platform::PrimaryScreenSize()));
     FitTenCardView();
-    state_ = spread::SpreadState();
-    state_.TenCardMode = true;
-    labelModeStep_ = 0;
-    state_.PictureOffset = 0;
-    deckLists_ = catalogue::BuildDeckCardLists();
     QPalette background = client_->palette();
     background.setColor(QPalette::Window, QColor(219, 171, 149));
     client_->setPalette(background);
@@ -334,7 +411,7 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormClose()
 {
-    const QString backup = QStringLiteral("MorvelinLijst.bak");
+    const QString backup = QString::fromLatin1(saved::BackupFileName);
     if (QFile::exists(QStringLiteral("./") + backup))
         QFile::remove(backup);  // a failure is passed over: the program ends anyway
 }
@@ -345,18 +422,6 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
     // Closing the main window ends the program with all its windows.
     QCoreApplication::quit();
-}
-
-void TForm1::btMagicClick()
-{
-    if (AboutBox)
-        AboutBox->ShowWindow();
-}
-
-void TForm1::FormClick()
-{
-    if (AboutBox)
-        AboutBox->close();
 }
 
 void TForm1::URLLabel1Click()

@@ -4,10 +4,9 @@
 #include "catalogue/CardPicture.h"
 #include "catalogue/OracleText.h"
 #include "platform/Platform.h"
+#include "spread/SpreadModel.h"
 #include "windows/GradientPanel.h"
-#include "windows/TForm1.h"
 #include "windows/WindowLook.h"
-#include "windows/Windows.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -18,9 +17,9 @@ namespace windows {
 namespace {
 
 // Each of the four old tables holds its 52 entries in card-number order,
-// right after the 208 card pictures of the decks.
-constexpr int EntriesBefore = 208;
-constexpr int TableSize = 52;
+// right after the card pictures of the decks.
+constexpr int EntriesBefore = catalogue::FirstOraclePicture - 1;
+constexpr int TableSize = catalogue::CardCount;
 // The random entry is drawn from the first three tables only.
 constexpr int RandomEntryCount = 156;
 constexpr int RandomDrawCount = 52;
@@ -44,7 +43,7 @@ void OraclePictureBox::setPicture(const QImage& image, int number)
     setAccessibleDescription(entry ? entry->body : QString());
 }
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent)
+TForm2::TForm2(const spread::SpreadModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
     SetUpSideWindow(*this, "Form2", QStringLiteral("Orakel 1915"), ClientWidth, ClientHeight,
                     PixelFont("Tahoma", 11));
@@ -115,14 +114,12 @@ void TForm2::FormShow()
     for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image3),
                        static_cast<QWidget*>(btOrakel), static_cast<QWidget*>(btResult)})
         w->setVisible(true);
-    if (!Form1)
-        return;
-    const auto& cards = Form1->state().Cards;
+    const auto& cards = model_.state().Cards;
     if (cards[1] < 1 || cards[1] > catalogue::CardCount)
         return;  // no spread yet: the boxes keep what they showed
     // Card 1's suit picks the table; cards 2 and 3 are read in that table
     // whatever their own suits.
-    const int base = EntriesBefore + TableSize * ((cards[1] - 1) / 13);
+    const int base = EntriesBefore + TableSize * catalogue::SuitIndex(cards[1]);
     ShowEntry(Image1, base + cards[1]);
     ShowEntry(Image2, base + cards[2]);
     ShowEntry(Image3, base + cards[3]);
@@ -149,7 +146,7 @@ void TForm2::btResultClick()
     btResult->hide();
     btOrakel->show();
     // Card 4 is always read in the first table.
-    const int card4 = Form1 ? Form1->state().Cards[4] : 0;
+    const int card4 = model_.state().Cards[4];
     ShowEntry(Image2, EntriesBefore + card4);
 }
 

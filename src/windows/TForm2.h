@@ -10,6 +10,10 @@
 class QPushButton;
 class QToolButton;
 
+namespace spread {
+class SpreadModel;
+}
+
 namespace windows {
 
 class GradientPanel;
@@ -34,7 +38,7 @@ private:
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit TForm2(const spread::SpreadModel& model, QWidget* parent = nullptr);
 
     static constexpr int ClientWidth = 1001;
     static constexpr int ClientHeight = 281;
@@ -66,6 +70,8 @@ protected:
 
 private:
     void ShowEntry(OraclePictureBox* box, int number);
+
+    const spread::SpreadModel& model_;
 };
 
 }  // namespace windows

@@ -1,8 +1,6 @@
 #include "windows/THelpInfo.h"
 
-#include "windows/TForm1.h"
 #include "windows/WindowLook.h"
-#include "windows/Windows.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -21,7 +19,8 @@ QString THelpInfo::BuiltInHelpText()
     return QString::fromUtf8(file.readAll());
 }
 
-THelpInfo::THelpInfo(QWidget* parent) : QWidget(parent)
+THelpInfo::THelpInfo(const QWidget& mainWindow, QWidget* parent)
+    : QWidget(parent), mainWindow_(mainWindow)
 {
     SetUpSideWindow(*this, "HelpInfo", QStringLiteral("Help Info"), ClientWidth, ClientHeight,
                     PixelFont("Tahoma", 11));
@@ -66,8 +65,8 @@ void THelpInfo::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Centred over the main window, wherever that has been moved meanwhile.
-    if (!event->spontaneous() && Form1) {
-        const QRect main = Form1->frameGeometry();
+    if (!event->spontaneous()) {
+        const QRect main = mainWindow_.frameGeometry();
         QRect own = frameGeometry();
         own.moveCenter(main.center());
         move(own.topLeft());

@@ -13,7 +13,8 @@ namespace windows {
 class THelpInfo : public QWidget {
     Q_OBJECT
 public:
-    explicit THelpInfo(QWidget* parent = nullptr);
+    // The window shows itself centred over `mainWindow`.
+    explicit THelpInfo(const QWidget& mainWindow, QWidget* parent = nullptr);
 
     static constexpr int ClientWidth = 476;
     static constexpr int ClientHeight = 613;
@@ -33,6 +34,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    const QWidget& mainWindow_;
 };
 
 }  // namespace windows

@@ -2,10 +2,9 @@
 
 #include "platform/Platform.h"
 #include "saved/SpreadLine.h"
+#include "spread/SpreadModel.h"
 #include "windows/CardPictureBox.h"
-#include "windows/TForm1.h"
 #include "windows/WindowLook.h"
-#include "windows/Windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -82,7 +81,8 @@ private:
 
 }  // namespace
 
-TVerleden::TVerleden(QWidget* parent) : QWidget(parent)
+TVerleden::TVerleden(spread::SpreadModel& spread, QWidget& mainWindow, QWidget* parent)
+    : QWidget(parent), spread_(spread), mainWindow_(mainWindow)
 {
     SetUpSideWindow(*this, "Verleden", QStringLiteral("MorvelinLijst.txt"), ClientWidth,
                     ClientHeight, PixelFont("MS Sans Serif", 13));
@@ -289,6 +289,26 @@ void TVerleden::lbxLijstClick()
     ShowLineNumber();
 }
 
+void TVerleden::ReopenSpread(int offset)
+{
+    if (!ExactlyOneLineSelected())
+        return;
+    const int row = CurrentRow() + offset;
+    if (row < 0 || row >= lines_.lines.size())
+        return;
+    const saved::SpreadCodeResult parsed = saved::ParseSpreadCode(lines_.lines.at(row));
+    if (!parsed) {
+        platform::dialogs().Error(parsed.error);
+        return;
+    }
+    spread_.ReopenSpread(parsed.code);
+    // The arrow keys go on walking through the list.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
+
 void TVerleden::lbxLijstDblClick()
 {
     ReopenSpread(0);
@@ -347,8 +367,8 @@ void TVerleden::btWisSelClick()
         if (!selected.isEmpty()) {
             // The spread on the main window is most likely the last line:
             // once that may be gone, it can be saved again, even after Cancel.
-            if (CurrentRow() == lines_.lines.size() - 1 && Form1)
-                Form1->state().AlreadySaved = false;
+            if (CurrentRow() == lines_.lines.size() - 1)
+                spread_.SetAlreadySaved(false);
             const saved::SpreadLines asked = lines_;
             std::vector<bool> drop(size_t(asked.lines.size()), false);
             for (const QModelIndex& index : selected)
@@ -483,11 +503,9 @@ void TVerleden::closeEvent(QCloseEvent* event)
 
 void TVerleden::FormClose()
 {
-    if (!Form1)
-        return;
-    Form1->setEnabled(true);
-    Form1->raise();
-    Form1->activateWindow();
+    mainWindow_.setEnabled(true);
+    mainWindow_.raise();
+    mainWindow_.activateWindow();
 }
 
 }  // namespace windows

@@ -19,12 +19,18 @@ class QListView;
 class QPushButton;
 class QStringListModel;
 
+namespace spread {
+class SpreadModel;
+}
+
 namespace windows {
 
 class TVerleden : public QWidget {
     Q_OBJECT
 public:
-    explicit TVerleden(QWidget* parent = nullptr);
+    // Spreads reopen on `spread`; `mainWindow` comes back to the front when
+    // the list closes.
+    TVerleden(spread::SpreadModel& spread, QWidget& mainWindow, QWidget* parent = nullptr);
 
     static constexpr int ClientWidth = 449;
     static constexpr int ClientHeight = 566;
@@ -90,6 +96,8 @@ private:
     saved::SpreadLines WithoutLines(const saved::SpreadLines& asked,
                                     const std::vector<bool>& drop) const;
 
+    spread::SpreadModel& spread_;
+    QWidget& mainWindow_;
     saved::SpreadLines lines_;
     QStringListModel* model_ = nullptr;
     // Set while code changes the selection: only the user's changes pick a

@@ -184,19 +184,19 @@ private slots:
         // Short and long names and keywords side by side.
         fixture.chooseCards(38, 20, 1);
         fixture.chooseDeck(deck);
-        fixture.form->radioButtons->button(labelItem)->click();
+        testing::Control<QButtonGroup>("radioButtons")->button(labelItem)->click();
         if (fourCards)
             fixture.form->ToggleSpreadMode();
-        windows::Verleden->show();
-        windows::Form2->show();
-        windows::AboutBox->show();
-        windows::HelpInfo->show();
+        testing::ListWindow()->show();
+        testing::OracleWindow()->show();
+        testing::MagicCardWindow()->show();
+        testing::HelpWindow()->show();
         QCoreApplication::processEvents();
 
         QStringList faults;
         for (const QWidget* window :
-             QList<const QWidget*>{fixture.form, windows::AboutBox, windows::HelpInfo,
-                                   windows::Verleden, windows::Form2})
+             QList<const QWidget*>{fixture.form, testing::MagicCardWindow(), testing::HelpWindow(),
+                                   testing::ListWindow(), testing::OracleWindow()})
             faults << Faults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

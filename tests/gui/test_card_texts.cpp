@@ -14,21 +14,20 @@
 #include <QToolButton>
 
 using testing::MainWindowFixture;
-using windows::AboutBox;
 using windows::TForm1;
 using namespace catalogue;
 
 namespace {
 
-void SelectMode(TForm1* f, int mode)
+void SelectMode(TForm1*, int mode)
 {
-    f->radioButtons->button(mode)->setChecked(true);
+    testing::Control<QButtonGroup>("radioButtons")->button(mode)->setChecked(true);
 }
 
-QString CopiedTenCardText(TForm1* f)
+QString CopiedTenCardText(TForm1*)
 {
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(f->bt10X, Qt::LeftButton);
+    QTest::mouseClick(testing::Control<QPushButton>("bt10X"), Qt::LeftButton);
     return QGuiApplication::clipboard()->text();
 }
 
@@ -57,7 +56,7 @@ private slots:
         fx.chooseDeck(deck);
         fx.chooseCards(1, 11, 40);
         SelectMode(f, mode);
-        const auto& s = f->state();
+        const auto& s = f->model().state();
         const int m = s.MagicCard;
         const bool tarot = deck == 1, lenormand = deck == 3;
 
@@ -67,25 +66,29 @@ private slots:
             const QString keyword = tarot       ? TarotKeyword(c)
                                     : lenormand ? LenormandKeyword(c)
                                                 : PlayingCardKeyword(c);
-            QCOMPARE(f->Label[k]->text(), mode == 1 ? name : keyword);
-            QCOMPARE(f->Label[k]->isVisible(), mode != 0);
-            QCOMPARE(f->Label[k]->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(testing::CardLabel(k)->text(), mode == 1 ? name : keyword);
+            QCOMPARE(testing::CardLabel(k)->isVisible(), mode != 0);
+            QCOMPARE(testing::CardLabel(k)->palette().color(QPalette::WindowText),
+                     QColor(Qt::black));
             const QString hint = lenormand ? LenormandHint(c) : mode == 1 ? keyword : name;
-            QCOMPARE(f->Image[k]->hint(), hint);
+            QCOMPARE(testing::Picture(k)->hint(), hint);
             // Screen readers get the same texts, the hint as lines.
-            QCOMPARE(f->Image[k]->accessibleDescription(), QString(hint).replace('\r', '\n'));
-            QCOMPARE(f->Image[k]->accessibleName(), mode == 0 ? name : f->Label[k]->text());
+            QCOMPARE(testing::Picture(k)->accessibleDescription(),
+                     QString(hint).replace('\r', '\n'));
+            QCOMPARE(testing::Picture(k)->accessibleName(),
+                     mode == 0 ? name : testing::CardLabel(k)->text());
         }
 
         const QString magicName = tarot ? TarotCardName(m) : PlayingCardName(m);
         const QString magicKeyword = tarot ? TarotKeyword(m) : PlayingCardKeyword(m);
-        QCOMPARE(AboutBox->lblMagic->isHidden(), mode == 0);
+        QCOMPARE(testing::MagicCardWindow()->lblMagic->isHidden(), mode == 0);
         if (mode != 0 || !lenormand)
-            QCOMPARE(AboutBox->lblMagic->text(), mode == 1 ? magicName : magicKeyword);
+            QCOMPARE(testing::MagicCardWindow()->lblMagic->text(),
+                     mode == 1 ? magicName : magicKeyword);
         const QString magicHint = lenormand   ? LenormandHint(m)
                                   : mode == 1 ? magicKeyword
                                               : magicName;
-        QCOMPARE(AboutBox->MagicIcon->hint(), magicHint);
+        QCOMPARE(testing::MagicCardWindow()->MagicIcon->hint(), magicHint);
     }
 
     void lenormandMagicLabelShowsThePlayingCardKeyword()
@@ -94,13 +97,13 @@ private slots:
         fx.chooseDeck(3);
         fx.chooseCards(50, 51, 52);  // Magic Card 1
         SelectMode(fx.form, 2);
-        QCOMPARE(fx.form->state().MagicCard, 1);
-        QCOMPARE(AboutBox->lblMagic->text(), QStringLiteral("Kamer"));
-        QCOMPARE(fx.form->Label[1]->text(), LenormandKeyword(50));
+        QCOMPARE(fx.form->model().state().MagicCard, 1);
+        QCOMPARE(testing::MagicCardWindow()->lblMagic->text(), QStringLiteral("Kamer"));
+        QCOMPARE(testing::CardLabel(1)->text(), LenormandKeyword(50));
         // Labels off keep the Magic Card label's text, only hidden.
         SelectMode(fx.form, 0);
-        QCOMPARE(AboutBox->lblMagic->text(), QStringLiteral("Kamer"));
-        QVERIFY(AboutBox->lblMagic->isHidden());
+        QCOMPARE(testing::MagicCardWindow()->lblMagic->text(), QStringLiteral("Kamer"));
+        QVERIFY(testing::MagicCardWindow()->lblMagic->isHidden());
     }
 
     void omschStepsThroughTheModes()
@@ -110,20 +113,20 @@ private slots:
         f->ToggleSpreadMode();  // "<O>" lives in the four-card view
         const int expected[] = {1, 2, 0, 1};
         for (int mode : expected) {
-            QTest::mouseClick(f->btOmsch, Qt::LeftButton);
-            QCOMPARE(f->LabelMode(), mode);
-            QCOMPARE(f->LabelModeStep(), mode);
-            QCOMPARE(QApplication::focusWidget(), f->ComboBox[4]);
+            QTest::mouseClick(testing::Control<QToolButton>("btOmsch"), Qt::LeftButton);
+            QCOMPARE(f->model().LabelMode(), mode);
+            QCOMPARE(f->model().LabelModeStep(), mode);
+            QCOMPARE(QApplication::focusWidget(), testing::Chooser(4));
         }
         // The user's own choice of a mode moves the step along.
         // Click on the round indicator: only it and the caption take clicks,
         // and the caption's width depends on the fonts installed.
-        QAbstractButton* geen = f->radioButtons->button(0);
+        QAbstractButton* geen = testing::Control<QButtonGroup>("radioButtons")->button(0);
         QTest::mouseClick(geen, Qt::LeftButton, Qt::NoModifier, QPoint(6, geen->height() / 2));
-        QCOMPARE(f->LabelModeStep(), 0);
-        QCOMPARE(QApplication::focusWidget(), f->btRndTrefwoord);
-        QTest::mouseClick(f->btOmsch, Qt::LeftButton);
-        QCOMPARE(f->LabelMode(), 1);
+        QCOMPARE(f->model().LabelModeStep(), 0);
+        QCOMPARE(QApplication::focusWidget(), testing::Control<QPushButton>("btRndTrefwoord"));
+        QTest::mouseClick(testing::Control<QToolButton>("btOmsch"), Qt::LeftButton);
+        QCOMPARE(f->model().LabelMode(), 1);
     }
 
     void randomKeywordsNeverReachTheReadingTexts_data()
@@ -141,29 +144,32 @@ private slots:
         fx.chooseDeck(deck);
         fx.chooseCards(1, 1, 1);
         const QString basicText = CopiedTenCardText(f);
-        const QString magicLabel = (SelectMode(f, 2), AboutBox->lblMagic->text());
+        const QString magicLabel = (SelectMode(f, 2), testing::MagicCardWindow()->lblMagic->text());
 
         SelectMode(f, 1);
         bool starSeen = false;
         for (int draw = 0; draw < 30; ++draw) {
-            f->btRndTrefwoord->setFocus();
-            QTest::keyClick(f->btRndTrefwoord, Qt::Key_Return);
-            QCOMPARE(f->LabelMode(), 2);
-            QCOMPARE(QApplication::focusWidget(), f->btRndTrefwoord);
+            testing::Control<QPushButton>("btRndTrefwoord")->setFocus();
+            QTest::keyClick(testing::Control<QPushButton>("btRndTrefwoord"), Qt::Key_Return);
+            QCOMPARE(f->model().LabelMode(), 2);
+            QCOMPARE(QApplication::focusWidget(), testing::Control<QPushButton>("btRndTrefwoord"));
             for (int k = 1; k <= 10; ++k) {
-                const int c = f->state().Cards[k];
+                const int c = f->model().state().Cards[k];
                 QStringList pool;
                 for (int w = 1; w <= 8; ++w)
                     pool << PoolWordIn(deck, c, w);
-                QVERIFY2(pool.contains(f->Label[k]->text()), qPrintable(f->Label[k]->text()));
-                starSeen |= f->Label[k]->text().startsWith('*');
-                QCOMPARE(f->Label[k]->palette().color(QPalette::WindowText), QColor(Qt::blue));
+                QVERIFY2(pool.contains(testing::CardLabel(k)->text()),
+                         qPrintable(testing::CardLabel(k)->text()));
+                starSeen |= testing::CardLabel(k)->text().startsWith('*');
+                QCOMPARE(testing::CardLabel(k)->palette().color(QPalette::WindowText),
+                         QColor(Qt::blue));
             }
             // The store keeps the word of the last position that drew for a card.
-            const auto& store = deck == 1 ? f->randomKeywordStores().TarotRandomKeywords
-                                          : f->randomKeywordStores().PlayingCardRandomKeywords;
-            QCOMPARE(store[f->state().Cards[10]], f->Label[10]->text());
-            QCOMPARE(AboutBox->lblMagic->text(), magicLabel);
+            const auto& store = deck == 1
+                                    ? f->model().randomKeywordStores().TarotRandomKeywords
+                                    : f->model().randomKeywordStores().PlayingCardRandomKeywords;
+            QCOMPARE(store[f->model().state().Cards[10]], testing::CardLabel(10)->text());
+            QCOMPARE(testing::MagicCardWindow()->lblMagic->text(), magicLabel);
             QCOMPARE(CopiedTenCardText(f), basicText);
         }
         QCOMPARE(starSeen, deck != 1);
@@ -200,7 +206,7 @@ private slots:
         QCOMPARE(CopiedTenCardText(f), ten);
 
         f->ToggleSpreadMode();
-        QTest::mouseClick(f->bt4Xtxt, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QToolButton>("bt4Xtxt"), Qt::LeftButton);
         QCOMPARE(
             QGuiApplication::clipboard()->text(),
             QStringLiteral("Kaartjes voor 14-12-2024: \r"
@@ -229,7 +235,7 @@ private slots:
         TForm1* f = fx.form;
         fx.chooseDeck(3);
         fx.chooseCards(17, 40, 48);
-        const auto& s = f->state();
+        const auto& s = f->model().state();
         QString expected = QStringLiteral("Mijn kaartjes van 14-12-2024: \r");
         auto item = [&](int k) {
             return QStringLiteral(" %1) ").arg(k) + LenormandHint(s.Cards[k]) + '\r';
@@ -246,7 +252,7 @@ private slots:
         QString four = QStringLiteral("Kaartjes voor 14-12-2024: \r");
         for (int k = 1; k <= 4; ++k)
             four += item(k);
-        QCOMPARE(f->readingTexts().FourCardTexts[3], four + '\r');
+        QCOMPARE(f->model().readingTexts().FourCardTexts[3], four + '\r');
     }
 
     void noTextHoldsALineFeed()
@@ -255,9 +261,9 @@ private slots:
         TForm1* f = fx.form;
         for (int deck = 0; deck < 4; ++deck) {
             fx.chooseDeck(deck);
-            for (const QString& text : f->readingTexts().TenCardTexts)
+            for (const QString& text : f->model().readingTexts().TenCardTexts)
                 QVERIFY(!text.isEmpty() && !text.contains('\n'));
-            for (const QString& text : f->readingTexts().FourCardTexts)
+            for (const QString& text : f->model().readingTexts().FourCardTexts)
                 QVERIFY(!text.isEmpty() && !text.contains('\n'));
         }
     }
@@ -268,9 +274,9 @@ private slots:
         platform::SetToday(QDate(2025, 1, 1));
         fx.chooseCards(2, 3, 4);
         platform::SetToday(QDate(2024, 12, 14));
-        QVERIFY(fx.form->readingTexts().TenCardTexts[0].startsWith(
+        QVERIFY(fx.form->model().readingTexts().TenCardTexts[0].startsWith(
             QStringLiteral("Mijn kaartjes van 1-1-2025: \r")));
-        QVERIFY(fx.form->readingTexts().FourCardTexts[2].startsWith(
+        QVERIFY(fx.form->model().readingTexts().FourCardTexts[2].startsWith(
             QStringLiteral("Kaartjes voor 1-1-2025: \r")));
     }
 };

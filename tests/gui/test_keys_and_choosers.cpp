@@ -53,9 +53,9 @@ struct SpreadSnapshot {
 
 SpreadSnapshot Snapshot(const TForm1* f)
 {
-    SpreadSnapshot s{f->state().Cards, f->state().DeckIndex, {}};
+    SpreadSnapshot s{f->model().state().Cards, f->model().state().DeckIndex, {}};
     for (int k = 1; k <= 4; ++k)
-        s.chooserTexts << f->ComboBox[k]->currentText();
+        s.chooserTexts << testing::Chooser(k)->currentText();
     return s;
 }
 
@@ -99,17 +99,17 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(20, 30, 40);
-        windows::Form2->show();
-        f->state().AlreadySaved = true;
-        f->ComboBox[chooser]->setFocus();
+        testing::OracleWindow()->show();
+        f->model().SetAlreadySaved(true);
+        testing::Chooser(chooser)->setFocus();
         const SpreadSnapshot before = Snapshot(f);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
-        QCOMPARE(QApplication::focusWidget(), f->btOpenen);
+        QCOMPARE(QApplication::focusWidget(), testing::Control<QPushButton>("btOpenen"));
         QCOMPARE(Snapshot(f), before);
-        QVERIFY(f->state().AlreadySaved);
-        QVERIFY(windows::Form2->isVisible());
+        QVERIFY(f->model().state().AlreadySaved);
+        QVERIFY(testing::OracleWindow()->isVisible());
     }
 
     void commandKeysAreNotTypedIntoTheChooser_data()
@@ -131,10 +131,10 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(20, 30, 40);
-        windows::Form2->show();
-        f->state().AlreadySaved = true;
-        f->ComboBox[chooser]->setFocus();
-        f->ComboBox[chooser]->lineEdit()->selectAll();  // as the Tab key leaves it
+        testing::OracleWindow()->show();
+        f->model().SetAlreadySaved(true);
+        testing::Chooser(chooser)->setFocus();
+        testing::Chooser(chooser)->lineEdit()->selectAll();  // as the Tab key leaves it
         const SpreadSnapshot before = Snapshot(f);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
@@ -142,13 +142,13 @@ private slots:
         QCoreApplication::processEvents();
 
         QCOMPARE(Snapshot(f), before);
-        QVERIFY2(f->state().AlreadySaved, "the spread counts as changed");
-        QVERIFY2(windows::Form2->isVisible(), "the key counted as a card choice");
+        QVERIFY2(f->model().state().AlreadySaved, "the spread counts as changed");
+        QVERIFY2(testing::OracleWindow()->isVisible(), "the key counted as a card choice");
         // The command itself still ran.
         if (key == Qt::Key_Plus)
-            QVERIFY(!f->state().TenCardMode);
+            QVERIFY(!f->model().state().TenCardMode);
         else
-            QVERIFY(windows::AboutBox && windows::AboutBox->isVisible());
+            QVERIFY(testing::MagicCardWindow() && testing::MagicCardWindow()->isVisible());
     }
 
     void everyKeypadPlusTogglesWithoutTouchingTheSpread()
@@ -156,16 +156,16 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(7, 8, 9);
-        windows::Form2->show();
-        f->state().AlreadySaved = true;
+        testing::OracleWindow()->show();
+        f->model().SetAlreadySaved(true);
         const SpreadSnapshot before = Snapshot(f);
         for (int press = 1; press <= 4; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
-            QCOMPARE(f->state().TenCardMode, press % 2 == 0);
+            QCOMPARE(f->model().state().TenCardMode, press % 2 == 0);
         }
         QCOMPARE(Snapshot(f), before);
-        QVERIFY(f->state().AlreadySaved);
-        QVERIFY(windows::Form2->isVisible());
+        QVERIFY(f->model().state().AlreadySaved);
+        QVERIFY(testing::OracleWindow()->isVisible());
     }
 
     // ---- What the choosers show ----
@@ -188,19 +188,19 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(47, 1, 2);
-        f->ComboBox[2]->setFocus();
+        testing::Chooser(2)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);  // back to chooser 1
-        QCOMPARE(QApplication::focusWidget(), f->ComboBox[1]);
+        QCOMPARE(QApplication::focusWidget(), testing::Chooser(1));
         if (key)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         else
             QTest::keyClicks(QApplication::focusWidget(), typed);
-        QCOMPARE(f->state().Cards[1], card);
+        QCOMPARE(f->model().state().Cards[1], card);
 
-        QLineEdit& edit = *f->ComboBox[1]->lineEdit();
+        QLineEdit& edit = *testing::Chooser(1)->lineEdit();
         QCOMPARE(TextStartX(edit), UnscrolledStartX(edit));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(!f->ComboBox[1]->hasFocus());
+        QVERIFY(!testing::Chooser(1)->hasFocus());
         QCOMPARE(TextStartX(edit), UnscrolledStartX(edit));
     }
 
@@ -214,16 +214,15 @@ private slots:
     {
         QFETCH(int, deck);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
-        const QString family = QFontInfo(f->ComboBox[1]->font()).family();
+        const QString family = QFontInfo(testing::Chooser(1)->font()).family();
         if (family != QStringLiteral("Arial") && family != QStringLiteral("Liberation Sans"))
             QSKIP("neither Arial nor its metric twin Liberation Sans is installed");
         fx.chooseDeck(deck);
         for (int k = 1; k <= 3; ++k) {
-            QLineEdit& edit = *f->ComboBox[k]->lineEdit();
+            QLineEdit& edit = *testing::Chooser(k)->lineEdit();
             const int start = UnscrolledStartX(edit);
-            for (int i = 0; i < f->ComboBox[k]->count(); ++i) {
-                f->ComboBox[k]->selectSilently(i);
+            for (int i = 0; i < testing::Chooser(k)->count(); ++i) {
+                testing::Chooser(k)->selectSilently(i);
                 // With the cursor at its end the whole text is in view, and
                 // still from its start.
                 edit.end(false);
@@ -255,13 +254,13 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(11, 12, 13);
-        QLineEdit* edit = f->ComboBox[chooser]->lineEdit();
+        QLineEdit* edit = testing::Chooser(chooser)->lineEdit();
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier,
                           QPoint(edit->width() / 2, edit->height() / 2));
-        QCOMPARE(QApplication::focusWidget(), f->ComboBox[chooser]);
+        QCOMPARE(QApplication::focusWidget(), testing::Chooser(chooser));
         QTest::keyClicks(QApplication::focusWidget(), typed);
-        QCOMPARE(f->state().Cards[chooser], card);
-        QCOMPARE(f->ComboBox[chooser]->currentIndex(), card - 1);
+        QCOMPARE(f->model().state().Cards[chooser], card);
+        QCOMPARE(testing::Chooser(chooser)->currentIndex(), card - 1);
     }
 
     void backspaceTakesBackWhatWasTyped_data()
@@ -279,7 +278,7 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(11, 12, 13);
-        QLineEdit* edit = f->ComboBox[2]->lineEdit();
+        QLineEdit* edit = testing::Chooser(2)->lineEdit();
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(10, edit->height() / 2));
         for (const QString& key : keys) {
             if (key == QLatin1String("<"))
@@ -287,8 +286,8 @@ private slots:
             else
                 QTest::keyClicks(QApplication::focusWidget(), key);
         }
-        QCOMPARE(f->state().Cards[2], card);
-        QCOMPARE(f->ComboBox[2]->currentIndex(), card - 1);
+        QCOMPARE(f->model().state().Cards[2], card);
+        QCOMPARE(testing::Chooser(2)->currentIndex(), card - 1);
     }
 };
 

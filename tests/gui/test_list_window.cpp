@@ -72,7 +72,8 @@ QStringList Shown(TVerleden* w)
 
 std::array<int, 4> Spread(TForm1* f)
 {
-    return {f->state().Cards[1], f->state().Cards[2], f->state().Cards[3], f->state().DeckIndex};
+    return {f->model().state().Cards[1], f->model().state().Cards[2], f->model().state().Cards[3],
+            f->model().state().DeckIndex};
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ private slots:
         QVERIFY(!s.list->isVisible());
 
         QVERIFY(WriteBytes(ListFile, QByteArray()));
-        QTest::mouseClick(s.form->btOpenen, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QPushButton>("btOpenen"), Qt::LeftButton);
         QVERIFY(s.list->isVisible());
         QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 0"));
         QCOMPARE(s.dialogs.informations.size(), 1);
@@ -216,7 +217,7 @@ private slots:
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
         TVerleden* w = s.list;
-        s.form->state().AlreadySaved = true;
+        s.form->model().SetAlreadySaved(true);
         bool enabledWhileAsked = true;
         s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
         s.dialogs.questionAnswers = {ok};
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(s.dialogs.questions, QStringList{QStringLiteral("Hele Lijst Wissen?!")});
         QVERIFY(!enabledWhileAsked);
         QVERIFY(w->isEnabled());
-        QVERIFY(s.form->state().AlreadySaved);
+        QVERIFY(s.form->model().state().AlreadySaved);
         if (ok) {
             QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
             QCOMPARE(FileBytes(ListFile), QByteArray());
@@ -272,7 +273,7 @@ private slots:
         TVerleden* w = s.list;
         for (int i = 0; i < clicks.size(); ++i)
             Click(w, clicks[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
-        s.form->state().AlreadySaved = true;
+        s.form->model().SetAlreadySaved(true);
         bool enabledWhileAsked = true;
         s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
         s.dialogs.questionAnswers = {ok};
@@ -285,7 +286,7 @@ private slots:
             QVERIFY(!enabledWhileAsked);
         }
         QVERIFY(w->isEnabled());
-        QCOMPARE(s.form->state().AlreadySaved, stillSaved);
+        QCOMPARE(s.form->model().state().AlreadySaved, stillSaved);
         QCOMPARE(Shown(w), left);
         QCOMPARE(FileBytes(ListFile), AnsiBytes(left));
         QCOMPARE(QFile::exists(BackupFile), ok && !clicks.isEmpty());
@@ -356,7 +357,7 @@ private slots:
         QVERIFY2(
             s.dialogs.errors.last().endsWith(QLatin1String("meer dan 1.000.000 regels krijgen.")),
             qPrintable(s.dialogs.errors.last()));
-        QVERIFY(!f->state().AlreadySaved);
+        QVERIFY(!f->model().state().AlreadySaved);
     }
 
     // --- questions and the main window ------------------------------------
@@ -382,10 +383,11 @@ private slots:
         windows::InstallQtPlatform();
         platform::SetDialogs(nullptr);  // the real message boxes
         QGuiApplication::clipboard()->setText(QStringLiteral("vooraf"));
-        const int modeBefore = f->LabelMode();
+        const int modeBefore = f->model().LabelMode();
         // The round indicator of another label mode: only it and the caption
         // take clicks, and the caption's width depends on the fonts.
-        QAbstractButton* mode = f->radioButtons->button(modeBefore == 0 ? 2 : 0);
+        QAbstractButton* mode =
+            testing::Control<QButtonGroup>("radioButtons")->button(modeBefore == 0 ? 2 : 0);
         const QPoint modeAt = mode->mapTo(f, QPoint(6, mode->height() / 2));
 
         QPointer<QMessageBox> box;  // gone once answered
@@ -404,7 +406,7 @@ private slots:
             modality = box->windowModality();
             owner = box->parentWidget();
             QTest::mouseClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, modeAt);
-            modeWhileAsked = f->LabelMode();
+            modeWhileAsked = f->model().LabelMode();
             QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                               w->btKopieLst->mapTo(w, w->btKopieLst->rect().center()));
             box->button(QMessageBox::Cancel)->click();
@@ -452,7 +454,7 @@ private slots:
 
         QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
 
-        QVERIFY(s.form->state().AlreadySaved);
+        QVERIFY(s.form->model().state().AlreadySaved);
         const QStringList lines = QString::fromLatin1(FileBytes(ListFile))
                                       .split(QLatin1String("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), kept.size() + 1);
@@ -559,18 +561,18 @@ private slots:
         s.fx.chooseCards(7, 8, 9);
         s.dialogs.inputAnswers = {QStringLiteral("Net bewaard")};
         s.form->btBewarenClick();
-        QVERIFY(s.form->state().AlreadySaved);
+        QVERIFY(s.form->model().state().AlreadySaved);
 
         s.dialogs.questionAnswers = {true};
         QTest::mouseClick(s.list->btHerstel, Qt::LeftButton);
 
         const QStringList expected =
-            ThreeLines +
-            QStringList{s.form->TodayText + QStringLiteral(" (Net bewaard) [0] 07 08 09")};
+            ThreeLines + QStringList{s.form->model().TodayText() +
+                                     QStringLiteral(" (Net bewaard) [0] 07 08 09")};
         QCOMPARE(Shown(s.list), expected);
         QCOMPARE(FileBytes(ListFile), AnsiBytes(expected));
         QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 4"));
-        QVERIFY(s.form->state().AlreadySaved);
+        QVERIFY(s.form->model().state().AlreadySaved);
     }
 
     // --- Lijst naar Klembord -----------------------------------------------
@@ -735,8 +737,9 @@ private slots:
         SavedSpreadsFixture s;
         TForm1* f = s.form;
         s.fx.chooseCards(10, 11, 12);
-        QTest::mouseClick(f->btPlusMin, Qt::LeftButton);  // the four-card view
-        f->radioButtons->button(2)->setChecked(true);
+        QTest::mouseClick(testing::Control<QToolButton>("btPlusMin"),
+                          Qt::LeftButton);  // the four-card view
+        testing::Control<QButtonGroup>("radioButtons")->button(2)->setChecked(true);
         s.openList({ThreeLines[1],
                     QStringLiteral("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [%1] 38 20 01")
                         .arg(deck)});
@@ -750,13 +753,13 @@ private slots:
         w->btKeuze->click();
 
         QCOMPARE(Spread(f), (std::array<int, 4>{38, 20, 1, deck}));
-        QCOMPARE(f->ComboBox[1]->currentText(), firstItem);
-        QCOMPARE(f->ComboBox[4]->currentText(), catalogue::DeckName(deck));
-        QCOMPARE(f->state().Cards[4], spread::WrapCardNumber(38 + 20 + 1));
-        QVERIFY(f->state().AlreadySaved);
+        QCOMPARE(testing::Chooser(1)->currentText(), firstItem);
+        QCOMPARE(testing::Chooser(4)->currentText(), catalogue::DeckName(deck));
+        QCOMPARE(f->model().state().Cards[4], spread::WrapCardNumber(38 + 20 + 1));
+        QVERIFY(f->model().state().AlreadySaved);
         // View and label mode stay as they were; the list keeps the focus.
-        QVERIFY(!f->state().TenCardMode);
-        QCOMPARE(f->LabelMode(), 2);
+        QVERIFY(!f->model().state().TenCardMode);
+        QCOMPARE(f->model().LabelMode(), 2);
         QTRY_COMPARE(QApplication::activeWindow(), w);
         QVERIFY(w->isVisible());
 
@@ -775,7 +778,7 @@ private slots:
         QTest::mouseDClick(View(s.list)->viewport(), Qt::LeftButton, Qt::NoModifier,
                            RowCentre(s.list, 1));
         QCOMPARE(Spread(s.form), (std::array<int, 4>{5, 13, 52, 1}));
-        QVERIFY(s.form->state().AlreadySaved);
+        QVERIFY(s.form->model().state().AlreadySaved);
     }
 
     void reopenedNumbersOutsideTheRangeKeepThePreviousChoice_data()
@@ -800,9 +803,9 @@ private slots:
 
         const auto now = Spread(f);
         QCOMPARE((QList<int>{now[0], now[1], now[2], now[3]}), spread);
-        QCOMPARE(f->ComboBox[2]->currentIndex(), spread[1] - 1);
-        QCOMPARE(f->ComboBox[4]->currentIndex(), spread[3]);
-        QVERIFY(f->state().AlreadySaved);
+        QCOMPARE(testing::Chooser(2)->currentIndex(), spread[1] - 1);
+        QCOMPARE(testing::Chooser(4)->currentIndex(), spread[3]);
+        QVERIFY(f->model().state().AlreadySaved);
         QVERIFY(s.dialogs.errors.isEmpty());
     }
 
@@ -832,7 +835,7 @@ private slots:
 
         QCOMPARE(s.dialogs.errors, QStringList{error});
         QCOMPARE(Spread(f), before);
-        QVERIFY(!f->state().AlreadySaved);
+        QVERIFY(!f->model().state().AlreadySaved);
     }
 
     void kiesTakesTheCurrentLineNotTheSelectedOne()
@@ -890,7 +893,7 @@ private slots:
         QCOMPARE(SelectedRows(w), QList<int>{to});
         QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: %1").arg(to + 1));
         QCOMPARE(Spread(f), reopened ? spreads[size_t(to)] : before);
-        QCOMPARE(f->state().AlreadySaved, reopened);
+        QCOMPARE(f->model().state().AlreadySaved, reopened);
         if (reopened) {
             QCOMPARE(whenMoved, spreads[size_t(to)]);
             QCOMPARE(QApplication::focusWidget(), View(w));
@@ -920,7 +923,7 @@ private slots:
         QTest::keyClick(View(w), Qt::Key_Down);
         QCOMPARE(Spread(f), before);
         QCOMPARE(CurrentRow(w), 2);
-        QVERIFY(!f->state().AlreadySaved);
+        QVERIFY(!f->model().state().AlreadySaved);
     }
 };
 

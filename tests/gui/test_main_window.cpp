@@ -31,11 +31,11 @@ void CheckDrawnCards(TForm1* f, const QList<int>& cards)
 {
     for (int k = 1; k <= 3; ++k) {
         const int card = cards[k - 1];
-        QCOMPARE(f->state().Cards[k], card);
-        QCOMPARE(f->ComboBox[k]->currentText(), QStringLiteral("%1) %2")
-                                                    .arg(card, 2, 10, QLatin1Char('0'))
-                                                    .arg(catalogue::PlayingCardName(card)));
-        QCOMPARE(f->Image[k]->pictureNumber(), card);
+        QCOMPARE(f->model().state().Cards[k], card);
+        QCOMPARE(testing::Chooser(k)->currentText(), QStringLiteral("%1) %2")
+                                                         .arg(card, 2, 10, QLatin1Char('0'))
+                                                         .arg(catalogue::PlayingCardName(card)));
+        QCOMPARE(testing::Picture(k)->pictureNumber(), card);
     }
 }
 
@@ -45,9 +45,11 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    static QList<QWidget*> compactColumn(TForm1* f)
+    static QList<QWidget*> compactColumn(TForm1*)
     {
-        return {f->btHelp1, f->btLst, f->btBewr, f->bt4Xtxt, f->btOmsch};
+        return {testing::Control<QToolButton>("btHelp1"), testing::Control<QPushButton>("btLst"),
+                testing::Control<QToolButton>("btBewr"), testing::Control<QToolButton>("bt4Xtxt"),
+                testing::Control<QToolButton>("btOmsch")};
     }
 
 private slots:
@@ -58,32 +60,34 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Quendrik vs 8.5"));
         QCOMPARE(f->size(), QSize(468, 687));
         QCOMPARE(f->widget()->palette().color(QPalette::Window), QColor(219, 171, 149));
-        for (QWidget* w :
-             {static_cast<QWidget*>(windows::AboutBox), static_cast<QWidget*>(windows::HelpInfo),
-              static_cast<QWidget*>(windows::Verleden), static_cast<QWidget*>(windows::Form2)})
+        for (QWidget* w : {static_cast<QWidget*>(testing::MagicCardWindow()),
+                           static_cast<QWidget*>(testing::HelpWindow()),
+                           static_cast<QWidget*>(testing::ListWindow()),
+                           static_cast<QWidget*>(testing::OracleWindow())})
             QVERIFY(w && !w->isVisible());
 
-        const auto& s = f->state();
+        const auto& s = f->model().state();
         QVERIFY(s.Cards[1] != s.Cards[2] && s.Cards[2] != s.Cards[3] && s.Cards[1] != s.Cards[3]);
         for (int k = 1; k <= 10; ++k) {
             QVERIFY(s.Cards[k] >= 1 && s.Cards[k] <= 52);
-            QVERIFY(f->Label[k]->isVisible());
-            QCOMPARE(f->Label[k]->text(), catalogue::PlayingCardName(s.Cards[k]));
+            QVERIFY(testing::CardLabel(k)->isVisible());
+            QCOMPARE(testing::CardLabel(k)->text(), catalogue::PlayingCardName(s.Cards[k]));
         }
-        QCOMPARE(f->ComboBox[4]->currentText(), QStringLiteral("Speelkaarten"));
-        QCOMPARE(f->ComboBox[1]->currentText(), QStringLiteral("%1) %2")
-                                                    .arg(s.Cards[1], 2, 10, QLatin1Char('0'))
-                                                    .arg(catalogue::PlayingCardName(s.Cards[1])));
+        QCOMPARE(testing::Chooser(4)->currentText(), QStringLiteral("Speelkaarten"));
+        QCOMPARE(testing::Chooser(1)->currentText(),
+                 QStringLiteral("%1) %2")
+                     .arg(s.Cards[1], 2, 10, QLatin1Char('0'))
+                     .arg(catalogue::PlayingCardName(s.Cards[1])));
         QVERIFY(s.TenCardMode);
-        QCOMPARE(f->btPlusMin->text(), QStringLiteral("4K"));
+        QCOMPARE(testing::Control<QToolButton>("btPlusMin")->text(), QStringLiteral("4K"));
         for (QWidget* w : compactColumn(f))
             QVERIFY(!w->isVisible());
-        QCOMPARE(f->LabelMode(), 1);
-        QCOMPARE(f->LabelModeStep(), 0);
+        QCOMPARE(f->model().LabelMode(), 1);
+        QCOMPARE(f->model().LabelModeStep(), 0);
         QVERIFY(!s.AlreadySaved);
-        QCOMPARE(f->lbNieuwMc->text(),
+        QCOMPARE(testing::Control<QLabel>("lbNieuwMc")->text(),
                  QStringLiteral("MC: ") + catalogue::PlayingCardName(s.MagicCard));
-        QCOMPARE(QApplication::focusWidget(), f->ComboBox[4]);
+        QCOMPARE(QApplication::focusWidget(), testing::Chooser(4));
         QVERIFY(fx.dialogs.informations.isEmpty());
     }
 
@@ -92,19 +96,19 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(1, 2, 3);
-        f->state().AlreadySaved = true;
-        windows::Form2->show();
+        f->model().SetAlreadySaved(true);
+        testing::OracleWindow()->show();
 
-        f->ComboBox[2]->setFocus();
-        f->ComboBox[2]->lineEdit()->selectAll();
-        QTest::keyClicks(f->ComboBox[2], QStringLiteral("27"));
+        testing::Chooser(2)->setFocus();
+        testing::Chooser(2)->lineEdit()->selectAll();
+        QTest::keyClicks(testing::Chooser(2), QStringLiteral("27"));
 
-        QCOMPARE(f->state().Cards[2], 27);
-        QCOMPARE(f->ComboBox[2]->currentText(), QStringLiteral("27) Harten Aas"));
-        QCOMPARE(f->state().Cards[4], spread::WrapCardNumber(1 + 27 + 3));
-        QCOMPARE(f->state().MagicCard, spread::MagicCardOf(f->state().Cards));
-        QVERIFY(!f->state().AlreadySaved);
-        QVERIFY(!windows::Form2->isVisible());
+        QCOMPARE(f->model().state().Cards[2], 27);
+        QCOMPARE(testing::Chooser(2)->currentText(), QStringLiteral("27) Harten Aas"));
+        QCOMPARE(f->model().state().Cards[4], spread::WrapCardNumber(1 + 27 + 3));
+        QCOMPARE(f->model().state().MagicCard, spread::MagicCardOf(f->model().state().Cards));
+        QVERIFY(!f->model().state().AlreadySaved);
+        QVERIFY(!testing::OracleWindow()->isVisible());
     }
 
     void textMatchingNoItemPutsTheLastCardBack()
@@ -112,17 +116,17 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(5, 6, 7);
-        const auto before = f->state().Cards;
-        f->state().AlreadySaved = true;
+        const auto before = f->model().state().Cards;
+        f->model().SetAlreadySaved(true);
 
-        f->ComboBox[3]->setFocus();
-        f->ComboBox[3]->lineEdit()->selectAll();
-        QTest::keyClicks(f->ComboBox[3], QStringLiteral("x"));
+        testing::Chooser(3)->setFocus();
+        testing::Chooser(3)->lineEdit()->selectAll();
+        QTest::keyClicks(testing::Chooser(3), QStringLiteral("x"));
 
-        QCOMPARE(f->ComboBox[3]->currentIndex(), 6);
-        QCOMPARE(f->ComboBox[3]->currentText(), QStringLiteral("07) Ruiten Zeven"));
-        QCOMPARE(f->state().Cards, before);
-        QVERIFY(!f->state().AlreadySaved);
+        QCOMPARE(testing::Chooser(3)->currentIndex(), 6);
+        QCOMPARE(testing::Chooser(3)->currentText(), QStringLiteral("07) Ruiten Zeven"));
+        QCOMPARE(f->model().state().Cards, before);
+        QVERIFY(!f->model().state().AlreadySaved);
     }
 
     void deckSwitchKeepsTheCards()
@@ -130,7 +134,7 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(1, 14, 40);
-        windows::Form2->show();
+        testing::OracleWindow()->show();
 
         struct Step {
             int deck;
@@ -145,22 +149,22 @@ private slots:
             {0, {"01) Ruiten Aas", "14) Klaver Aas", "40) Schopp Aas"}, 1, true},
         };
         for (const Step& step : steps) {
-            f->state().AlreadySaved = true;
+            f->model().SetAlreadySaved(true);
             fx.chooseDeck(step.deck);
             const int cards[3] = {1, 14, 40};
             for (int k = 1; k <= 3; ++k) {
-                QCOMPARE(f->state().Cards[k], cards[k - 1]);
-                QCOMPARE(f->ComboBox[k]->currentText(), step.items[k - 1]);
-                QCOMPARE(f->Image[k]->picture(),
+                QCOMPARE(f->model().state().Cards[k], cards[k - 1]);
+                QCOMPARE(testing::Chooser(k)->currentText(), step.items[k - 1]);
+                QCOMPARE(testing::Picture(k)->picture(),
                          catalogue::LoadPicture(step.firstPicture + cards[k - 1] - 1));
             }
-            QCOMPARE(f->ComboBox[1]->count(), 52);
-            QCOMPARE(f->state().PictureOffset, step.firstPicture - 1);
-            QCOMPARE(f->btOrakel->isEnabled(), step.oracle);
-            QVERIFY(!f->state().AlreadySaved);
+            QCOMPARE(testing::Chooser(1)->count(), 52);
+            QCOMPARE(f->model().state().PictureOffset, step.firstPicture - 1);
+            QCOMPARE(testing::Control<QPushButton>("btOrakel")->isEnabled(), step.oracle);
+            QVERIFY(!f->model().state().AlreadySaved);
         }
         // A deck change leaves the Orakel 1915 window open.
-        QVERIFY(windows::Form2->isVisible());
+        QVERIFY(testing::OracleWindow()->isVisible());
         QVERIFY(fx.dialogs.informations.isEmpty());
     }
 
@@ -169,17 +173,17 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseDeck(1);
-        f->ComboBox[4]->setFocus();
-        f->ComboBox[4]->lineEdit()->selectAll();
-        QTest::keyClicks(f->ComboBox[4], QStringLiteral("Q"));
-        QCOMPARE(f->ComboBox[4]->currentIndex(), 1);
-        QCOMPARE(f->state().DeckIndex, 1);
-        QCOMPARE(f->ComboBox[1]->itemText(0), QStringLiteral("01) Munten Aas"));
+        testing::Chooser(4)->setFocus();
+        testing::Chooser(4)->lineEdit()->selectAll();
+        QTest::keyClicks(testing::Chooser(4), QStringLiteral("Q"));
+        QCOMPARE(testing::Chooser(4)->currentIndex(), 1);
+        QCOMPARE(f->model().state().DeckIndex, 1);
+        QCOMPARE(testing::Chooser(1)->itemText(0), QStringLiteral("01) Munten Aas"));
 
-        f->ComboBox[4]->lineEdit()->selectAll();
-        QTest::keyClicks(f->ComboBox[4], QStringLiteral("g"));
-        QCOMPARE(f->state().DeckIndex, 3);
-        QCOMPARE(f->ComboBox[4]->currentText(), QStringLiteral("GrandLenormand"));
+        testing::Chooser(4)->lineEdit()->selectAll();
+        QTest::keyClicks(testing::Chooser(4), QStringLiteral("g"));
+        QCOMPARE(f->model().state().DeckIndex, 3);
+        QCOMPARE(testing::Chooser(4)->currentText(), QStringLiteral("GrandLenormand"));
     }
 
     void leftAndRightGoRoundTheChoosers_data()
@@ -200,40 +204,40 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, to);
         MainWindowFixture fx;
-        fx.form->ComboBox[from]->setFocus();
-        const auto cards = fx.form->state().Cards;
+        testing::Chooser(from)->setFocus();
+        const auto cards = fx.form->model().state().Cards;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QCOMPARE(QApplication::focusWidget(), fx.form->ComboBox[to]);
-        QCOMPARE(fx.form->state().Cards, cards);
+        QCOMPARE(QApplication::focusWidget(), testing::Chooser(to));
+        QCOMPARE(fx.form->model().state().Cards, cards);
     }
 
     void toggleSwitchesBetweenTheViews()
     {
         MainWindowFixture fx;
         TForm1* f = fx.form;
-        const auto cards = f->state().Cards;
-        windows::Verleden->show();
+        const auto cards = f->model().state().Cards;
+        testing::ListWindow()->show();
 
-        QTest::mouseClick(f->btPlusMin, Qt::LeftButton);
-        QVERIFY(!f->state().TenCardMode);
+        QTest::mouseClick(testing::Control<QToolButton>("btPlusMin"), Qt::LeftButton);
+        QVERIFY(!f->model().state().TenCardMode);
         QCOMPARE(f->size(), QSize(468, 200));
-        QCOMPARE(f->btPlusMin->text(), QStringLiteral("10K"));
+        QCOMPARE(testing::Control<QToolButton>("btPlusMin")->text(), QStringLiteral("10K"));
         for (QWidget* w : compactColumn(f))
             QVERIFY(w->isVisible());
-        QVERIFY(!windows::Verleden->isVisible());
-        QCOMPARE(QApplication::focusWidget(), f->ComboBox[1]);
+        QVERIFY(!testing::ListWindow()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), testing::Chooser(1));
         QVERIFY(!f->AutoScroll());
 
         // The keypad plus toggles back; the main keyboard's plus does not.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::NoModifier);
-        QVERIFY(!f->state().TenCardMode);
+        QVERIFY(!f->model().state().TenCardMode);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
-        QVERIFY(f->state().TenCardMode);
+        QVERIFY(f->model().state().TenCardMode);
         QCOMPARE(f->size(), QSize(468, 687));
-        QCOMPARE(f->btPlusMin->text(), QStringLiteral("4K"));
+        QCOMPARE(testing::Control<QToolButton>("btPlusMin")->text(), QStringLiteral("4K"));
         for (QWidget* w : compactColumn(f))
             QVERIFY(!w->isVisible());
-        QCOMPARE(f->state().Cards, cards);
+        QCOMPARE(f->model().state().Cards, cards);
     }
 
     void scrollBarsFollowTheScreenHeight_data()
@@ -280,20 +284,20 @@ private slots:
         for (int draw = 0; draw < 25; ++draw) {
             platform::FixedSeedRandom seeded(1000 + draw);
             platform::SetRandom(&seeded);
-            windows::Form2->show();
-            f->state().AlreadySaved = true;
-            QTest::mouseClick(f->btGO, Qt::LeftButton);
+            testing::OracleWindow()->show();
+            f->model().SetAlreadySaved(true);
+            QTest::mouseClick(testing::Control<QToolButton>("btGO"), Qt::LeftButton);
             platform::SetRandom(nullptr);
 
-            const auto& s = f->state();
+            const auto& s = f->model().state();
             QVERIFY(s.Cards[1] != s.Cards[2] && s.Cards[2] != s.Cards[3] &&
                     s.Cards[1] != s.Cards[3]);
             QCOMPARE(s.DeckIndex, 1);
-            QVERIFY(!f->btOrakel->isEnabled());
+            QVERIFY(!testing::Control<QPushButton>("btOrakel")->isEnabled());
             QVERIFY(!s.AlreadySaved);
-            QVERIFY(!windows::Form2->isVisible());
-            QCOMPARE(QApplication::focusWidget(), f->ComboBox[4]);
-            QCOMPARE(f->ComboBox[1]->currentText().mid(4, 6),
+            QVERIFY(!testing::OracleWindow()->isVisible());
+            QCOMPARE(QApplication::focusWidget(), testing::Chooser(4));
+            QCOMPARE(testing::Chooser(1)->currentText().mid(4, 6),
                      QStringLiteral("%1").arg(catalogue::TarotCardName(s.Cards[1]).left(6)));
         }
     }
@@ -325,7 +329,7 @@ private slots:
         TForm1* f = fx.form;
         testing::ScriptedRandom scripted({script.begin(), script.end()});
         platform::SetRandom(&scripted);
-        QTest::mouseClick(f->btGO, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QToolButton>("btGO"), Qt::LeftButton);
         platform::SetRandom(nullptr);
 
         CheckDrawnCards(f, cards);
@@ -344,7 +348,7 @@ private slots:
         CheckDrawnCards(fx.form, {9, 12, 30});
         QCOMPARE(scripted.left(), 0);
         QCOMPARE(scripted.reseeds, 1);
-        QCOMPARE(fx.form->state().DeckIndex, 0);
+        QCOMPARE(fx.form->model().state().DeckIndex, 0);
     }
 
     void sameSeedGivesTheSameDraw()
@@ -353,39 +357,39 @@ private slots:
         platform::FixedSeedRandom seeded(42);
         platform::SetRandom(&seeded);
         fx.form->DrawRandomCards();
-        const auto first = fx.form->state().Cards;
+        const auto first = fx.form->model().state().Cards;
         fx.form->DrawRandomCards();
         platform::SetRandom(nullptr);
-        QCOMPARE(fx.form->state().Cards, first);
+        QCOMPARE(fx.form->model().state().Cards, first);
     }
 
     void keysReachTheFocusedControlToo()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
         int clicks = 0;
-        connect(f->btMagic, &QPushButton::clicked, this, [&] { ++clicks; });
-        f->btMagic->setFocus();
-        QTest::keyClick(f->btMagic, Qt::Key_Space);
-        QVERIFY(windows::AboutBox->isVisible());
+        connect(testing::Control<QPushButton>("btMagic"), &QPushButton::clicked, this,
+                [&] { ++clicks; });
+        testing::Control<QPushButton>("btMagic")->setFocus();
+        QTest::keyClick(testing::Control<QPushButton>("btMagic"), Qt::Key_Space);
+        QVERIFY(testing::MagicCardWindow()->isVisible());
         QCOMPARE(clicks, 1);  // the button still got its Space
 
-        f->ComboBox[2]->setFocus();
-        QTest::keyClick(f->ComboBox[2], Qt::Key_PageDown);
-        QCOMPARE(QApplication::focusWidget(), f->btOpenen);
-        f->ComboBox[2]->setFocus();
-        QTest::keyClick(f->ComboBox[2], Qt::Key_PageUp);
-        QCOMPARE(QApplication::focusWidget(), f->btOpenen);
+        testing::Chooser(2)->setFocus();
+        QTest::keyClick(testing::Chooser(2), Qt::Key_PageDown);
+        QCOMPARE(QApplication::focusWidget(), testing::Control<QPushButton>("btOpenen"));
+        testing::Chooser(2)->setFocus();
+        QTest::keyClick(testing::Chooser(2), Qt::Key_PageUp);
+        QCOMPARE(QApplication::focusWidget(), testing::Control<QPushButton>("btOpenen"));
     }
 
     void doubleClickOnTheFreeAreaHidesTheMagicCard()
     {
         MainWindowFixture fx;
-        windows::AboutBox->ShowWindow();
+        testing::MagicCardWindow()->ShowWindow();
         QTest::mouseDClick(fx.form->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 400));
-        QVERIFY(!windows::AboutBox->isVisible());
+        QVERIFY(!testing::MagicCardWindow()->isVisible());
         QTest::mouseDClick(fx.form->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 400));
-        QVERIFY(!windows::AboutBox->isVisible());
+        QVERIFY(!testing::MagicCardWindow()->isVisible());
     }
 
     void escapeClosesAndDeletesOnlyTheBackup()
@@ -411,22 +415,26 @@ private slots:
     void tabOrderFollowsTheDesign()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
         QList<QWidget*> visited;
-        f->ComboBox[1]->setFocus();
+        testing::Chooser(1)->setFocus();
         for (int i = 0; i < 9; ++i) {
             visited << QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        const QList<QWidget*> expected = {f->ComboBox[1],    f->ComboBox[2], f->ComboBox[3],
-                                          f->ComboBox[4],    f->btOpenen,    f->btBewaren,
-                                          f->btRndTrefwoord, f->btOrakel};
+        const QList<QWidget*> expected = {testing::Chooser(1),
+                                          testing::Chooser(2),
+                                          testing::Chooser(3),
+                                          testing::Chooser(4),
+                                          testing::Control<QPushButton>("btOpenen"),
+                                          testing::Control<QPushButton>("btBewaren"),
+                                          testing::Control<QPushButton>("btRndTrefwoord"),
+                                          testing::Control<QPushButton>("btOrakel")};
         QCOMPARE(visited.mid(0, expected.size()), expected);
-        QCOMPARE(visited.at(8), f->radioButtons->checkedButton());
+        QCOMPARE(visited.at(8), testing::Control<QButtonGroup>("radioButtons")->checkedButton());
         // After the radio group's one stop comes "Magic Card ", then round.
-        QCOMPARE(QApplication::focusWidget(), f->btMagic);
+        QCOMPARE(QApplication::focusWidget(), testing::Control<QPushButton>("btMagic"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f->ComboBox[1]);
+        QCOMPARE(QApplication::focusWidget(), testing::Chooser(1));
     }
 };
 

@@ -71,16 +71,16 @@ qint64 TextInk(Control* control, bool bold)
 QWidget* BoldControl(const QString& name)
 {
     if (name == QLatin1String("Orakel: Laat het Orakel"))
-        return windows::Form2->btOrakel;
+        return testing::OracleWindow()->btOrakel;
     if (name == QLatin1String("Orakel: Sluiten"))
-        return windows::Form2->btBack;
+        return testing::OracleWindow()->btBack;
     if (name == QLatin1String("Orakel: (Kaart 4)"))
-        return windows::Form2->btResult;
+        return testing::OracleWindow()->btResult;
     if (name == QLatin1String("main: 10x > Klembord"))
-        return windows::Form1->bt10X;
+        return testing::Control<QPushButton>("bt10X");
     if (name == QLatin1String("main: <O>"))
-        return windows::Form1->btOmsch;
-    return windows::AboutBox->lblMagic;
+        return testing::Control<QToolButton>("btOmsch");
+    return testing::MagicCardWindow()->lblMagic;
 }
 
 qint64 InkOf(QWidget* control, bool bold)
@@ -111,10 +111,12 @@ private slots:
         QFETCH(bool, fourCards);
         TestClipboard clipboard(true);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
         if (fourCards)
-            QTest::mouseClick(f->btPlusMin, Qt::LeftButton);
-        QTest::mouseClick(fourCards ? static_cast<QWidget*>(f->bt4Xtxt) : f->bt10X, Qt::LeftButton);
+            QTest::mouseClick(testing::Control<QToolButton>("btPlusMin"), Qt::LeftButton);
+        QTest::mouseClick(fourCards
+                              ? static_cast<QWidget*>(testing::Control<QToolButton>("bt4Xtxt"))
+                              : testing::Control<QPushButton>("bt10X"),
+                          Qt::LeftButton);
         QCOMPARE(clipboard.writes, 1);
         QCOMPARE(fx.dialogs.errors.size(), 1);
         QVERIFY2(
@@ -127,8 +129,8 @@ private slots:
     {
         TestClipboard clipboard(false);
         MainWindowFixture fx;
-        QTest::mouseClick(fx.form->bt10X, Qt::LeftButton);
-        QCOMPARE(clipboard.Text(), fx.form->readingTexts().TenCardTexts[0]);
+        QTest::mouseClick(testing::Control<QPushButton>("bt10X"), Qt::LeftButton);
+        QCOMPARE(clipboard.Text(), fx.form->model().readingTexts().TenCardTexts[0]);
         QVERIFY(fx.dialogs.errors.isEmpty());
     }
 
@@ -173,8 +175,8 @@ private slots:
     void helpTextLinesDoNotWrap()
     {
         MainWindowFixture fx;
-        QTest::mouseClick(fx.form->btHelp2, Qt::LeftButton);
-        QPlainTextEdit* memo = windows::HelpInfo->Memo1;
+        QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
+        QPlainTextEdit* memo = testing::HelpWindow()->Memo1;
         if (QFontInfo(memo->font()).family() != QStringLiteral("Tahoma"))
             QSKIP("Tahoma (Debian fonts-wine) is not installed");
         QCoreApplication::processEvents();

@@ -35,9 +35,9 @@ QString WrittenLine(const QByteArray& bytes)
     return text;
 }
 
-void SelectMode(TForm1* f, int mode)
+void SelectMode(TForm1*, int mode)
 {
-    f->radioButtons->button(mode)->setChecked(true);
+    testing::Control<QButtonGroup>("radioButtons")->button(mode)->setChecked(true);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ private slots:
         s.fx.chooseDeck(deck);
         s.dialogs.inputAnswers = {comment};  // OK on the text as offered
 
-        QTest::mouseClick(s.form->btBewaren, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QPushButton>("btBewaren"), Qt::LeftButton);
 
         QCOMPARE(s.dialogs.inputs.size(), size_t(1));
         const auto& asked = s.dialogs.inputs.front();
@@ -81,9 +81,9 @@ private slots:
         QVERIFY2(match.hasMatch(), qPrintable(line));
         QCOMPARE(match.captured(1), comment);
         QCOMPARE(match.captured(2).toInt(), deck);
-        QCOMPARE(s.form->TodayText, line.left(9));
+        QCOMPARE(s.form->model().TodayText(), line.left(9));
         QCOMPARE(FileBytes(BackupFile), written);
-        QVERIFY(s.form->state().AlreadySaved);
+        QVERIFY(s.form->model().state().AlreadySaved);
         QVERIFY(s.dialogs.errors.isEmpty());
     }
 
@@ -116,11 +116,11 @@ private slots:
 
         s.form->btBewarenClick();
 
-        const QString expected =
-            s.form->TodayText + QStringLiteral(" (") + stored + QStringLiteral(") [0] 38 20 01");
+        const QString expected = s.form->model().TodayText() + QStringLiteral(" (") + stored +
+                                 QStringLiteral(") [0] 38 20 01");
         // Windows-1252 bytes, as a list file without a mark is written.
         QCOMPARE(QString::fromLatin1(FileBytes(ListFile)), expected + QStringLiteral("\r\n"));
-        QVERIFY(s.form->state().AlreadySaved);
+        QVERIFY(s.form->model().state().AlreadySaved);
     }
 
     void cardNamesShowWhileTheCommentIsAsked_data()
@@ -141,15 +141,16 @@ private slots:
         TForm1* f = s.form;
         s.fx.chooseCards(38, 20, 1);
         SelectMode(f, mode);
-        QCOMPARE(f->LabelMode(), mode);
+        QCOMPARE(f->model().LabelMode(), mode);
 
         int modeWhileAsked = -1;
         QStringList labelsWhileAsked;
         bool labelsVisibleWhileAsked = false;
         s.dialogs.duringInput = [&] {
-            modeWhileAsked = f->LabelMode();
-            labelsWhileAsked = {f->Label[1]->text(), f->Label[2]->text(), f->Label[10]->text()};
-            labelsVisibleWhileAsked = f->Label[1]->isVisible();
+            modeWhileAsked = f->model().LabelMode();
+            labelsWhileAsked = {testing::CardLabel(1)->text(), testing::CardLabel(2)->text(),
+                                testing::CardLabel(10)->text()};
+            labelsVisibleWhileAsked = testing::CardLabel(1)->isVisible();
         };
         if (ok)
             s.dialogs.inputAnswers = {QStringLiteral("Werk")};
@@ -161,15 +162,15 @@ private slots:
         QCOMPARE(modeWhileAsked, 1);
         QCOMPARE(labelsWhileAsked,
                  (QStringList{catalogue::PlayingCardName(38), catalogue::PlayingCardName(20),
-                              catalogue::PlayingCardName(f->state().Cards[10])}));
+                              catalogue::PlayingCardName(f->model().state().Cards[10])}));
         QVERIFY(labelsVisibleWhileAsked);
         // The earlier mode is back, with its own texts on the labels.
-        QCOMPARE(f->LabelMode(), mode);
-        QCOMPARE(f->state().LabelMode, mode);
-        QCOMPARE(f->Label[1]->isVisible(), mode != 0);
-        QCOMPARE(f->Label[1]->text(),
+        QCOMPARE(f->model().LabelMode(), mode);
+        QCOMPARE(f->model().state().LabelMode, mode);
+        QCOMPARE(testing::CardLabel(1)->isVisible(), mode != 0);
+        QCOMPARE(testing::CardLabel(1)->text(),
                  mode == 1 ? catalogue::PlayingCardName(38) : catalogue::PlayingCardKeyword(38));
-        QCOMPARE(f->state().AlreadySaved, ok);
+        QCOMPARE(f->model().state().AlreadySaved, ok);
         QCOMPARE(QFile::exists(ListFile), ok);
         QCOMPARE(QFile::exists(BackupFile), ok);
     }
@@ -181,8 +182,8 @@ private slots:
         s.fx.chooseCards(38, 20, 1);
         s.dialogs.inputAnswers = {QStringLiteral("Eerste"), QStringLiteral("Tweede")};
 
-        QTest::mouseClick(f->btBewaren, Qt::LeftButton);
-        QTest::mouseClick(f->btBewaren, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QPushButton>("btBewaren"), Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QPushButton>("btBewaren"), Qt::LeftButton);
 
         QCOMPARE(s.dialogs.informations, QStringList{QStringLiteral("   Legging is al Bewaard!")});
         QCOMPARE(s.dialogs.inputs.size(), size_t(1));
@@ -192,7 +193,7 @@ private slots:
         // saved a second time.
         s.fx.chooseCards(38, 21, 1);
         s.fx.chooseCards(38, 20, 1);
-        QVERIFY(!f->state().AlreadySaved);
+        QVERIFY(!f->model().state().AlreadySaved);
         f->btBewarenClick();
         const QStringList lines = QString::fromLatin1(FileBytes(ListFile))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -218,7 +219,7 @@ private slots:
         s.dialogs.inputAnswers = {QStringLiteral("Nieuw")};
         s.form->btBewarenClick();
 
-        const QString saved = s.form->TodayText + QStringLiteral(" (Nieuw) [0] 38 20 01");
+        const QString saved = s.form->model().TodayText() + QStringLiteral(" (Nieuw) [0] 38 20 01");
         const QByteArray expected = mark + (first + QStringLiteral("\r\n") + byHand +
                                             QStringLiteral("\r\n") + saved + QStringLiteral("\r\n"))
                                                .toUtf8();
@@ -267,9 +268,9 @@ private slots:
                  qPrintable(s.dialogs.errors.front()));
         // Once the list file holds the spread, it counts as saved, whatever
         // happened to the backup after it.
-        QCOMPARE(f->state().AlreadySaved, listWritten);
+        QCOMPARE(f->model().state().AlreadySaved, listWritten);
         // The save stopped at the error: the label mode stays on the names.
-        QCOMPARE(f->LabelMode(), 1);
+        QCOMPARE(f->model().LabelMode(), 1);
         if (broken != QLatin1String("folder")) {
             const QByteArray list = FileBytes(ListFile);
             QCOMPARE(list.startsWith(AnsiBytes({old})), true);
@@ -327,7 +328,7 @@ private slots:
             QVERIFY(list.startsWith(AnsiBytes({old})));
             QVERIFY(list.endsWith("(Werk) [0] 38 20 01\r\n"));
             QCOMPARE(backup, list);
-            QVERIFY(f->state().AlreadySaved);
+            QVERIFY(f->model().state().AlreadySaved);
         } else {
             QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
             QVERIFY2(s.dialogs.errors.front().startsWith(
@@ -335,7 +336,7 @@ private slots:
                              .arg(QDir(folder).absoluteFilePath(BackupFile))),
                      qPrintable(s.dialogs.errors.front()));
             QCOMPARE(list, AnsiBytes({old}));
-            QVERIFY(!f->state().AlreadySaved);
+            QVERIFY(!f->model().state().AlreadySaved);
         }
     }
 

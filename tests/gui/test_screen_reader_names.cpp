@@ -17,7 +17,6 @@
 
 using testing::MainWindowFixture;
 using testing::SavedSpreadsFixture;
-using windows::Form2;
 
 namespace {
 
@@ -109,13 +108,13 @@ private slots:
         fx.chooseCards(27, 1, 52);
         fx.chooseDeck(2);
         const QString items[5] = {{},
-                                  fx.form->ComboBox[1]->itemText(26),
-                                  fx.form->ComboBox[2]->itemText(0),
-                                  fx.form->ComboBox[3]->itemText(51),
+                                  testing::Chooser(1)->itemText(26),
+                                  testing::Chooser(2)->itemText(0),
+                                  testing::Chooser(3)->itemText(51),
                                   QStringLiteral("Sybilla")};
         QVERIFY(items[1].startsWith(QLatin1String("27) ")));
         for (int k = 1; k <= 4; ++k) {
-            auto* chooser = fx.form->ComboBox[k];
+            auto* chooser = testing::Chooser(k);
             QCOMPARE(NameOf(chooser),
                      k < 4 ? QStringLiteral("Kaart %1").arg(k) : QStringLiteral("Kaartspel"));
             QCOMPARE(Spoken(chooser, QAccessible::Value), items[k]);
@@ -134,7 +133,7 @@ private slots:
     void chooserListDropsDownThroughItsAction()
     {
         MainWindowFixture fx;
-        auto* chooser = fx.form->ComboBox[2];
+        auto* chooser = testing::Chooser(2);
         QAccessibleActionInterface* actions =
             QAccessible::queryAccessibleInterface(chooser)->actionInterface();
         QVERIFY(actions);
@@ -153,16 +152,16 @@ private slots:
         MainWindowFixture fx;
         fx.chooseCards(1, 2, 3);
         for (int k = 1; k <= 10; ++k) {
-            QCOMPARE(NameOf(fx.form->Image[k]), fx.form->Label[k]->text());
-            QVERIFY(!DescriptionOf(fx.form->Image[k]).isEmpty());
-            QString hint = fx.form->Image[k]->hint();
-            QCOMPARE(DescriptionOf(fx.form->Image[k]),
+            QCOMPARE(NameOf(testing::Picture(k)), testing::CardLabel(k)->text());
+            QVERIFY(!DescriptionOf(testing::Picture(k)).isEmpty());
+            QString hint = testing::Picture(k)->hint();
+            QCOMPARE(DescriptionOf(testing::Picture(k)),
                      hint.replace(QLatin1Char('\r'), QLatin1Char('\n')));
         }
-        const QString before = DescriptionOf(fx.form->Image[1]);
+        const QString before = DescriptionOf(testing::Picture(1));
         fx.chooseCards(40, 2, 3);
-        QVERIFY(DescriptionOf(fx.form->Image[1]) != before);
-        QCOMPARE(NameOf(fx.form->Image[1]), fx.form->Label[1]->text());
+        QVERIFY(DescriptionOf(testing::Picture(1)) != before);
+        QCOMPARE(NameOf(testing::Picture(1)), testing::CardLabel(1)->text());
     }
 
     // A changed hint is the new description at once, also for a control
@@ -176,10 +175,12 @@ private slots:
         later->setToolTip(QStringLiteral("Eerste hint"));
         QCOMPARE(later->accessibleDescription(), QStringLiteral("Eerste hint"));
 
-        fx.form->btGO->setToolTip(QStringLiteral("Nieuwe hint"));
+        testing::Control<QToolButton>("btGO")->setToolTip(QStringLiteral("Nieuwe hint"));
         later->setToolTip(QStringLiteral("Tweede\rhint"));
-        QCOMPARE(fx.form->btGO->accessibleDescription(), QStringLiteral("Nieuwe hint"));
-        QCOMPARE(DescriptionOf(fx.form->btGO), QStringLiteral("Nieuwe hint"));
+        QCOMPARE(testing::Control<QToolButton>("btGO")->accessibleDescription(),
+                 QStringLiteral("Nieuwe hint"));
+        QCOMPARE(DescriptionOf(testing::Control<QToolButton>("btGO")),
+                 QStringLiteral("Nieuwe hint"));
         QCOMPARE(later->accessibleDescription(), QStringLiteral("Tweede\nhint"));
         later->setToolTip(QString());
         QCOMPARE(DescriptionOf(later), QString());
@@ -215,9 +216,11 @@ private slots:
         QFETCH(QStringList, endings);
         MainWindowFixture fx;
         fx.chooseCards(cards[0], cards[1], cards[2]);
-        QTest::mouseClick(fx.form->btOrakel, Qt::LeftButton);
-        QVERIFY(Form2->isVisible());
-        const windows::OraclePictureBox* pages[3] = {Form2->Image1, Form2->Image2, Form2->Image3};
+        QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
+        QVERIFY(testing::OracleWindow()->isVisible());
+        const windows::OraclePictureBox* pages[3] = {testing::OracleWindow()->Image1,
+                                                     testing::OracleWindow()->Image2,
+                                                     testing::OracleWindow()->Image3};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(NameOf(const_cast<windows::OraclePictureBox*>(pages[i])), names[i]);
             const QString text = DescriptionOf(const_cast<windows::OraclePictureBox*>(pages[i]));
@@ -238,25 +241,25 @@ private slots:
     {
         MainWindowFixture fx;
         fx.chooseCards(10, 20, 22);  // card 4 = 52
-        QTest::mouseClick(fx.form->btOrakel, Qt::LeftButton);
-        const QString threeEntryText = DescriptionOf(Form2->Image2);
+        QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
+        const QString threeEntryText = DescriptionOf(testing::OracleWindow()->Image2);
 
-        QTest::mouseClick(Form2->btResult, Qt::LeftButton);
-        QCOMPARE(NameOf(Form2->Image2), QStringLiteral("Schoppen Heer"));
+        QTest::mouseClick(testing::OracleWindow()->btResult, Qt::LeftButton);
+        QCOMPARE(NameOf(testing::OracleWindow()->Image2), QStringLiteral("Schoppen Heer"));
         // Card 4 is read in the first table, whatever card 1 is.
         QVERIFY(
-            DescriptionOf(Form2->Image2)
+            DescriptionOf(testing::OracleWindow()->Image2)
                 .startsWith(QStringLiteral("Een man van de wet, een rechter of een geestelijke")));
-        QVERIFY(DescriptionOf(Form2->Image2) != threeEntryText);
-        const QString cardFourText = DescriptionOf(Form2->Image2);
+        QVERIFY(DescriptionOf(testing::OracleWindow()->Image2) != threeEntryText);
+        const QString cardFourText = DescriptionOf(testing::OracleWindow()->Image2);
 
-        QTest::mouseClick(Form2->btOrakel, Qt::LeftButton);
-        const int page = Form2->Image2->pictureNumber();
+        QTest::mouseClick(testing::OracleWindow()->btOrakel, Qt::LeftButton);
+        const int page = testing::OracleWindow()->Image2->pictureNumber();
         QVERIFY(page >= 209 && page <= 364);
-        QCOMPARE(NameOf(Form2->Image2), CardOfPage(page));
-        QVERIFY(!DescriptionOf(Form2->Image2).isEmpty());
+        QCOMPARE(NameOf(testing::OracleWindow()->Image2), CardOfPage(page));
+        QVERIFY(!DescriptionOf(testing::OracleWindow()->Image2).isEmpty());
         if (page != 260)
-            QVERIFY(DescriptionOf(Form2->Image2) != cardFourText);
+            QVERIFY(DescriptionOf(testing::OracleWindow()->Image2) != cardFourText);
     }
 
     void listWindow()

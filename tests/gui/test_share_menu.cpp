@@ -45,7 +45,8 @@ QImage Rgb(const QImage& image)
 // The picture the window's spread should give.
 QImage ExpectedPicture(TForm1* form)
 {
-    return Rgb(sharing::RenderSpreadPicture(sharing::ContentOf(form->state(), platform::Today())));
+    return Rgb(
+        sharing::RenderSpreadPicture(sharing::ContentOf(form->model().state(), platform::Today())));
 }
 
 QImage ClipboardImage()
@@ -170,8 +171,8 @@ private slots:
         fx.dialogs.saveAnswers.push_back(path);
 
         // From card chooser 2, whose edit field would otherwise take the key.
-        f->ComboBox[2]->setFocus();
-        const QString chooserText = f->ComboBox[2]->currentText();
+        testing::Chooser(2)->setFocus();
+        const QString chooserText = testing::Chooser(2)->currentText();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(menu->isVisible());
@@ -183,8 +184,8 @@ private slots:
         QTRY_VERIFY(!menu->isVisible());
         QCOMPARE(int(fx.dialogs.saves.size()), 1);
         QCOMPARE(Rgb(QImage(path)), ExpectedPicture(f));
-        QCOMPARE(f->ComboBox[2]->currentText(), chooserText);
-        QVERIFY(!windows::AboutBox->isVisible());
+        QCOMPARE(testing::Chooser(2)->currentText(), chooserText);
+        QVERIFY(!testing::MagicCardWindow()->isVisible());
 
         // And the copy item by its own letter.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
@@ -202,7 +203,7 @@ private slots:
         // edit field's.
         MainWindowFixture fx;
         QMenu* menu = ShareMenu(fx.form)->menu();
-        fx.form->ComboBox[1]->setFocus();
+        testing::Chooser(1)->setFocus();
         QWidget* focus = QApplication::focusWidget();
         QContextMenuEvent request(QContextMenuEvent::Keyboard, focus->rect().center(),
                                   focus->mapToGlobal(focus->rect().center()));
@@ -228,10 +229,10 @@ private slots:
         QFETCH(int, chooser);
         MainWindowFixture fx;
         TForm1* f = fx.form;
-        const auto cards = f->state().Cards;
-        f->ComboBox[chooser]->setFocus();
-        QCOMPARE(QApplication::focusWidget(), f->ComboBox[chooser]);
-        const QString text = f->ComboBox[chooser]->currentText();
+        const auto cards = f->model().state().Cards;
+        testing::Chooser(chooser)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), testing::Chooser(chooser));
+        const QString text = testing::Chooser(chooser)->currentText();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                         Qt::ControlModifier | Qt::ShiftModifier);
@@ -247,8 +248,8 @@ private slots:
         QVERIFY(printDialogShown);
 
         // The keys typed nothing into the chooser and changed no card.
-        QCOMPARE(f->ComboBox[chooser]->currentText(), text);
-        QCOMPARE(f->state().Cards, cards);
+        QCOMPARE(testing::Chooser(chooser)->currentText(), text);
+        QCOMPARE(f->model().state().Cards, cards);
         QVERIFY(fx.dialogs.errors.isEmpty());
     }
 
@@ -273,7 +274,7 @@ private slots:
         fx.chooseDeck(deck);
         if (!tenCards)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
-        QCOMPARE(f->state().TenCardMode, tenCards);
+        QCOMPARE(f->model().state().TenCardMode, tenCards);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                         Qt::ControlModifier | Qt::ShiftModifier);
         const QImage copied = ClipboardImage();
@@ -281,9 +282,10 @@ private slots:
         QCOMPARE(copied, ExpectedPicture(f));
         // The first card's picture is the card the window shows, from its
         // double-size copy.
-        const QImage shown = Rgb(catalogue::LoadPictureForRatio(f->Image[1]->pictureNumber(), 2.0));
-        const QRectF place = sharing::PictureRectIn(QRectF(11, 40, 96, 147),
-                                                    f->Image[1]->picture().deviceIndependentSize());
+        const QImage shown =
+            Rgb(catalogue::LoadPictureForRatio(testing::Picture(1)->pictureNumber(), 2.0));
+        const QRectF place = sharing::PictureRectIn(
+            QRectF(11, 40, 96, 147), testing::Picture(1)->picture().deviceIndependentSize());
         const QImage inPicture =
             copied.copy(QRectF(place.topLeft() * 2, place.size() * 2).toAlignedRect());
         const QImage expected =
@@ -398,8 +400,8 @@ private slots:
 
         const QString text = testing::PdfText(printTo);
         QVERIFY(text.contains(sharing::HeadingText(deck, QDate(2024, 12, 14))));
-        const QString reading =
-            tenCards ? f->readingTexts().TenCardTexts[deck] : f->readingTexts().FourCardTexts[deck];
+        const QString reading = tenCards ? f->model().readingTexts().TenCardTexts[deck]
+                                         : f->model().readingTexts().FourCardTexts[deck];
         int from = 0;
         for (const QString& line : testing::NonEmptyLines(reading)) {
             const int at = text.indexOf(line, from);
@@ -407,7 +409,7 @@ private slots:
             from = at + line.size();
         }
         // The names under the cards are text on the page, too.
-        QVERIFY(text.contains(f->state().CardNames[4]));
+        QVERIFY(text.contains(f->model().state().CardNames[4]));
     }
 
     void printCancelledOrFailed()

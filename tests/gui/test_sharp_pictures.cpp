@@ -83,15 +83,15 @@ private slots:
         MainWindowFixture fx;
         fx.chooseDeck(3);  // GrandLenormand, 96 x 147
         fx.chooseCards(1, 14, 40);
-        const QPoint place = fx.form->Image[1]->pos();
+        const QPoint place = testing::Picture(1)->pos();
         for (int k = 1; k <= 3; ++k) {
-            windows::CardPictureBox* box = fx.form->Image[k];
+            windows::CardPictureBox* box = testing::Picture(k);
             QCOMPARE(box->devicePixelRatioF(), ratio);
             QCOMPARE(box->picture().devicePixelRatio(), ratio);
             CheckShown(box, box->pictureNumber(), ratio, QSize(96, 147));
         }
         // Same place as at ratio 1: the window's layout is in logical pixels.
-        QCOMPARE(place, fx.form->Image[1]->pos());
+        QCOMPARE(place, testing::Picture(1)->pos());
         QVERIFY(fx.dialogs.informations.isEmpty());
         if (ratio == 1)
             QCOMPARE(catalogue::DoubleSizeDecodeCount(), 0);
@@ -105,14 +105,14 @@ private slots:
         MainWindowFixture fx;
         fx.chooseDeck(3);
         fx.chooseCards(5, 9, 20);
-        QTest::mouseClick(fx.form->btMagic, Qt::LeftButton);
-        windows::CardPictureBox* magic = windows::AboutBox->MagicIcon;
+        QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
+        windows::CardPictureBox* magic = testing::MagicCardWindow()->MagicIcon;
         QVERIFY(magic->isVisible());
         CheckShown(magic, magic->pictureNumber(), ratio, QSize(96, 147));
 
-        QTest::mouseClick(fx.form->btOrakel, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        windows::OraclePictureBox* page = windows::Form2->Image2;
+        windows::OraclePictureBox* page = testing::OracleWindow()->Image2;
         QVERIFY(page->isVisible());
         QVERIFY(page->pictureNumber() >= catalogue::FirstOraclePicture);
         CheckShown(page, page->pictureNumber(), ratio, QSize(324, 232));

@@ -22,7 +22,6 @@
 #include <QToolButton>
 
 using testing::MainWindowFixture;
-using windows::Form2;
 using windows::TForm1;
 using windows::TForm2;
 
@@ -84,9 +83,9 @@ QList<int> Shown(const TForm2* w)
     return {w->Image1->pictureNumber(), w->Image2->pictureNumber(), w->Image3->pictureNumber()};
 }
 
-void OpenOracle(TForm1* f)
+void OpenOracle()
 {
-    QTest::mouseClick(f->btOrakel, Qt::LeftButton);
+    QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
     QCoreApplication::processEvents();
 }
 
@@ -115,7 +114,7 @@ private slots:
     void oracleWindowLayout()
     {
         MainWindowFixture fx;
-        TForm2* w = Form2;
+        TForm2* w = testing::OracleWindow();
         QCOMPARE(w->windowTitle(), QStringLiteral("Orakel 1915"));
         QCOMPARE(w->size(), QSize(1001, 281));
         QCOMPARE(w->minimumSize(), w->maximumSize());
@@ -192,13 +191,15 @@ private slots:
         MainWindowFixture fx;
         fx.chooseCards(cards[0], cards[1], cards[2]);
         fx.dialogs.informations.clear();
-        OpenOracle(fx.form);
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(ViewOf(Form2), ThreeEntries);
+        OpenOracle();
+        QVERIFY(testing::OracleWindow()->isVisible());
+        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QVERIFY(fx.dialogs.informations.isEmpty());
-        QCOMPARE(Shown(Form2), pictures);
-        const windows::OraclePictureBox* boxes[3] = {Form2->Image1, Form2->Image2, Form2->Image3};
+        QCOMPARE(Shown(testing::OracleWindow()), pictures);
+        const windows::OraclePictureBox* boxes[3] = {testing::OracleWindow()->Image1,
+                                                     testing::OracleWindow()->Image2,
+                                                     testing::OracleWindow()->Image3};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(boxes[i]->picture(), catalogue::LoadPicture(pictures[i]));
             // The scans fit their boxes as they are.
@@ -222,15 +223,15 @@ private slots:
         QFETCH(int, card4);
         MainWindowFixture fx;
         fx.chooseCards(cards[0], cards[1], cards[2]);
-        QCOMPARE(fx.form->state().Cards[4], card4);
-        OpenOracle(fx.form);
+        QCOMPARE(fx.form->model().state().Cards[4], card4);
+        OpenOracle();
         fx.dialogs.informations.clear();
-        ClickOracle(Form2->btResult);
-        QCOMPARE(ViewOf(Form2), CardFour);
+        ClickOracle(testing::OracleWindow()->btResult);
+        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QVERIFY(fx.dialogs.informations.isEmpty());
-        QCOMPARE(Form2->Image2->pictureNumber(), 208 + card4);
-        QCOMPARE(Form2->Image2->picture(), catalogue::LoadPicture(208 + card4));
+        QCOMPARE(testing::OracleWindow()->Image2->pictureNumber(), 208 + card4);
+        QCOMPARE(testing::OracleWindow()->Image2->picture(), catalogue::LoadPicture(208 + card4));
     }
 
     // Three entries -> card 4 -> random; closing and showing again brings
@@ -238,45 +239,45 @@ private slots:
     void viewsAfterEachButtonAndReopening()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
         fx.chooseCards(1, 52, 27);
-        OpenOracle(f);
-        QCOMPARE(ViewOf(Form2), ThreeEntries);
-        const QList<int> three = Shown(Form2);
+        OpenOracle();
+        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
+        const QList<int> three = Shown(testing::OracleWindow());
 
-        ClickOracle(Form2->btResult);
-        QCOMPARE(ViewOf(Form2), CardFour);
-        ClickOracle(Form2->btOrakel);
-        QCOMPARE(ViewOf(Form2), RandomEntry);
+        ClickOracle(testing::OracleWindow()->btResult);
+        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
+        ClickOracle(testing::OracleWindow()->btOrakel);
+        QCOMPARE(ViewOf(testing::OracleWindow()), RandomEntry);
 
-        ClickOracle(Form2->btBack);
-        QVERIFY(!Form2->isVisible());
-        QCOMPARE(ViewOf(Form2), RandomEntry);  // hiding keeps the view as it was
-        OpenOracle(f);
-        QCOMPARE(ViewOf(Form2), ThreeEntries);
-        QCOMPARE(Shown(Form2), three);
+        ClickOracle(testing::OracleWindow()->btBack);
+        QVERIFY(!testing::OracleWindow()->isVisible());
+        QCOMPARE(ViewOf(testing::OracleWindow()), RandomEntry);  // hiding keeps the view as it was
+        OpenOracle();
+        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
+        QCOMPARE(Shown(testing::OracleWindow()), three);
 
         // The random entry straight from the three entries; the close box
         // then hides the window like "Sluiten".
-        ClickOracle(Form2->btOrakel);
-        QCOMPARE(ViewOf(Form2), RandomEntry);
-        QVERIFY(Form2->close());
-        QVERIFY(!Form2->isVisible());
-        OpenOracle(f);
-        QCOMPARE(ViewOf(Form2), ThreeEntries);
-        QCOMPARE(Shown(Form2), three);
+        ClickOracle(testing::OracleWindow()->btOrakel);
+        QCOMPARE(ViewOf(testing::OracleWindow()), RandomEntry);
+        QVERIFY(testing::OracleWindow()->close());
+        QVERIFY(!testing::OracleWindow()->isVisible());
+        OpenOracle();
+        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
+        QCOMPARE(Shown(testing::OracleWindow()), three);
 
-        // Without a card 1 the boxes keep what they showed; the buttons
+        // Before any spread (no card 1) nothing is looked up; the buttons
         // still come back.
-        ClickOracle(Form2->btResult);
-        Form2->close();
-        const QList<int> beforeNoCard = Shown(Form2);
-        f->state().Cards[1] = 0;
-        fx.dialogs.informations.clear();
-        Form2->ShowWindow();
-        QCOMPARE(ViewOf(Form2), ThreeEntries);
-        QCOMPARE(Shown(Form2), beforeNoCard);
-        QVERIFY(fx.dialogs.informations.isEmpty());
+        {
+            const spread::SpreadModel noSpreadYet;
+            TForm2 window(noSpreadYet);
+            ClickOracle(testing::OracleWindow()->btResult);
+            fx.dialogs.informations.clear();
+            window.ShowWindow();
+            QCOMPARE(ViewOf(&window), ThreeEntries);
+            QCOMPARE(Shown(&window), (QList<int>{0, 0, 0}));
+            QVERIFY(fx.dialogs.informations.isEmpty());
+        }
 
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QCOMPARE(three, (QList<int>{209, 260, 235}));
@@ -286,16 +287,16 @@ private slots:
     {
         MainWindowFixture fx;
         fx.chooseCards(14, 1, 52);
-        OpenOracle(fx.form);
-        ClickOracle(Form2->btResult);
-        const QList<int> cardFour = Shown(Form2);
+        OpenOracle();
+        ClickOracle(testing::OracleWindow()->btResult);
+        const QList<int> cardFour = Shown(testing::OracleWindow());
         fx.dialogs.informations.clear();
 
-        OpenOracle(fx.form);
-        Form2->ShowWindow();
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(ViewOf(Form2), CardFour);
-        QCOMPARE(Shown(Form2), cardFour);
+        OpenOracle();
+        testing::OracleWindow()->ShowWindow();
+        QVERIFY(testing::OracleWindow()->isVisible());
+        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
+        QCOMPARE(Shown(testing::OracleWindow()), cardFour);
         QVERIFY(fx.dialogs.informations.isEmpty());  // nothing was looked up again
     }
 
@@ -303,15 +304,15 @@ private slots:
     {
         MainWindowFixture fx;
         fx.chooseCards(40, 41, 42);  // card 1 Schoppen: its own table is not the source
-        OpenOracle(fx.form);
+        OpenOracle();
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QSet<int> tablesHit;
         int lowest = 999, highest = 0;
         for (unsigned seed = 1; seed <= 400; ++seed) {
             platform::FixedSeedRandom random(seed);
             platform::SetRandom(&random);
-            Form2->btOrakelClick();
-            const int n = Form2->Image2->pictureNumber();
+            testing::OracleWindow()->btOrakelClick();
+            const int n = testing::OracleWindow()->Image2->pictureNumber();
             lowest = std::min(lowest, n);
             highest = std::max(highest, n);
             tablesHit << (n - 209) / 52;
@@ -328,18 +329,18 @@ private slots:
     void randomEntryIsTheLastOf52FreshDraws()
     {
         MainWindowFixture fx;
-        OpenOracle(fx.form);
+        OpenOracle();
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         for (unsigned seed : {3u, 11u, 2024u}) {
             platform::FixedSeedRandom random(seed);
             platform::SetRandom(&random);
             random.Uniform(0, 1000);  // earlier use of the generator must not matter
-            Form2->btOrakelClick();
+            testing::OracleWindow()->btOrakelClick();
             platform::FixedSeedRandom reference(seed);
             int r = -1;
             for (int i = 0; i < 52; ++i)
                 r = reference.Uniform(0, 155);
-            QCOMPARE(Form2->Image2->pictureNumber(), 209 + r);
+            QCOMPARE(testing::OracleWindow()->Image2->pictureNumber(), 209 + r);
             platform::SetRandom(nullptr);
         }
     }
@@ -349,43 +350,44 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(1, 2, 3);
-        OpenOracle(f);
-        const QList<int> three = Shown(Form2);
+        OpenOracle();
+        const QList<int> three = Shown(testing::OracleWindow());
 
         fx.chooseDeck(2);  // Sybilla
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(Shown(Form2), three);
+        QVERIFY(testing::OracleWindow()->isVisible());
+        QCOMPARE(Shown(testing::OracleWindow()), three);
         fx.chooseDeck(1);  // Tarot: the main window's button goes off, the window stays usable
-        QVERIFY(!f->btOrakel->isEnabled());
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(Shown(Form2), three);
-        ClickOracle(Form2->btResult);
-        QCOMPARE(ViewOf(Form2), CardFour);
+        QVERIFY(!testing::Control<QPushButton>("btOrakel")->isEnabled());
+        QVERIFY(testing::OracleWindow()->isVisible());
+        QCOMPARE(Shown(testing::OracleWindow()), three);
+        ClickOracle(testing::OracleWindow()->btResult);
+        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
         fx.chooseDeck(0);
 
         // A card typed into chooser 2 by the user closes the window.
-        OpenOracle(f);
-        QVERIFY(Form2->isVisible());
+        OpenOracle();
+        QVERIFY(testing::OracleWindow()->isVisible());
         QApplication::setActiveWindow(f);
-        f->ComboBox[2]->setFocus();
-        f->ComboBox[2]->lineEdit()->selectAll();
-        QTest::keyClicks(f->ComboBox[2], QStringLiteral("27"));
-        QCOMPARE(f->state().Cards[2], 27);
-        QVERIFY(!Form2->isVisible());
+        testing::Chooser(2)->setFocus();
+        testing::Chooser(2)->lineEdit()->selectAll();
+        QTest::keyClicks(testing::Chooser(2), QStringLiteral("27"));
+        QCOMPARE(f->model().state().Cards[2], 27);
+        QVERIFY(!testing::OracleWindow()->isVisible());
 
         // So does the random draw, which chooses the cards anew.
-        OpenOracle(f);
-        QVERIFY(Form2->isVisible());
-        QTest::mouseClick(f->btGO, Qt::LeftButton);
-        QVERIFY(!Form2->isVisible());
+        OpenOracle();
+        QVERIFY(testing::OracleWindow()->isVisible());
+        QTest::mouseClick(testing::Control<QToolButton>("btGO"), Qt::LeftButton);
+        QVERIFY(!testing::OracleWindow()->isVisible());
 
         // Shown again, it has the new cards' entries.
-        OpenOracle(f);
-        QCOMPARE(ViewOf(Form2), ThreeEntries);
+        OpenOracle();
+        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
-        const auto& c = f->state().Cards;
+        const auto& c = f->model().state().Cards;
         const int base = 208 + 52 * ((c[1] - 1) / 13);
-        QCOMPARE(Shown(Form2), (QList<int>{base + c[1], base + c[2], base + c[3]}));
+        QCOMPARE(Shown(testing::OracleWindow()),
+                 (QList<int>{base + c[1], base + c[2], base + c[3]}));
     }
 
     void missingPictureIsReported()
@@ -399,15 +401,15 @@ private slots:
         // A box that showed an entry and is then handed no picture is left
         // empty, and the window stays usable.
         fx.chooseCards(1, 52, 27);
-        OpenOracle(fx.form);
+        OpenOracle();
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
-        QVERIFY(!Form2->Image1->pixmap().isNull());
-        Form2->Image1->setPicture(TForm2::LoadOraclePicture(417), 417);
+        QVERIFY(!testing::OracleWindow()->Image1->pixmap().isNull());
+        testing::OracleWindow()->Image1->setPicture(TForm2::LoadOraclePicture(417), 417);
         QCOMPARE(fx.dialogs.informations, QStringList(4, QStringLiteral("Dit Bestaat Niet!")));
-        QCOMPARE(Form2->Image1->pictureNumber(), 0);
-        QVERIFY(Form2->Image1->pixmap().isNull());
-        ClickOracle(Form2->btResult);
-        QCOMPARE(ViewOf(Form2), CardFour);
+        QCOMPARE(testing::OracleWindow()->Image1->pictureNumber(), 0);
+        QVERIFY(testing::OracleWindow()->Image1->pixmap().isNull());
+        ClickOracle(testing::OracleWindow()->btResult);
+        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
     }
 
     // ---- Magic Card ----
@@ -416,15 +418,15 @@ private slots:
     {
         MainWindowFixture fx;
         TForm1* f = fx.form;
-        windows::TAboutBox* about = windows::AboutBox;
+        windows::TAboutBox* about = testing::MagicCardWindow();
         fx.chooseCards(1, 2, 3);
         QVERIFY(!about->isVisible());
-        const int first = f->state().MagicCard;
+        const int first = f->model().state().MagicCard;
         QCOMPARE(about->lblMagic->text(), catalogue::PlayingCardName(first));
         const QImage firstPicture = about->MagicIcon->picture();
 
         fx.chooseCards(5, 9, 20);
-        const int second = f->state().MagicCard;
+        const int second = f->model().state().MagicCard;
         QVERIFY2(second != first, "the two spreads should have different Magic Cards");
         QVERIFY(!about->isVisible());
         QCOMPARE(about->lblMagic->text(), catalogue::PlayingCardName(second));
@@ -444,9 +446,9 @@ private slots:
     {
         MainWindowFixture fx;
         TForm1* f = fx.form;
-        windows::TAboutBox* about = windows::AboutBox;
+        windows::TAboutBox* about = testing::MagicCardWindow();
 
-        QTest::mouseClick(f->btMagic, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
         QVERIFY(about->isVisible());
         QVERIFY(about->close());
         QVERIFY(!about->isVisible());
@@ -454,7 +456,8 @@ private slots:
         // Space from a control where it has no meaning of its own: the
         // selected label item.
         QApplication::setActiveWindow(f);
-        QAbstractButton* selectedItem = f->radioButtons->checkedButton();
+        QAbstractButton* selectedItem =
+            testing::Control<QButtonGroup>("radioButtons")->checkedButton();
         selectedItem->setFocus();
         QTest::keyClick(selectedItem, Qt::Key_Space);
         QVERIFY(about->isVisible());
@@ -467,10 +470,10 @@ private slots:
         QCOMPARE(about->lblMagic->text(), label);  // hiding keeps the contents
 
         about->ShowWindow();
-        f->ComboBox[3]->setFocus();
+        testing::Chooser(3)->setFocus();
         about->Button1Click();
         QVERIFY(!about->isVisible());
-        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->ComboBox[1]));
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(testing::Chooser(1)));
     }
 
     // ---- Help ----
@@ -478,7 +481,7 @@ private slots:
     void helpWindowLayout()
     {
         MainWindowFixture fx;
-        windows::THelpInfo* h = windows::HelpInfo;
+        windows::THelpInfo* h = testing::HelpWindow();
         QCOMPARE(h->windowTitle(), QStringLiteral("Help Info"));
         QCOMPARE(h->size(), QSize(476, 613));
         QCOMPARE(h->minimumSize(), h->maximumSize());
@@ -506,30 +509,30 @@ private slots:
         QString expected = QString::fromUtf8(resource.readAll());
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QVERIFY(!expected.trimmed().isEmpty());
-        QCOMPARE(windows::HelpInfo->Memo1->toPlainText(), expected);
+        QCOMPARE(testing::HelpWindow()->Memo1->toPlainText(), expected);
     }
 
     void helpOpenedByBothQuestionMarks()
     {
         MainWindowFixture fx;
         TForm1* f = fx.form;
-        windows::THelpInfo* h = windows::HelpInfo;
+        windows::THelpInfo* h = testing::HelpWindow();
         f->move(300, 100);
 
-        QVERIFY(f->btHelp2->isVisible());
-        QTest::mouseClick(f->btHelp2, Qt::LeftButton);
+        QVERIFY(testing::Control<QToolButton>("btHelp2")->isVisible());
+        QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
         QVERIFY(h->isVisible());
         QCOMPARE(h->frameGeometry().center(), f->frameGeometry().center());
         // Pressed again while open: it stays where it is.
         h->move(10, 10);
-        QTest::mouseClick(f->btHelp2, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
         QVERIFY(h->isVisible());
         QCOMPARE(h->pos(), QPoint(10, 10));
         h->close();
 
         f->ToggleSpreadMode();
-        QVERIFY(f->btHelp1->isVisible());
-        QTest::mouseClick(f->btHelp1, Qt::LeftButton);
+        QVERIFY(testing::Control<QToolButton>("btHelp1")->isVisible());
+        QTest::mouseClick(testing::Control<QToolButton>("btHelp1"), Qt::LeftButton);
         QVERIFY(h->isVisible());
         QCoreApplication::processEvents();  // a window is put on the screen once shown
         // Centred across; the short four-card view would put the help
@@ -541,7 +544,7 @@ private slots:
     void helpClosesOnlyHideAndKeepTypedText()
     {
         MainWindowFixture fx;
-        QPointer<windows::THelpInfo> h = windows::HelpInfo;
+        QPointer<windows::THelpInfo> h = testing::HelpWindow();
         h->ShowWindow();
         QApplication::setActiveWindow(h);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h->BitBtn1));
@@ -560,7 +563,7 @@ private slots:
 
         QTest::mouseClick(h->BitBtn1, Qt::LeftButton);
         QVERIFY(h && !h->isVisible());
-        QTest::mouseClick(fx.form->btHelp2, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
         QVERIFY(h->isVisible());
         QCOMPARE(h->Memo1->toPlainText(), typed);
 

@@ -102,9 +102,10 @@ private slots:
         QCOMPARE(f->viewport()->width(), TForm1::ClientWidth);
 
         // Tab reaches every control of the lower part and scrolls it into view.
-        for (QWidget* target :
-             {static_cast<QWidget*>(f->btOpenen), static_cast<QWidget*>(f->btBewaren),
-              static_cast<QWidget*>(f->btOrakel), static_cast<QWidget*>(f->btMagic)}) {
+        for (QWidget* target : {static_cast<QWidget*>(testing::Control<QPushButton>("btOpenen")),
+                                static_cast<QWidget*>(testing::Control<QPushButton>("btBewaren")),
+                                static_cast<QWidget*>(testing::Control<QPushButton>("btOrakel")),
+                                static_cast<QWidget*>(testing::Control<QPushButton>("btMagic"))}) {
             for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), target);
@@ -114,15 +115,15 @@ private slots:
         // Back at the top, the wheel over a card scrolls the view down to
         // its end, where "10x > Klembord" is wholly in view.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f->ComboBox[1]);
+        QCOMPARE(QApplication::focusWidget(), testing::Chooser(1));
         QScrollBar* bar = f->verticalScrollBar();
         QCOMPARE(bar->value(), 0);
         QVERIFY(bar->maximum() > 0);
         for (int turn = 0; turn < 40 && bar->value() < bar->maximum(); ++turn)
-            TurnTheWheel(f, f->Image[5]);
+            TurnTheWheel(f, testing::Picture(5));
         QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY(WhollyInView(f, f->bt10X));
-        QVERIFY(WhollyInView(f, f->Label[10]));
+        QVERIFY(WhollyInView(f, testing::Control<QPushButton>("bt10X")));
+        QVERIFY(WhollyInView(f, testing::CardLabel(10)));
     }
 
     void tenCardViewFitsAgainAfterTheFourCardView()
@@ -196,21 +197,20 @@ private slots:
         QFETCH(QPoint, topLeft);
         FreeArea area(free);
         MainWindowFixture fx(screen);
-        TForm1* f = fx.form;
         QWidget* shown = nullptr;
         if (window == QLatin1String("oracle")) {
-            QTest::mouseClick(f->btOrakel, Qt::LeftButton);
-            shown = windows::Form2;
+            QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
+            shown = testing::OracleWindow();
         } else if (window == QLatin1String("magic")) {
-            QTest::mouseClick(f->btMagic, Qt::LeftButton);
-            shown = windows::AboutBox;
+            QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
+            shown = testing::MagicCardWindow();
         } else if (window == QLatin1String("help 4K")) {
-            QTest::mouseClick(f->btPlusMin, Qt::LeftButton);
-            QTest::mouseClick(f->btHelp1, Qt::LeftButton);
-            shown = windows::HelpInfo;
+            QTest::mouseClick(testing::Control<QToolButton>("btPlusMin"), Qt::LeftButton);
+            QTest::mouseClick(testing::Control<QToolButton>("btHelp1"), Qt::LeftButton);
+            shown = testing::HelpWindow();
         } else {
-            QTest::mouseClick(f->btHelp2, Qt::LeftButton);
-            shown = windows::HelpInfo;
+            QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
+            shown = testing::HelpWindow();
         }
         QCoreApplication::processEvents();
         QVERIFY(shown->isVisible());
@@ -241,16 +241,15 @@ private slots:
         QFETCH(QRect, free);
         FreeArea area(free);
         MainWindowFixture fx(free.size());
-        TForm1* f = fx.form;
         QWidget* shown = nullptr;
         QAbstractButton* farButton = nullptr;
         if (window == QLatin1String("oracle")) {
-            QTest::mouseClick(f->btOrakel, Qt::LeftButton);
-            shown = windows::Form2;
-            farButton = windows::Form2->btResult;
+            QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
+            shown = testing::OracleWindow();
+            farButton = testing::OracleWindow()->btResult;
         } else {
-            QTest::mouseClick(f->btHelp2, Qt::LeftButton);
-            shown = windows::HelpInfo;
+            QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
+            shown = testing::HelpWindow();
             farButton = shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
         }
         QCoreApplication::processEvents();
@@ -269,16 +268,17 @@ private slots:
         QCOMPARE(under, static_cast<QWidget*>(farButton));
         QTest::mouseClick(under, Qt::LeftButton);
         if (window == QLatin1String("oracle"))
-            QVERIFY(windows::Form2->btResult->isHidden());  // "(Kaart 4)" answered
+            QVERIFY(testing::OracleWindow()->btResult->isHidden());  // "(Kaart 4)" answered
         else
-            QVERIFY(!windows::HelpInfo->isVisible());  // "Sluiten" closed it
+            QVERIFY(!testing::HelpWindow()->isVisible());  // "Sluiten" closed it
     }
 
     void helpStillCentredWhereItFits()
     {
         MainWindowFixture fx(QSize(1920, 1080));
-        QTest::mouseClick(fx.form->btHelp2, Qt::LeftButton);
-        QCOMPARE(windows::HelpInfo->frameGeometry().center(), fx.form->frameGeometry().center());
+        QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
+        QCOMPARE(testing::HelpWindow()->frameGeometry().center(),
+                 fx.form->frameGeometry().center());
     }
 
     void dialogsStayOnTheScreen()
@@ -301,14 +301,14 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseCards(1, 14, 27);
-        QTest::mouseClick(f->btMagic, Qt::LeftButton);
-        windows::AboutBox->activateWindow();
-        QApplication::setActiveWindow(windows::AboutBox);
+        QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
+        testing::MagicCardWindow()->activateWindow();
+        QApplication::setActiveWindow(testing::MagicCardWindow());
         QCoreApplication::processEvents();
         QVERIFY(!f->isActiveWindow());
         for (int k : {1, 4, 10})
-            QVERIFY2(HintShows(f->Image[k]), qPrintable(QStringLiteral("card %1").arg(k)));
-        QVERIFY(HintShows(f->btGO));
+            QVERIFY2(HintShows(testing::Picture(k)), qPrintable(QStringLiteral("card %1").arg(k)));
+        QVERIFY(HintShows(testing::Control<QToolButton>("btGO")));
         QCOMPARE(QToolTip::text(), QStringLiteral("Trek de kaarten!"));
         QToolTip::hideText();
     }
@@ -318,15 +318,15 @@ private slots:
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseDeck(catalogue::GrandLenormand);
-        QTest::mouseClick(f->btMagic, Qt::LeftButton);
+        QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
         // Clear of the main window: the test platform stacks no windows.
-        windows::AboutBox->move(100, 100);
+        testing::MagicCardWindow()->move(100, 100);
         f->activateWindow();
         QApplication::setActiveWindow(f);
         QCoreApplication::processEvents();
-        QVERIFY(!windows::AboutBox->isActiveWindow());
-        QVERIFY(HintShows(windows::AboutBox->MagicIcon));
-        QString expected = catalogue::LenormandHint(f->state().MagicCard);
+        QVERIFY(!testing::MagicCardWindow()->isActiveWindow());
+        QVERIFY(HintShows(testing::MagicCardWindow()->MagicIcon));
+        QString expected = catalogue::LenormandHint(f->model().state().MagicCard);
         expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QCOMPARE(QToolTip::text(), expected);
         QCOMPARE(QToolTip::text().count(QLatin1Char('\n')), 4);

@@ -1,18 +1,87 @@
 #pragma once
-// Creates the program's five windows for one test, with recorded dialogs and
-// a fixed seed, date and screen, shows the main window (which draws the
-// first spread) and tears everything down again.
+// Creates the program's windows for one test, with recorded dialogs and a
+// fixed seed, date and screen, shows the main window (which draws the first
+// spread) and tears everything down again. The main window's controls are
+// found by their names, as a user finds them by their captions; the side
+// windows are made when a test first asks for one, as the program does.
 
 #include "FakeDialogs.h"
 #include "catalogue/CardNumber.h"
+#include "spread/SpreadModel.h"
+#include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
+#include "windows/ProgramWindows.h"
+#include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
-#include "windows/Windows.h"
+#include "windows/TForm2.h"
+#include "windows/THelpInfo.h"
+#include "windows/TVerleden.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <memory>
 
 namespace testing {
+
+// The windows of the fixture alive now (one at a time).
+inline windows::ProgramWindows*& CurrentWindows()
+{
+    static windows::ProgramWindows* current = nullptr;
+    return current;
+}
+inline windows::ProgramWindows& Windows()
+{
+    if (!CurrentWindows())
+        QTest::qFail("no window fixture", __FILE__, __LINE__);
+    return *CurrentWindows();
+}
+inline windows::TForm1* MainWindow()
+{
+    return &Windows().mainWindow();
+}
+inline windows::TAboutBox* MagicCardWindow()
+{
+    return &Windows().magicCardWindow();
+}
+inline windows::THelpInfo* HelpWindow()
+{
+    return &Windows().helpWindow();
+}
+inline windows::TVerleden* ListWindow()
+{
+    return &Windows().listWindow();
+}
+inline windows::TForm2* OracleWindow()
+{
+    return &Windows().oracleWindow();
+}
+
+// A control of the main window by its name; a missing one fails the test.
+template <typename T>
+T* Control(const char* name)
+{
+    T* control = MainWindow()->findChild<T*>(QLatin1String(name));
+    if (!control)
+        QTest::qFail(name, __FILE__, __LINE__);
+    return control;
+}
+inline windows::ChooserBox* Chooser(int k)
+{
+    return Control<windows::ChooserBox>(QStringLiteral("ComboBox%1").arg(k).toLatin1());
+}
+inline windows::CardPictureBox* Picture(int k)
+{
+    return Control<windows::CardPictureBox>(QStringLiteral("Image%1").arg(k).toLatin1());
+}
+inline QLabel* CardLabel(int k)
+{
+    return Control<QLabel>(QStringLiteral("Label%1").arg(k).toLatin1());
+}
 
 class MainWindowFixture {
 public:
@@ -24,8 +93,10 @@ public:
     {
         if (random)
             platform::SetRandom(random);
-        windows::CreateWindows();
-        form = windows::Form1;
+        windows_ = std::make_unique<windows::ProgramWindows>();
+        CurrentWindows() = windows_.get();
+        form = &windows_->mainWindow();
+        model = &windows_->model();
         form->show();
         QApplication::setActiveWindow(form);
         form->activateWindow();
@@ -35,7 +106,8 @@ public:
     // every window test, whether or not the test looks at the messages.
     ~MainWindowFixture()
     {
-        windows::DestroyWindows();
+        windows_.reset();
+        CurrentWindows() = nullptr;
         const QString missing = QStringLiteral("Deze Kaart Bestaat Niet!");
         if (dialogs.everyInformation.contains(missing))
             QTest::qFail("a card picture was missing: \"Deze Kaart Bestaat Niet!\"", __FILE__,
@@ -48,7 +120,7 @@ public:
     {
         const int cards[3] = {c1, c2, c3};
         for (int k = 1; k <= 3; ++k)
-            form->ComboBox[k]->selectSilently(cards[k - 1] - 1);
+            Chooser(k)->selectSilently(cards[k - 1] - 1);
         form->SelectCard1();
         form->SelectCard2();
         form->SelectCard3();
@@ -57,15 +129,17 @@ public:
     // Chooses a deck the way a user does: picking it from the chooser.
     void chooseDeck(int deck)
     {
-        form->ComboBox[4]->selectSilently(deck);
-        emit form->ComboBox[4]->userChanged();
+        Chooser(4)->selectSilently(deck);
+        emit Chooser(4)->userChanged();
     }
 
     FakeDialogs dialogs;
     windows::TForm1* form = nullptr;
+    spread::SpreadModel* model = nullptr;
 
 private:
     FixedWorld world_;
+    std::unique_ptr<windows::ProgramWindows> windows_;
 };
 
 }  // namespace testing

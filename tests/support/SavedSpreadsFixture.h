@@ -82,7 +82,7 @@ inline bool MakeReadOnly(const QString& name)
 
 class SavedSpreadsFixture {
 public:
-    SavedSpreadsFixture() : form(fx.form), list(windows::Verleden) {}
+    SavedSpreadsFixture() : form(fx.form), list(ListWindow()) {}
 
     // Writes the list file and opens it as the main window's button does.
     void openList(const QStringList& lines)

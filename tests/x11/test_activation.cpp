@@ -46,12 +46,12 @@ private slots:
         // A key goes down and comes up with the window system at work in
         // between, each time to the widget that then has the focus.
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(QTest::qWaitForWindowExposed(windows::AboutBox));
+        QVERIFY(QTest::qWaitForWindowExposed(testing::MagicCardWindow()));
         QTest::qWait(200);
         QVERIFY(QApplication::focusWidget());
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
 
-        QVERIFY(windows::AboutBox->isVisible());
+        QVERIFY(testing::MagicCardWindow()->isVisible());
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(f));
         QCOMPARE(clicks, 1);
     }

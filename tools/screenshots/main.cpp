@@ -8,13 +8,14 @@
 #include "sharing/PictureFile.h"
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
+#include "spread/SpreadModel.h"
 #include "windows/ChooserBox.h"
+#include "windows/ProgramWindows.h"
 #include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
 #include "windows/TVerleden.h"
-#include "windows/Windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,17 +25,15 @@
 
 namespace {
 
+windows::ProgramWindows* program = nullptr;
+
 void Choose(int c1, int c2, int c3, int deck)
 {
-    windows::TForm1* form = windows::Form1;
-    const int cards[3] = {c1, c2, c3};
-    for (int k = 1; k <= 3; ++k)
-        form->ComboBox[k]->selectSilently(cards[k - 1] - 1);
-    form->ComboBox[4]->selectSilently(deck);
-    form->SelectCard1();
-    form->SelectCard2();
-    form->SelectCard3();
-    form->SelectDeck();
+    spread::SpreadModel& model = program->model();
+    model.SelectCard1(c1 - 1);
+    model.SelectCard2(c2 - 1);
+    model.SelectCard3(c3 - 1);
+    model.SelectDeck(deck);
 }
 
 bool Save(QWidget* window, const QString& path)
@@ -69,8 +68,9 @@ int main(int argc, char* argv[])
     list.close();
 
     platform::SetToday(QDate(2024, 12, 14));
-    windows::CreateWindows();
-    windows::TForm1* form = windows::Form1;
+    windows::ProgramWindows windows;
+    program = &windows;
+    windows::TForm1* form = &windows.mainWindow();
     form->show();
     Choose(38, 20, 1, 0);
     bool ok = Save(form, out + QStringLiteral("/main-10-cards.png"));
@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
     // script turns that into a PNG for the README).
     Choose(38, 20, 1, 0);
     const sharing::SpreadPictureContent content =
-        sharing::ContentOf(form->state(), platform::Today());
+        sharing::ContentOf(form->model().state(), platform::Today());
     ok &= sharing::SavePictureFile(sharing::RenderSpreadPicture(content),
                                    out + QStringLiteral("/shared-spread.png"))
               .isEmpty();
@@ -91,22 +91,22 @@ int main(int argc, char* argv[])
         Choose(38, 20, 1, 3);
         QPdfWriter page(out + QStringLiteral("/printed-reading.pdf"));
         sharing::SetUpReadingPage(page);
-        ok &= sharing::PrintReadingPage(page, sharing::ContentOf(form->state(), platform::Today()),
-                                        sharing::ReadingTextOfView(form->readingTexts(), 3, true));
+        ok &= sharing::PrintReadingPage(
+            page, sharing::ContentOf(form->model().state(), platform::Today()),
+            sharing::ReadingTextOfView(form->model().readingTexts(), 3, true));
     }
 
     Choose(38, 20, 1, 0);
-    windows::Verleden->OpenSpreadList();
-    ok &= Save(windows::Verleden, out + QStringLiteral("/list-window.png"));
-    windows::Verleden->hide();
+    windows.listWindow().OpenSpreadList();
+    ok &= Save(&windows.listWindow(), out + QStringLiteral("/list-window.png"));
+    windows.listWindow().hide();
 
-    windows::HelpInfo->ShowWindow();
-    ok &= Save(windows::HelpInfo, out + QStringLiteral("/help-window.png"));
-    windows::HelpInfo->hide();
+    windows.helpWindow().ShowWindow();
+    ok &= Save(&windows.helpWindow(), out + QStringLiteral("/help-window.png"));
+    windows.helpWindow().hide();
 
-    windows::Form2->ShowWindow();
-    ok &= Save(windows::Form2, out + QStringLiteral("/orakel-1915.png"));
+    windows.oracleWindow().ShowWindow();
+    ok &= Save(&windows.oracleWindow(), out + QStringLiteral("/orakel-1915.png"));
 
-    windows::DestroyWindows();
     return ok ? 0 : 1;
 }

@@ -1,12 +1,9 @@
-// The two views of the spread, the random draw and the main window's keys.
+// The main window's two views of the spread and its keys.
 
-#include "catalogue/CardNumber.h"
 #include "platform/Platform.h"
+#include "spread/SpreadModel.h"
 #include "windows/ChooserBox.h"
-#include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
-#include "windows/TVerleden.h"
-#include "windows/Windows.h"
 #include "windows/WindowsOnScreen.h"
 
 #include <QPushButton>
@@ -23,25 +20,23 @@ constexpr int ScrollBarScreenHeight = 726;
 
 void TForm1::ToggleSpreadMode()
 {
-    QWidget* const column[] = {btLst, btHelp1, btOmsch, btBewr, bt4Xtxt};
-    if (state_.TenCardMode) {
+    const bool tenCards = model_.state().TenCardMode;
+    if (tenCards) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         verticalScrollBar()->setValue(0);
         setFixedSize(ClientWidth, FourCardHeight);
         btPlusMin->setText(QStringLiteral("10K"));
-        for (QWidget* w : column)
+        for (QWidget* w : FourCardColumn())
             w->show();
-        state_.TenCardMode = false;
     } else {
         FitTenCardView();
         btPlusMin->setText(QStringLiteral("4K"));
-        for (QWidget* w : column)
+        for (QWidget* w : FourCardColumn())
             w->hide();
-        state_.TenCardMode = true;
     }
-    if (Verleden)
-        Verleden->hide();
+    model_.SetTenCardMode(!tenCards);
+    emit spreadModeToggled();
     ComboBox[1]->setFocus();
 }
 
@@ -66,26 +61,8 @@ void TForm1::moveEvent(QMoveEvent* event)
     QScrollArea::moveEvent(event);
     // The window manager gives the window its frame after the first
     // showing; the caption bar then takes room from the ten-card view.
-    if (state_.TenCardMode && FrameMargins(*this) != fittedFrame_)
+    if (model_.state().TenCardMode && FrameMargins(*this) != fittedFrame_)
         FitTenCardView();
-}
-
-void TForm1::DrawRandomCards()
-{
-    platform::RandomSource& random = platform::random();
-    random.ReseedFromClock();
-    int cards[3];
-    do {
-        for (int& card : cards)
-            card = random.Uniform(1, catalogue::CardCount);
-    } while (cards[1] == cards[0] || cards[2] == cards[1] || cards[0] == cards[2]);
-    for (int k = 1; k <= 3; ++k)
-        ComboBox[k]->selectSilently(cards[k - 1] - 1);
-    SelectCard1();
-    SelectCard2();
-    SelectCard3();
-    SelectDeck();
-    ComboBox[4]->setFocus();
 }
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
@@ -95,8 +72,7 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
             close();
             break;
         case Qt::Key_Space:
-            if (AboutBox)
-                AboutBox->ShowWindow();
+            emit magicCardRequested();
             break;
         case Qt::Key_Plus:
             // Only the numeric keypad's plus; the main keyboard's types a plus.
@@ -123,10 +99,11 @@ bool TForm1::ChooserKeyDown(QObject* chooser, int key)
     if (key != Qt::Key_Left && key != Qt::Key_Right)
         return false;
     // Left and Right go round the ring of the four choosers.
-    for (int k = 1; k <= 4; ++k) {
+    constexpr int last = spread::DeckChooser;
+    for (int k = 1; k <= last; ++k) {
         if (chooser != ComboBox[k])
             continue;
-        const int next = key == Qt::Key_Left ? (k == 1 ? 4 : k - 1) : (k == 4 ? 1 : k + 1);
+        const int next = key == Qt::Key_Left ? (k == 1 ? last : k - 1) : (k == last ? 1 : k + 1);
         ComboBox[next]->setFocus();
         return true;
     }

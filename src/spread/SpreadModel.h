@@ -1,0 +1,131 @@
+#pragma once
+// The spread on show, without a screen: the three chosen cards and the deck,
+// the counted pyramid and Magic Card, the label mode, every text the labels,
+// pictures and the Magic Card show, the reading texts, and whether the spread
+// is saved. The windows render it and hand it what the user does; it tells
+// them what changed through its signals.
+
+#include "catalogue/CardTables.h"
+#include "saved/SpreadListFile.h"
+#include "spread/SpreadState.h"
+#include "texts/LabelTexts.h"
+#include "texts/ReadingTexts.h"
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+namespace saved {
+struct SpreadCode;
+}
+
+namespace spread {
+
+// The three card choosers are 1..3, the deck chooser 4.
+constexpr int DeckChooser = 4;
+
+// What the ten labels, the ten pictures and the Magic Card show.
+struct ShownTexts {
+    std::array<QString, PositionCount + 1> labels;    // 1..10
+    std::array<QString, PositionCount + 1> hints;     // 1..10, the pictures' hints
+    std::array<QString, PositionCount + 1> captions;  // 1..10, read out by screen readers
+    bool labelsVisible = false;
+    bool randomKeywords = false;  // the labels show a random draw (in blue)
+    QString magicLabel = QStringLiteral("Kaart");
+    QString magicHint;
+    QString magicCaption;
+    bool magicLabelVisible = false;
+    QString magicCardLine = QStringLiteral("MC: ");  // the main window's "MC: " line
+};
+
+class SpreadModel : public QObject {
+    Q_OBJECT
+public:
+    explicit SpreadModel(QObject* parent = nullptr);
+
+    const SpreadState& state() const { return state_; }
+    const ShownTexts& shown() const { return shown_; }
+    const texts::ReadingTexts& readingTexts() const { return readingTexts_; }
+    const texts::RandomKeywordStores& randomKeywordStores() const { return randomStores_; }
+    // The item chooser k (1..4) shows; -1 when it shows none.
+    int ChooserIndex(int k) const { return chooserIndex_[k]; }
+    int LabelMode() const { return state_.LabelMode; }
+    int LabelModeStep() const { return labelModeStep_; }
+    bool AlreadySaved() const { return state_.AlreadySaved; }
+    void SetAlreadySaved(bool saved) { state_.AlreadySaved = saved; }
+    void SetTenCardMode(bool tenCards) { state_.TenCardMode = tenCards; }
+    // The date text of the last save ("dd.mmm.yy").
+    const QString& TodayText() const { return todayText_; }
+
+    // The user picked item `index` (-1: typed text that matches none) in
+    // card chooser k; nothing valid keeps the previous card.
+    void SelectCard(int k, int index);
+    void SelectCard1(int index) { SelectCard(1, index); }
+    void SelectCard2(int index) { SelectCard(2, index); }
+    void SelectCard3(int index) { SelectCard(3, index); }
+    void SelectDeck(int index);
+    void RecountSpread();
+    // Three different cards at random, in the deck chosen now.
+    void DrawRandomCards();
+
+    // The label mode the user picked (the radio group), and the "<O>"
+    // button's step through the three modes.
+    void SetLabelMode(int mode);
+    void StepLabelMode();
+    // The labels show a random pool word for each card (in basic-keyword mode).
+    void ShowRandomKeywords();
+
+    // "Bewaren": saves the spread unless it is saved already.
+    void RequestSave();
+    // Asks for a comment and appends the spread to the list file, showing
+    // the card names on the labels meanwhile.
+    void SaveSpread();
+    // Called after the list file gained the spread; its result counts as
+    // the save's (the list window reloads its lines here).
+    void SetListRefresher(std::function<saved::FileResult()> refresher)
+    {
+        listRefresher_ = std::move(refresher);
+    }
+
+    // A saved line's cards and deck become the spread, as if chosen by hand;
+    // it counts as saved.
+    void ReopenSpread(const saved::SpreadCode& code);
+
+signals:
+    // Chooser k (1..4) is to show item `index` (-1: none), without it
+    // counting as a choice of the user.
+    void chooserSelected(int k, int index);
+    // The card choosers' items are replaced (a deck switch); none is selected.
+    void cardItemsChanged(const QStringList& items);
+    void deckChanged(int deck);
+    // A card was chosen: the Orakel 1915 window's entries no longer apply.
+    void cardChosen();
+    void labelModeChanged(int mode);
+    // Any picture or text on show may differ.
+    void spreadChanged();
+    void busyChanged(bool busy);
+
+private:
+    void Select(int k, int index);
+    void ShowCard(int k, int card);
+    void ShowPosition(int k, int card);
+    void UpdateMagicCard();
+    void UpdateLabels();
+    void BuildReadingTexts();
+    void ApplyLabelMode(int mode);
+
+    SpreadState state_;
+    ShownTexts shown_;
+    catalogue::DeckCardLists deckLists_;
+    std::array<int, DeckChooser + 1> chooserIndex_{-1, -1, 0, 0, -1};
+    std::array<int, DeckChooser> chosen_{};          // 1..3, the card chosen last
+    std::array<int, DeckChooser> lastValidIndex_{};  // 1..3
+    int lastValidDeck_ = 0;
+    int labelModeStep_ = 0;
+    texts::RandomKeywordStores randomStores_;
+    texts::ReadingTexts readingTexts_;
+    QString todayText_;
+    std::function<saved::FileResult()> listRefresher_;
+};
+
+}  // namespace spread

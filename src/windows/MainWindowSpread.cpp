@@ -1,0 +1,155 @@
+// The main window's side of the spread: it shows what the model holds and
+// hands it the user's choices, label modes and saves.
+
+#include "catalogue/CardNumber.h"
+#include "catalogue/CardTables.h"
+#include "platform/Platform.h"
+#include "saved/SpreadListFile.h"
+#include "spread/SpreadModel.h"
+#include "windows/BusyCursor.h"
+#include "windows/CardPictureBox.h"
+#include "windows/ChooserBox.h"
+#include "windows/TForm1.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+namespace windows {
+
+void TForm1::ConnectModel()
+{
+    connect(&model_, &spread::SpreadModel::chooserSelected, this,
+            [this](int k, int index) { ComboBox[k]->selectSilently(index); });
+    connect(&model_, &spread::SpreadModel::cardItemsChanged, this,
+            [this](const QStringList& items) {
+                for (int k = 1; k < spread::DeckChooser; ++k)
+                    ComboBox[k]->replaceItems(items);
+            });
+    connect(&model_, &spread::SpreadModel::deckChanged, this, [this](int deck) {
+        btOrakel->setEnabled(catalogue::DeckAttributesOf(deck).oracleEnabled);
+    });
+    // The radio group follows, and reports the change as a click.
+    connect(&model_, &spread::SpreadModel::labelModeChanged, this,
+            [this](int mode) { radioButtons->button(mode)->setChecked(true); });
+    connect(&model_, &spread::SpreadModel::spreadChanged, this, &TForm1::ShowSpread);
+    connect(&model_, &spread::SpreadModel::busyChanged, this, &TForm1::SetBusy);
+}
+
+void TForm1::ShowSpread()
+{
+    const spread::SpreadState& state = model_.state();
+    const spread::ShownTexts& shown = model_.shown();
+    // Random keywords are blue, every other label text black.
+    if (blueLabels_ != shown.randomKeywords) {
+        blueLabels_ = shown.randomKeywords;
+        SetLabelColour(blueLabels_ ? Qt::blue : Qt::black);
+    }
+    for (int k = 1; k <= spread::PositionCount; ++k) {
+        if (state.Cards[k] != 0)
+            Image[k]->showCard(state.Cards[k], state.PictureOffset);
+        Image[k]->setHint(shown.hints[k]);
+        Image[k]->setCaption(shown.captions[k]);
+        Label[k]->setText(shown.labels[k]);
+        Label[k]->setVisible(shown.labelsVisible);
+    }
+    lbNieuwMc->setText(shown.magicCardLine);
+    lbNieuwMc->adjustSize();
+}
+
+void TForm1::SetLabelColour(const QColor& colour)
+{
+    for (int k = 1; k <= spread::PositionCount; ++k) {
+        QPalette palette = Label[k]->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        Label[k]->setPalette(palette);
+    }
+}
+
+void TForm1::SetBusy(bool busy)
+{
+    delete busy_;
+    busy_ = busy ? new BusyCursor : nullptr;
+}
+
+void TForm1::SelectCard(int k)
+{
+    model_.SelectCard(k, ComboBox[k]->currentIndex());
+}
+
+void TForm1::SelectDeck()
+{
+    model_.SelectDeck(ComboBox[spread::DeckChooser]->currentIndex());
+}
+
+void TForm1::DrawRandomCards()
+{
+    model_.DrawRandomCards();
+    ComboBox[spread::DeckChooser]->setFocus();
+}
+
+void TForm1::FocusFirstChooser()
+{
+    ComboBox[1]->setFocus();
+}
+
+void TForm1::RadioGroup1Click(int mode)
+{
+    // Also reached when the model changed the mode itself.
+    if (mode != model_.LabelMode())
+        model_.SetLabelMode(mode);
+    btRndTrefwoord->setFocus();
+}
+
+void TForm1::btOmschClick()
+{
+    model_.StepLabelMode();
+    ComboBox[spread::DeckChooser]->setFocus();
+}
+
+void TForm1::btRndTrefwoordClick()
+{
+    model_.ShowRandomKeywords();
+}
+
+void TForm1::CopyToClipboard(const QString& text)
+{
+    // Another program may hold the clipboard open; then nothing is copied
+    // and the user should know before pasting an older text.
+    platform::Clipboard& clipboard = platform::clipboard();
+    clipboard.SetText(text);
+    if (clipboard.Text() != text)
+        platform::dialogs().Error(QStringLiteral("Het klembord kan niet worden geopend."));
+}
+
+void TForm1::bt4XtxtClick()
+{
+    const int deck = model_.state().DeckIndex;
+    if (deck >= 0 && deck < catalogue::DeckCount)
+        CopyToClipboard(model_.readingTexts().FourCardTexts[deck]);
+}
+
+void TForm1::bt10XClick()
+{
+    const int deck = model_.state().DeckIndex;
+    if (deck >= 0 && deck < catalogue::DeckCount)
+        CopyToClipboard(model_.readingTexts().TenCardTexts[deck]);
+}
+
+void TForm1::btBewarenClick()
+{
+    model_.RequestSave();
+}
+
+void TForm1::btOpenenClick()
+{
+    if (!QFileInfo::exists(QString::fromLatin1(saved::ListFileName))) {
+        platform::dialogs().Information(QStringLiteral("Er zijn nog geen vragen bewaard!"));
+        return;
+    }
+    emit listRequested();
+}
+
+}  // namespace windows

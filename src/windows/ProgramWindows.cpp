@@ -1,0 +1,97 @@
+#include "windows/ProgramWindows.h"
+
+#include "spread/SpreadModel.h"
+#include "windows/QtPlatform.h"
+#include "windows/ScreenReaderNames.h"
+#include "windows/SpreadShareMenu.h"
+#include "windows/TAboutBox.h"
+#include "windows/TForm1.h"
+#include "windows/TForm2.h"
+#include "windows/THelpInfo.h"
+#include "windows/TVerleden.h"
+#include "windows/WindowsOnScreen.h"
+
+namespace windows {
+
+ProgramWindows::ProgramWindows()
+{
+    InstallScreenReaderSupport();
+    InstallSystemClipboard();
+    WatchWindows();
+    model_ = std::make_unique<spread::SpreadModel>();
+    main_ = std::make_unique<TForm1>(*model_);
+    new SpreadShareMenu(main_.get());  // the main window owns it
+    NameMainWindowControls(*main_);
+    ConnectMainWindow();
+}
+
+// The side windows go first: they show the model and the main window.
+ProgramWindows::~ProgramWindows()
+{
+    oracle_.reset();
+    list_.reset();
+    help_.reset();
+    magicCard_.reset();
+    main_.reset();
+    model_.reset();
+}
+
+void ProgramWindows::ConnectMainWindow()
+{
+    TForm1* main = main_.get();
+    QObject::connect(main, &TForm1::magicCardRequested, main,
+                     [this] { magicCardWindow().ShowWindow(); });
+    QObject::connect(main, &TForm1::magicCardDismissed, main, [this] {
+        if (magicCard_)
+            magicCard_->close();
+    });
+    QObject::connect(main, &TForm1::oracleRequested, main, [this] { oracleWindow().ShowWindow(); });
+    QObject::connect(main, &TForm1::helpRequested, main, [this] { helpWindow().ShowWindow(); });
+    QObject::connect(main, &TForm1::listRequested, main, [this] { listWindow().OpenSpreadList(); });
+    QObject::connect(main, &TForm1::spreadModeToggled, main, [this] {
+        if (list_)
+            list_->hide();
+    });
+    // A new card choice makes the Orakel 1915 window's entries stale.
+    QObject::connect(model_.get(), &spread::SpreadModel::cardChosen, main, [this] {
+        if (oracle_)
+            oracle_->close();
+    });
+    // A list window not made yet reads the file when it is first opened.
+    model_->SetListRefresher([this] { return list_ ? list_->ReloadLines() : saved::FileResult{}; });
+}
+
+TAboutBox& ProgramWindows::magicCardWindow()
+{
+    if (!magicCard_) {
+        magicCard_ = std::make_unique<TAboutBox>(*model_);
+        QObject::connect(magicCard_.get(), &TAboutBox::hiddenByButton, main_.get(),
+                         &TForm1::FocusFirstChooser);
+    }
+    return *magicCard_;
+}
+
+THelpInfo& ProgramWindows::helpWindow()
+{
+    if (!help_)
+        help_ = std::make_unique<THelpInfo>(*main_);
+    return *help_;
+}
+
+TVerleden& ProgramWindows::listWindow()
+{
+    if (!list_) {
+        list_ = std::make_unique<TVerleden>(*model_, *main_);
+        NameListWindowControls(*list_);
+    }
+    return *list_;
+}
+
+TForm2& ProgramWindows::oracleWindow()
+{
+    if (!oracle_)
+        oracle_ = std::make_unique<TForm2>(*model_);
+    return *oracle_;
+}
+
+}  // namespace windows

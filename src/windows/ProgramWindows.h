@@ -1,0 +1,54 @@
+#pragma once
+// The program's windows for one run: the spread model, the main window, and
+// the four side windows (Magic Card, help, list, Orakel 1915), each created
+// when it is first needed. The windows do not know each other: the main
+// window asks for a side window by a signal, and this is where the asks are
+// answered.
+
+#include <memory>
+
+namespace spread {
+class SpreadModel;
+}
+
+namespace windows {
+
+class TForm1;
+class TAboutBox;
+class THelpInfo;
+class TVerleden;
+class TForm2;
+
+class ProgramWindows {
+public:
+    ProgramWindows();
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    spread::SpreadModel& model() { return *model_; }
+    TForm1& mainWindow() { return *main_; }
+    // Each side window, created on the first call.
+    TAboutBox& magicCardWindow();
+    THelpInfo& helpWindow();
+    TVerleden& listWindow();
+    TForm2& oracleWindow();
+
+    // Whether a side window has been created yet.
+    bool hasMagicCardWindow() const { return magicCard_ != nullptr; }
+    bool hasListWindow() const { return list_ != nullptr; }
+    bool hasOracleWindow() const { return oracle_ != nullptr; }
+    bool hasHelpWindow() const { return help_ != nullptr; }
+
+private:
+    void ConnectMainWindow();
+
+    std::unique_ptr<spread::SpreadModel> model_;
+    std::unique_ptr<TForm1> main_;
+    std::unique_ptr<TAboutBox> magicCard_;
+    std::unique_ptr<THelpInfo> help_;
+    std::unique_ptr<TVerleden> list_;
+    std::unique_ptr<TForm2> oracle_;
+};
+
+}  // namespace windows
