@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
+#include "windows/BusyCursor.h"
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
 #include "windows/WindowLook.h"

@@ -1,0 +1,231 @@
+// The spread model without a window: the reading texts it builds from what
+// it shows, reopening a saved line, and the steps of a save.
+
+#include "FakeDialogs.h"
+#include "catalogue/CardNumber.h"
+#include "catalogue/CardTables.h"
+#include "saved/SpreadLine.h"
+#include "spread/SpreadModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(saved::SpreadCode)
+
+using spread::SpreadModel;
+using testing::FakeDialogs;
+using testing::FixedWorld;
+
+namespace {
+
+const QChar CR(u'\r');
+
+void Choose(SpreadModel& model, int c1, int c2, int c3, int deck)
+{
+    model.SelectCard1(c1 - 1);
+    model.SelectCard2(c2 - 1);
+    model.SelectCard3(c3 - 1);
+    model.SelectDeck(deck);
+}
+
+QByteArray FileBytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class WorkingDirectory {
+public:
+    WorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    ~WorkingDirectory() { QDir::setCurrent(previous_); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+}  // namespace
+
+class SpreadModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The four-card text leads with the card names and follows with the
+    // keywords, whichever the labels show; GrandLenormand lists the long
+    // hints instead.
+    void readingTextsFollowWhatIsShown_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<int>("mode");
+        for (int deck = 0; deck < catalogue::DeckCount; ++deck)
+            for (int mode = 0; mode < 3; ++mode)
+                QTest::addRow("deck %d, labels %d", deck, mode) << deck << mode;
+    }
+    void readingTextsFollowWhatIsShown()
+    {
+        QFETCH(int, deck);
+        QFETCH(int, mode);
+        FixedWorld world(7, QDate(2024, 12, 14));
+        SpreadModel model;
+        Choose(model, 38, 20, 1, deck);
+        model.SetLabelMode(mode);
+        const spread::SpreadState& s = model.state();
+
+        QString expected = QStringLiteral("Kaartjes voor 14-12-2024: ") + CR;
+        if (deck == catalogue::GrandLenormand) {
+            for (int k = 1; k <= 4; ++k)
+                expected +=
+                    QStringLiteral(" %1) ").arg(k) + catalogue::LenormandHint(s.Cards[k]) + CR;
+            expected += CR;
+        } else {
+            for (const auto* texts : {&s.CardNames, &s.CardKeywords})
+                expected += QLatin1Char(' ') + (*texts)[1] + " + " + (*texts)[2] + " + " +
+                            (*texts)[3] + " = " + (*texts)[4] + " / mc: " + (*texts)[11] + CR;
+        }
+        QCOMPARE(model.readingTexts().FourCardTexts[deck], expected);
+        QVERIFY(model.readingTexts().TenCardTexts[deck].startsWith(
+            QStringLiteral("Mijn kaartjes van 14-12-2024: ") + CR));
+    }
+
+    // A random keyword draw shows blue words on the labels; the reading
+    // texts keep the basic keywords.
+    void randomKeywordsLeaveTheReadingTexts()
+    {
+        FixedWorld world;
+        SpreadModel model;
+        Choose(model, 5, 13, 52, 0);
+        model.SetLabelMode(texts::LabelsBasicKeyword);
+        const texts::ReadingTexts before = model.readingTexts();
+        const auto keywords = model.shown().labels;
+        model.ShowRandomKeywords();
+        QVERIFY(model.shown().randomKeywords);
+        QVERIFY(model.shown().labels != keywords);
+        QCOMPARE(model.readingTexts().FourCardTexts, before.FourCardTexts);
+        QCOMPARE(model.readingTexts().TenCardTexts, before.TenCardTexts);
+    }
+
+    // A saved line's code becomes the spread, as if chosen by hand; a number
+    // outside the chooser's items keeps the previous choice there.
+    void reopenChoosesTheSavedSpread_data()
+    {
+        QTest::addColumn<saved::SpreadCode>("code");
+        QTest::addColumn<QList<int>>("cards");
+        QTest::addColumn<int>("deck");
+        QTest::newRow("valid") << saved::SpreadCode{3, 5, 13, 52} << QList<int>{5, 13, 52} << 3;
+        QTest::newRow("card 60") << saved::SpreadCode{1, 60, 13, 52} << QList<int>{38, 13, 52} << 1;
+        QTest::newRow("card 0") << saved::SpreadCode{2, 5, 0, 52} << QList<int>{5, 20, 52} << 2;
+        QTest::newRow("deck 4") << saved::SpreadCode{4, 5, 13, 52} << QList<int>{5, 13, 52} << 0;
+    }
+    void reopenChoosesTheSavedSpread()
+    {
+        QFETCH(saved::SpreadCode, code);
+        QFETCH(QList<int>, cards);
+        QFETCH(int, deck);
+        FixedWorld world;
+        SpreadModel model;
+        Choose(model, 38, 20, 1, 0);
+        QSignalSpy chooserShows(&model, &SpreadModel::chooserSelected);
+
+        model.ReopenSpread(code);
+        const spread::SpreadState& s = model.state();
+        QCOMPARE((QList<int>{s.Cards[1], s.Cards[2], s.Cards[3]}), cards);
+        QCOMPARE(s.DeckIndex, deck);
+        QCOMPARE(s.Cards[4], spread::WrapCardNumber(cards[0] + cards[1] + cards[2]));
+        QCOMPARE(s.MagicCard, spread::MagicCardOf(s.Cards));
+        QVERIFY(model.AlreadySaved());
+        // The choosers end on the cards and deck shown.
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(model.ChooserIndex(k), cards[k - 1] - 1);
+        QCOMPARE(model.ChooserIndex(spread::DeckChooser), deck);
+        QVERIFY(!chooserShows.isEmpty());
+    }
+
+    // Saving: the card names on the labels while the comment is asked for,
+    // the line appended, the spread counted as saved, the mode put back.
+    void saveAppendsTheSpreadAndMarksItSaved()
+    {
+        WorkingDirectory work;
+        FixedWorld world(7, QDate(2024, 12, 14));
+        FakeDialogs dialogs;
+        SpreadModel model;
+        Choose(model, 38, 20, 1, 0);
+        model.SetLabelMode(texts::LabelsNone);
+        QSignalSpy modes(&model, &SpreadModel::labelModeChanged);
+        QSignalSpy busy(&model, &SpreadModel::busyChanged);
+        int refreshed = 0;
+        model.SetListRefresher([&refreshed] {
+            ++refreshed;
+            return saved::FileResult{};
+        });
+        const spread::SpreadState& s = model.state();
+        dialogs.inputAnswers.push_back(QStringLiteral("Werk of liefde?"));
+
+        model.RequestSave();
+        QCOMPARE(dialogs.inputs.size(), size_t(1));
+        QCOMPARE(dialogs.inputs[0].caption, QStringLiteral("Bewaren in MorvelinLijst.txt?"));
+        QCOMPARE(
+            dialogs.inputs[0].text,
+            QStringList({s.CardNames[1], s.CardNames[2], s.CardNames[3]}).join(QLatin1Char(',')));
+        const QByteArray line =
+            model.TodayText().toLatin1() + " (Werk of liefde?) [0] 38 20 01\r\n";
+        QCOMPARE(model.TodayText().size(), 9);
+        QCOMPARE(FileBytes(QStringLiteral("MorvelinLijst.txt")), line);
+        QCOMPARE(FileBytes(QStringLiteral("MorvelinLijst.bak")), line);
+        QVERIFY(model.AlreadySaved());
+        QCOMPARE(refreshed, 1);
+        QCOMPARE(busy.size(), 2);
+        QCOMPARE(modes.size(), 2);
+        QCOMPARE(modes[0][0].toInt(), int(texts::LabelsCardNames));
+        QCOMPARE(model.LabelMode(), int(texts::LabelsNone));
+
+        // Once saved, "Bewaren" only says so.
+        model.RequestSave();
+        QCOMPARE(dialogs.informations, QStringList{QStringLiteral("   Legging is al Bewaard!")});
+        QCOMPARE(dialogs.inputs.size(), size_t(1));
+        QCOMPARE(FileBytes(QStringLiteral("MorvelinLijst.txt")), line);
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void cancelledSaveWritesNothing()
+    {
+        WorkingDirectory work;
+        FixedWorld world;
+        FakeDialogs dialogs;
+        SpreadModel model;
+        Choose(model, 38, 20, 1, 2);
+        model.SetLabelMode(texts::LabelsBasicKeyword);
+        dialogs.inputAnswers.push_back(std::nullopt);
+        model.RequestSave();
+        QVERIFY(!QFile::exists(QStringLiteral("MorvelinLijst.txt")));
+        QVERIFY(!model.AlreadySaved());
+        QCOMPARE(model.LabelMode(), int(texts::LabelsBasicKeyword));
+        QCOMPARE(model.shown().labels[1], model.state().CardKeywords[1]);
+    }
+
+    // The list holds the spread even when what follows fails: it counts as
+    // saved, the failure is reported, the names stay on the labels.
+    void failureAfterTheListIsWrittenStillCountsAsSaved()
+    {
+        WorkingDirectory work;
+        FixedWorld world;
+        FakeDialogs dialogs;
+        SpreadModel model;
+        Choose(model, 38, 20, 1, 0);
+        model.SetLabelMode(texts::LabelsNone);
+        model.SetListRefresher([] {
+            return saved::FileResult{false, QStringLiteral("lijst onleesbaar")};
+        });
+        dialogs.inputAnswers.push_back(QStringLiteral("x"));
+        model.RequestSave();
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("lijst onleesbaar")});
+        QVERIFY(model.AlreadySaved());
+        QCOMPARE(model.LabelMode(), int(texts::LabelsCardNames));
+        QVERIFY(FileBytes(QStringLiteral("MorvelinLijst.txt")).endsWith(" (x) [0] 38 20 01\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SpreadModelTest)
+#include "test_spread_model.moc"
