@@ -6,9 +6,8 @@ namespace saved {
 
 namespace {
 
-constexpr int SpreadCodeLength = 11;
-constexpr int HeadLength = 11;  // "dd.mmm.yy ("
-constexpr int TailLength = 14;  // ") [d] cc cc cc"
+constexpr int HeadLength = LineHeadLength;
+constexpr int TailLength = LineTailLength;
 
 QString TwoDigits(int value)
 {
@@ -138,7 +137,10 @@ QString FormatSaveDate(const QDate& date, const QLocale& locale)
         month = QString::fromLatin1(DutchMonths[date.month() - 1]);
     // The year modulo 100, kept positive for years before the common era.
     const int year = ((date.year() % 100) + 100) % 100;
-    return TwoDigits(date.day()) + QLatin1Char('.') + month + QLatin1Char('.') + TwoDigits(year);
+    const QString text =
+        TwoDigits(date.day()) + QLatin1Char('.') + month + QLatin1Char('.') + TwoDigits(year);
+    Q_ASSERT(text.size() == SaveDateLength);
+    return text;
 }
 
 QString CutComment(const QString& text, int maxLength)

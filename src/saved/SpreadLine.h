@@ -17,6 +17,17 @@
 
 namespace saved {
 
+// The layout of a saved line, in one place: the comment editor and the
+// reading of the spread code depend on it.
+// The save date "dd.mmm.yy" the line starts with.
+constexpr int SaveDateLength = 9;
+// The head: the date, a blank and "(".
+constexpr int LineHeadLength = SaveDateLength + 2;
+// The spread code the line ends with: "d] cc cc cc".
+constexpr int SpreadCodeLength = 11;
+// The tail: ") [" and the spread code.
+constexpr int LineTailLength = 3 + SpreadCodeLength;
+
 // The longest comment a save stores (the dialog takes more).
 constexpr int MaxCommentLength = 80;
 

@@ -98,6 +98,37 @@ QFont ChooserFont()
     return font;
 }
 
+// The buttons as designed: name, caption, hint, place, kind and look, and
+// what a click does.
+struct DesignedButton {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    QRect place;
+    bool toolButton;  // no focus, no default; otherwise a push button
+    bool purple;
+    void (TForm1::*click)();
+};
+
+// clang-format off
+const DesignedButton DesignedButtons[] = {
+    {"btHelp1", "?", "Help", {321, 37, 30, 20}, true, true, &TForm1::btHelpClick},
+    {"btLst", "LST", "Open Lijst", {321, 59, 30, 20}, false, false, &TForm1::btOpenenClick},
+    {"btBewr", "Bew", "Bewaar de Legging", {321, 81, 30, 20}, true, false, &TForm1::btBewarenClick},
+    {"bt4Xtxt", "TxT", "Kopieer 4-kaart tekst naar klembord", {321, 103, 30, 20}, true, false, &TForm1::bt4XtxtClick},
+    {"btOmsch", "<O>", "Wissel Labels", {321, 125, 30, 20}, true, true, &TForm1::btOmschClick},
+    {"btPlusMin", "4K", "Wissel 10K / 4K", {321, 162, 30, 22}, true, false, &TForm1::ToggleSpreadMode},
+    {"btGO", "Rnd", "Trek de kaarten!", {398, 214, 34, 22}, true, false, &TForm1::DrawRandomCards},
+    {"btRndTrefwoord", "Rnd.Trefwoord", "", {330, 483, 122, 25}, false, false, &TForm1::btRndTrefwoordClick},
+    {"btOrakel", "&ORAKEL 1915", "", {330, 521, 122, 24}, false, false, &TForm1::btOrakelClick},
+    {"btOpenen", "Open Lijst", "Open de Bewaarlijst", {18, 556, 85, 24}, false, false, &TForm1::btOpenenClick},
+    {"btBewaren", "Bewaren", "Bewaar deze Legging", {18, 586, 85, 24}, false, false, &TForm1::btBewarenClick},
+    {"bt10X", "10x > Klembord", "Kopieer tekst naar clipboard", {330, 627, 122, 24}, false, true, &TForm1::bt10XClick},
+    {"btHelp2", "?", "Help", {18, 643, 25, 24}, true, true, &TForm1::btHelpClick},
+    {"btMagic", "Magic Card ", "Totaal van 10 kaarten", {47, 643, 82, 24}, false, true, &TForm1::btMagicClick},
+};
+// clang-format on
+
 }  // namespace
 
 TForm1::TForm1(spread::SpreadModel& model, QWidget* parent) : QScrollArea(parent), model_(model)
@@ -188,91 +219,9 @@ void TForm1::CreateChoosers()
     }
 }
 
-// The buttons as designed: name, caption, hint, place, kind and look, and
-// what a click does.
-struct DesignedButton {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    QRect place;
-    bool toolButton;  // no focus, no default; otherwise a push button
-    bool purple;
-    void (TForm1::*click)();
-};
-
 void TForm1::CreateButtons()
 {
-    static const DesignedButton designed[] = {
-        {"btHelp1", "?", "Help", {321, 37, 30, 20}, true, true, &TForm1::btHelpClick},
-        {"btLst", "LST", "Open Lijst", {321, 59, 30, 20}, false, false, &TForm1::btOpenenClick},
-        {"btBewr",
-         "Bew",
-         "Bewaar de Legging",
-         {321, 81, 30, 20},
-         true,
-         false,
-         &TForm1::btBewarenClick},
-        {"bt4Xtxt",
-         "TxT",
-         "Kopieer 4-kaart tekst naar klembord",
-         {321, 103, 30, 20},
-         true,
-         false,
-         &TForm1::bt4XtxtClick},
-        {"btOmsch", "<O>", "Wissel Labels", {321, 125, 30, 20}, true, true, &TForm1::btOmschClick},
-        {"btPlusMin",
-         "4K",
-         "Wissel 10K / 4K",
-         {321, 162, 30, 22},
-         true,
-         false,
-         &TForm1::ToggleSpreadMode},
-        {"btGO",
-         "Rnd",
-         "Trek de kaarten!",
-         {398, 214, 34, 22},
-         true,
-         false,
-         &TForm1::DrawRandomCards},
-        {"btRndTrefwoord",
-         "Rnd.Trefwoord",
-         "",
-         {330, 483, 122, 25},
-         false,
-         false,
-         &TForm1::btRndTrefwoordClick},
-        {"btOrakel", "&ORAKEL 1915", "", {330, 521, 122, 24}, false, false, &TForm1::btOrakelClick},
-        {"btOpenen",
-         "Open Lijst",
-         "Open de Bewaarlijst",
-         {18, 556, 85, 24},
-         false,
-         false,
-         &TForm1::btOpenenClick},
-        {"btBewaren",
-         "Bewaren",
-         "Bewaar deze Legging",
-         {18, 586, 85, 24},
-         false,
-         false,
-         &TForm1::btBewarenClick},
-        {"bt10X",
-         "10x > Klembord",
-         "Kopieer tekst naar clipboard",
-         {330, 627, 122, 24},
-         false,
-         true,
-         &TForm1::bt10XClick},
-        {"btHelp2", "?", "Help", {18, 643, 25, 24}, true, true, &TForm1::btHelpClick},
-        {"btMagic",
-         "Magic Card ",
-         "Totaal van 10 kaarten",
-         {47, 643, 82, 24},
-         false,
-         true,
-         &TForm1::btMagicClick},
-    };
-    for (const DesignedButton& d : designed) {
+    for (const DesignedButton& d : DesignedButtons) {
         QAbstractButton* button = d.toolButton
                                       ? static_cast<QAbstractButton*>(new QToolButton(client_))
                                       : new QPushButton(client_);
@@ -281,15 +230,21 @@ void TForm1::CreateButtons()
         button->setToolTip(QString::fromUtf8(d.hint));
         button->setToolTipDuration(HintDurationMs);
         button->setGeometry(d.place);
+        // Enter presses a focused push button, as Space does.
         if (d.toolButton)
             button->setFocusPolicy(Qt::NoFocus);
         else
-            static_cast<QPushButton*>(button)->setAutoDefault(
-                true);  // Enter presses it, as Space does
+            static_cast<QPushButton*>(button)->setAutoDefault(true);
         if (d.purple)
             SetTextColour(button, Purple);
         connect(button, &QAbstractButton::clicked, this, d.click);
     }
+    FindButtons();
+    LookLikeTheDesign();
+}
+
+void TForm1::FindButtons()
+{
     auto tool = [this](const char* name) {
         return client_->findChild<QToolButton*>(QLatin1String(name));
     };
@@ -310,7 +265,10 @@ void TForm1::CreateButtons()
     bt10X = push("bt10X");
     btHelp2 = tool("btHelp2");
     btMagic = push("btMagic");
+}
 
+void TForm1::LookLikeTheDesign()
+{
     btLst->setFocusPolicy(Qt::ClickFocus);
     btOmsch->setAutoRaise(true);
     btOmsch->setFont(PixelFont("Tahoma", 13, true));

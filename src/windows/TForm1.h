@@ -96,6 +96,8 @@ private:
     void CreatePositions();
     void CreateChoosers();
     void CreateButtons();
+    void FindButtons();
+    void LookLikeTheDesign();
     void CreateLabelModeGroup();
     void SetTabOrder();
     void ConnectModel();
