@@ -120,20 +120,7 @@ void TVerleden::CreateControls()
     lbSel->setObjectName(QStringLiteral("lbSel"));
     lbSel->setGeometry(218, 12, 70, 17);
 
-    model_ = new QStringListModel(this);
-    lbxLijst = new QListView(this);
-    lbxLijst->setObjectName(QStringLiteral("lbxLijst"));
-    lbxLijst->setGeometry(8, 40, 433, 482);
-    lbxLijst->setFont(PixelFont("Tahoma", 13));
-    lbxLijst->setModel(model_);
-    lbxLijst->setItemDelegate(new WideLineDelegate(lbxLijst));
-    lbxLijst->setUniformItemSizes(true);  // 100,000 lines stay quick
-    lbxLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lbxLijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lbxLijst->setTextElideMode(Qt::ElideNone);
-    lbxLijst->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lbxLijst->setFocusPolicy(Qt::ClickFocus);
-    lbxLijst->installEventFilter(this);
+    CreateList();
 
     const int row = 532;
     btWisSel = button("btWisSel", QStringLiteral("Wis Selectie"),
@@ -153,6 +140,29 @@ void TVerleden::CreateControls()
     setTabOrder(btBewerk, btKeuze);
     setTabOrder(btKeuze, btTerug);
 
+    ConnectControls();
+}
+
+void TVerleden::CreateList()
+{
+    model_ = new QStringListModel(this);
+    lbxLijst = new QListView(this);
+    lbxLijst->setObjectName(QStringLiteral("lbxLijst"));
+    lbxLijst->setGeometry(8, 40, 433, 482);
+    lbxLijst->setFont(PixelFont("Tahoma", 13));
+    lbxLijst->setModel(model_);
+    lbxLijst->setItemDelegate(new WideLineDelegate(lbxLijst));
+    lbxLijst->setUniformItemSizes(true);  // 100,000 lines stay quick
+    lbxLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lbxLijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lbxLijst->setTextElideMode(Qt::ElideNone);
+    lbxLijst->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lbxLijst->setFocusPolicy(Qt::ClickFocus);
+    lbxLijst->installEventFilter(this);
+}
+
+void TVerleden::ConnectControls()
+{
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btTerug, &QPushButton::click);
 

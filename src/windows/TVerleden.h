@@ -80,6 +80,8 @@ protected:
 
 private:
     void CreateControls();
+    void CreateList();
+    void ConnectControls();
     void FormClose();
 
     // Puts lines on show; the model is reset, so nothing is selected and
