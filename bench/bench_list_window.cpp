@@ -101,11 +101,13 @@ BENCHMARK(BM_OpenSpreadList)->Unit(benchmark::kMillisecond);
 // Yardstick: one card choice, one recount with its pictures.
 void BM_SelectCard1(benchmark::State& state)
 {
-    spread::SpreadModel& model = program->model();
+    windows::TForm1& form = program->mainWindow();
+    auto* chooser = form.findChild<windows::ChooserBox*>(QStringLiteral("ComboBox1"));
     int card = 0;
     for (auto _ : state) {
         card = (card + 17) % 52;
-        model.SelectCard1(card);
+        chooser->selectSilently(card);
+        form.SelectCard1();
         QCoreApplication::processEvents();
     }
 }

@@ -49,11 +49,13 @@ BENCHMARK(BM_RecountWithTexts);
 // the pictures of its positions and the Magic Card.
 void BM_DeckSwitch(benchmark::State& state)
 {
-    spread::SpreadModel& model = program->model();
+    windows::TForm1& form = program->mainWindow();
+    auto* deckChooser = form.findChild<windows::ChooserBox*>(QStringLiteral("ComboBox4"));
     int deck = 0;
     for (auto _ : state) {
         deck = (deck + 1) % 4;
-        model.SelectDeck(deck);
+        deckChooser->selectSilently(deck);
+        form.SelectDeck();
     }
 }
 BENCHMARK(BM_DeckSwitch)->Unit(benchmark::kMillisecond);

@@ -126,15 +126,20 @@ void SpreadModel::DrawRandomCards()
     SelectDeck(chooserIndex_[DeckChooser]);
 }
 
-void SpreadModel::ReopenSpread(const saved::SpreadCode& code)
+void SpreadModel::ChooseSpread(int card1, int card2, int card3, int deck)
 {
-    const int cards[3] = {code.card1, code.card2, code.card3};
+    const int cards[3] = {card1, card2, card3};
     for (int k = 1; k <= 3; ++k)
         Select(k, cards[k - 1] - 1);
-    Select(DeckChooser, code.deck);
+    Select(DeckChooser, deck);
     for (int k = 1; k <= 3; ++k)
         SelectCard(k, chooserIndex_[k]);
     SelectDeck(chooserIndex_[DeckChooser]);
+}
+
+void SpreadModel::ReopenSpread(const saved::SpreadCode& code)
+{
+    ChooseSpread(code.card1, code.card2, code.card3, code.deck);
     state_.AlreadySaved = true;
 }
 

@@ -57,8 +57,14 @@ public:
     // The date text of the last save ("dd.mmm.yy").
     const QString& TodayText() const { return todayText_; }
 
+    // Cards 1..52 and a deck chosen at once, shown on the choosers as if
+    // the user had picked them; a number outside the items keeps the
+    // previous choice there.
+    void ChooseSpread(int card1, int card2, int card3, int deck);
+
     // The user picked item `index` (-1: typed text that matches none) in
-    // card chooser k; nothing valid keeps the previous card.
+    // card chooser k, which shows it already; nothing valid keeps the
+    // previous card.
     void SelectCard(int k, int index);
     void SelectCard1(int index) { SelectCard(1, index); }
     void SelectCard2(int index) { SelectCard(2, index); }

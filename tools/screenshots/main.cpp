@@ -29,11 +29,7 @@ windows::ProgramWindows* program = nullptr;
 
 void Choose(int c1, int c2, int c3, int deck)
 {
-    spread::SpreadModel& model = program->model();
-    model.SelectCard1(c1 - 1);
-    model.SelectCard2(c2 - 1);
-    model.SelectCard3(c3 - 1);
-    model.SelectDeck(deck);
+    program->model().ChooseSpread(c1, c2, c3, deck);
 }
 
 bool Save(QWidget* window, const QString& path)
