@@ -119,7 +119,7 @@ void BM_ArrowKeyReopen(benchmark::State& state)
 {
     windows::TVerleden* list = &program->listWindow();
     list->OpenSpreadList();
-    QListView* view = list->lbxLijst;
+    QListView* view = list->findChild<QListView*>(QStringLiteral("lbxLijst"));
     const QModelIndex middle = view->model()->index(LineCount / 2, 0);
     view->selectionModel()->setCurrentIndex(middle, QItemSelectionModel::ClearAndSelect);
     view->setFocus();
@@ -142,7 +142,7 @@ void BM_ArrowKeyListOnly(benchmark::State& state)
 {
     windows::TVerleden* list = &program->listWindow();
     list->OpenSpreadList();
-    QListView* view = list->lbxLijst;
+    QListView* view = list->findChild<QListView*>(QStringLiteral("lbxLijst"));
     const QModelIndex middle = view->model()->index(LineCount / 2, 0);
     view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
     view->selectionModel()->setCurrentIndex(middle, QItemSelectionModel::Select);

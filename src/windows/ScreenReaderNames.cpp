@@ -4,6 +4,7 @@
 #include "windows/TForm1.h"
 #include "windows/TVerleden.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -137,9 +138,11 @@ void NameMainWindowControls(TForm1& form)
 
 void NameListWindowControls(TVerleden& window)
 {
-    window.lbxLijst->setAccessibleName(QStringLiteral("Bewaarde leggingen"));
+    window.findChild<QWidget*>(QStringLiteral("lbxLijst"))
+        ->setAccessibleName(QStringLiteral("Bewaarde leggingen"));
     // A button with a picture is read by its caption, not by the picture.
-    window.btKopieLst->setAccessibleName(window.btKopieLst->text());
+    auto* copy = window.findChild<QAbstractButton*>(QStringLiteral("btKopieLst"));
+    copy->setAccessibleName(copy->text());
 }
 
 void InstallScreenReaderSupport()

@@ -20,9 +20,6 @@ class TAboutBox : public QWidget {
 public:
     explicit TAboutBox(const spread::SpreadModel& model, QWidget* parent = nullptr);
 
-    CardPictureBox* MagicIcon = nullptr;
-    QLabel* lblMagic = nullptr;
-
     // Shows the window, or brings it to the front when it is shown already;
     // the keyboard stays with the window that had it.
     void ShowWindow();
@@ -33,6 +30,8 @@ signals:
     void hiddenByButton();
 
 private:
+    CardPictureBox* MagicIcon = nullptr;
+    QLabel* lblMagic = nullptr;
     void ShowMagicCard();
 
     const spread::SpreadModel& model_;

@@ -57,6 +57,10 @@ public:
     // user is told "Dit Bestaat Niet!" and a null image comes back.
     static QImage LoadOraclePicture(int number, qreal ratio = 1.0);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     GradientPanel* GradientPanel1 = nullptr;
     OraclePictureBox* Image1 = nullptr;
     OraclePictureBox* Image2 = nullptr;
@@ -64,11 +68,6 @@ public:
     QPushButton* btOrakel = nullptr;
     QToolButton* btBack = nullptr;
     QToolButton* btResult = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void ShowEntry(OraclePictureBox* box, int number);
 
     const spread::SpreadModel& model_;

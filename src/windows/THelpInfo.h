@@ -29,13 +29,12 @@ public:
     void ShowWindow();
     void BitBtn1Click();
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
     const QWidget& mainWindow_;
 };
 

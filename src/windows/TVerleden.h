@@ -63,6 +63,11 @@ public:
     // The number of the line picked last (1-based), kept for the whole run.
     int LineNumber = 0;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLabel* lbTeller = nullptr;
     QLabel* lbSel = nullptr;
     QListView* lbxLijst = nullptr;
@@ -73,12 +78,6 @@ public:
     QPushButton* btBewerk = nullptr;
     QPushButton* btKeuze = nullptr;
     QPushButton* btTerug = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void CreateControls();
     void CreateList();
     void ConnectControls();

@@ -81,14 +81,17 @@ private slots:
 
         const QString magicName = tarot ? TarotCardName(m) : PlayingCardName(m);
         const QString magicKeyword = tarot ? TarotKeyword(m) : PlayingCardKeyword(m);
-        QCOMPARE(testing::MagicCardWindow()->lblMagic->isHidden(), mode == 0);
+        QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->isHidden(),
+                 mode == 0);
         if (mode != 0 || !lenormand)
-            QCOMPARE(testing::MagicCardWindow()->lblMagic->text(),
+            QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
                      mode == 1 ? magicName : magicKeyword);
         const QString magicHint = lenormand   ? LenormandHint(m)
                                   : mode == 1 ? magicKeyword
                                               : magicName;
-        QCOMPARE(testing::MagicCardWindow()->MagicIcon->hint(), magicHint);
+        QCOMPARE(testing::Child<windows::CardPictureBox>(testing::MagicCardWindow(), "MagicIcon")
+                     ->hint(),
+                 magicHint);
     }
 
     void lenormandMagicLabelShowsThePlayingCardKeyword()
@@ -98,12 +101,14 @@ private slots:
         fx.chooseCards(50, 51, 52);  // Magic Card 1
         SelectMode(fx.form, 2);
         QCOMPARE(fx.form->model().state().MagicCard, 1);
-        QCOMPARE(testing::MagicCardWindow()->lblMagic->text(), QStringLiteral("Kamer"));
+        QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
+                 QStringLiteral("Kamer"));
         QCOMPARE(testing::CardLabel(1)->text(), LenormandKeyword(50));
         // Labels off keep the Magic Card label's text, only hidden.
         SelectMode(fx.form, 0);
-        QCOMPARE(testing::MagicCardWindow()->lblMagic->text(), QStringLiteral("Kamer"));
-        QVERIFY(testing::MagicCardWindow()->lblMagic->isHidden());
+        QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
+                 QStringLiteral("Kamer"));
+        QVERIFY(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->isHidden());
     }
 
     void omschStepsThroughTheModes()
@@ -144,7 +149,9 @@ private slots:
         fx.chooseDeck(deck);
         fx.chooseCards(1, 1, 1);
         const QString basicText = CopiedTenCardText(f);
-        const QString magicLabel = (SelectMode(f, 2), testing::MagicCardWindow()->lblMagic->text());
+        const QString magicLabel =
+            (SelectMode(f, 2),
+             testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text());
 
         SelectMode(f, 1);
         bool starSeen = false;
@@ -169,7 +176,8 @@ private slots:
                                     ? f->model().randomKeywordStores().TarotRandomKeywords
                                     : f->model().randomKeywordStores().PlayingCardRandomKeywords;
             QCOMPARE(store[f->model().state().Cards[10]], testing::CardLabel(10)->text());
-            QCOMPARE(testing::MagicCardWindow()->lblMagic->text(), magicLabel);
+            QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
+                     magicLabel);
             QCOMPARE(CopiedTenCardText(f), basicText);
         }
         QCOMPARE(starSeen, deck != 1);

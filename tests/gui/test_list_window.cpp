@@ -34,7 +34,7 @@ const QStringList ThreeLines = {
 
 QListView* View(TVerleden* w)
 {
-    return w->lbxLijst;
+    return testing::Child<QListView>(w, "lbxLijst");
 }
 
 QPoint RowCentre(TVerleden* w, int row)
@@ -97,13 +97,13 @@ private slots:
         QCOMPARE(Shown(w), ThreeLines);
         QCOMPARE(CurrentRow(w), 2);
         QVERIFY(SelectedRows(w).isEmpty());
-        QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: 3"));
-        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 0"));
+        QCOMPARE(testing::Child<QLabel>(w, "lbTeller")->text(), QStringLiteral("Aantal vragen: 3"));
+        QCOMPARE(testing::Child<QLabel>(w, "lbSel")->text(), QStringLiteral("Regel: 0"));
 
         // Nothing selected: Kies and Bewerk Opm. do nothing at all.
         const auto spread = Spread(s.form);
-        QTest::mouseClick(w->btKeuze, Qt::LeftButton);
-        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btKeuze"), Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btBewerk"), Qt::LeftButton);
         QCOMPARE(Spread(s.form), spread);
         QVERIFY(s.dialogs.inputs.empty());
         QVERIFY(!QFile::exists(BackupFile));
@@ -120,7 +120,8 @@ private slots:
         QVERIFY(WriteBytes(ListFile, QByteArray()));
         QTest::mouseClick(testing::Control<QPushButton>("btOpenen"), Qt::LeftButton);
         QVERIFY(s.list->isVisible());
-        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 0"));
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
+                 QStringLiteral("Aantal vragen: 0"));
         QCOMPARE(s.dialogs.informations.size(), 1);
     }
 
@@ -140,13 +141,16 @@ private slots:
         s.openList(ThreeLines);
         TVerleden* w = s.list;
         QApplication::setActiveWindow(w);
-        w->btHerstel->setFocus();
+        testing::Child<QPushButton>(w, "btHerstel")->setFocus();
         QList<QWidget*> visited;
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
-        QCOMPARE(visited, (QList<QWidget*>{w->btBewerk, w->btKeuze, w->btTerug, w->btHerstel}));
+        QCOMPARE(visited, (QList<QWidget*>{testing::Child<QPushButton>(w, "btBewerk"),
+                                           testing::Child<QPushButton>(w, "btKeuze"),
+                                           testing::Child<QPushButton>(w, "btTerug"),
+                                           testing::Child<QPushButton>(w, "btHerstel")}));
     }
 
     void clickPicksALineAndItsNumberOutlivesTheWindow()
@@ -156,13 +160,13 @@ private slots:
         TVerleden* w = s.list;
 
         Click(w, 1);
-        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 2"));
+        QCOMPARE(testing::Child<QLabel>(w, "lbSel")->text(), QStringLiteral("Regel: 2"));
         QCOMPARE(SelectedRows(w), QList<int>{1});
         // Ctrl+click adds a line; the current line follows the click.
         Click(w, 0, Qt::ControlModifier);
         QCOMPARE(SelectedRows(w), (QList<int>{0, 1}));
         QCOMPARE(CurrentRow(w), 0);
-        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 1"));
+        QCOMPARE(testing::Child<QLabel>(w, "lbSel")->text(), QStringLiteral("Regel: 1"));
         // A second Ctrl+click leaves the current line unselected.
         Click(w, 0, Qt::ControlModifier);
         QCOMPARE(SelectedRows(w), QList<int>{1});
@@ -170,12 +174,12 @@ private slots:
 
         Click(w, 2);
         QCOMPARE(w->LineNumber, 3);
-        QTest::mouseClick(w->btTerug, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btTerug"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         // The line picked last is gone by the time the list opens again.
         s.openList(ThreeLines.mid(0, 1));
-        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 3"));
-        QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: 1"));
+        QCOMPARE(testing::Child<QLabel>(w, "lbSel")->text(), QStringLiteral("Regel: 3"));
+        QCOMPARE(testing::Child<QLabel>(w, "lbTeller")->text(), QStringLiteral("Aantal vragen: 1"));
         QVERIFY(SelectedRows(w).isEmpty());
     }
 
@@ -197,7 +201,7 @@ private slots:
         if (escape)
             QTest::keyClick(View(w), Qt::Key_Escape);
         else
-            QTest::mouseClick(w->btTerug, Qt::LeftButton);
+            QTest::mouseClick(testing::Child<QPushButton>(w, "btTerug"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), s.form);
         QVERIFY(QFile::exists(ListFile));
@@ -222,7 +226,7 @@ private slots:
         s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
         s.dialogs.questionAnswers = {ok};
 
-        QTest::mouseClick(w->btWisLst, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btWisLst"), Qt::LeftButton);
 
         QCOMPARE(s.dialogs.questions, QStringList{QStringLiteral("Hele Lijst Wissen?!")});
         QVERIFY(!enabledWhileAsked);
@@ -232,7 +236,8 @@ private slots:
             QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
             QCOMPARE(FileBytes(ListFile), QByteArray());
             QVERIFY(Shown(w).isEmpty());
-            QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: 0"));
+            QCOMPARE(testing::Child<QLabel>(w, "lbTeller")->text(),
+                     QStringLiteral("Aantal vragen: 0"));
         } else {
             QVERIFY(!QFile::exists(BackupFile));
             QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
@@ -241,7 +246,7 @@ private slots:
 
         // On an empty list nothing is asked.
         s.openList({});
-        QTest::mouseClick(w->btWisLst, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btWisLst"), Qt::LeftButton);
         QCOMPARE(s.dialogs.questions.size(), 1);
     }
 
@@ -278,7 +283,7 @@ private slots:
         s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
         s.dialogs.questionAnswers = {ok};
 
-        QTest::mouseClick(w->btWisSel, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btWisSel"), Qt::LeftButton);
 
         QCOMPARE(s.dialogs.questions.size(), clicks.isEmpty() ? 0 : 1);
         if (!clicks.isEmpty()) {
@@ -292,11 +297,12 @@ private slots:
         QCOMPARE(QFile::exists(BackupFile), ok && !clicks.isEmpty());
         if (QFile::exists(BackupFile))
             QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
-        QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: %1").arg(left.size()));
+        QCOMPARE(testing::Child<QLabel>(w, "lbTeller")->text(),
+                 QStringLiteral("Aantal vragen: %1").arg(left.size()));
         // In every case the current line goes to the end and the line
         // number reads 0, while the picked number itself is kept.
         QCOMPARE(CurrentRow(w), left.size() - 1);
-        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: 0"));
+        QCOMPARE(testing::Child<QLabel>(w, "lbSel")->text(), QStringLiteral("Regel: 0"));
         QCOMPARE(w->LineNumber, clicks.isEmpty() ? 0 : clicks.last() + 1);
     }
 
@@ -347,7 +353,8 @@ private slots:
         f->btOpenenClick();
         QCOMPARE(s.dialogs.errors.size(), qsizetype(2));
         QVERIFY(s.list->isVisible());
-        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 1000000"));
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
+                 QStringLiteral("Aantal vragen: 1000000"));
 
         // One more would make a file the program cannot open again.
         s.fx.chooseCards(7, 8, 9);
@@ -407,8 +414,10 @@ private slots:
             owner = box->parentWidget();
             QTest::mouseClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, modeAt);
             modeWhileAsked = f->model().LabelMode();
-            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                              w->btKopieLst->mapTo(w, w->btKopieLst->rect().center()));
+            QTest::mouseClick(
+                w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                testing::Child<QPushButton>(w, "btKopieLst")
+                    ->mapTo(w, testing::Child<QPushButton>(w, "btKopieLst")->rect().center()));
             box->button(QMessageBox::Cancel)->click();
         });
         // Should the box not show up as expected, it must not hang the test.
@@ -484,14 +493,18 @@ private slots:
         QVERIFY(MakeReadOnly(ListFile));
 
         s.dialogs.questionAnswers = {true};
-        QTest::mouseClick(wholeList ? w->btWisLst : w->btWisSel, Qt::LeftButton);
+        QTest::mouseClick(wholeList ? testing::Child<QPushButton>(w, "btWisLst")
+                                    : testing::Child<QPushButton>(w, "btWisSel"),
+                          Qt::LeftButton);
 
         QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
         QVERIFY(s.dialogs.errors.front().contains(QDir::current().absoluteFilePath(ListFile)));
         QVERIFY(w->isEnabled());
         // Disabling the window took the focus from the pressed button; it
         // has it back.
-        QCOMPARE(QApplication::focusWidget(), wholeList ? w->btWisLst : w->btWisSel);
+        QCOMPARE(QApplication::focusWidget(), wholeList
+                                                  ? testing::Child<QPushButton>(w, "btWisLst")
+                                                  : testing::Child<QPushButton>(w, "btWisSel"));
         // The backup was written before the error and stays; the list file
         // and the window still hold every line.
         QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
@@ -510,7 +523,7 @@ private slots:
         s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
 
         s.dialogs.questionAnswers = {true};
-        QTest::mouseClick(w->btHerstel, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btHerstel"), Qt::LeftButton);
         QCOMPARE(s.dialogs.questions,
                  QStringList{QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?")});
         QVERIFY(enabledWhileAsked);
@@ -520,7 +533,7 @@ private slots:
 
         QVERIFY(WriteBytes(BackupFile, AnsiBytes(ThreeLines.mid(0, 1))));
         s.dialogs.questionAnswers = {false};
-        QTest::mouseClick(w->btHerstel, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btHerstel"), Qt::LeftButton);
         QCOMPARE(FileBytes(ListFile), AnsiBytes(ThreeLines));
         QCOMPARE(Shown(w), ThreeLines);
         QCOMPARE(s.dialogs.informations.size(), 1);
@@ -540,17 +553,18 @@ private slots:
         s.form->btOpenenClick();
         TVerleden* w = s.list;
         s.dialogs.questionAnswers = {true};
-        QTest::mouseClick(w->btWisLst, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btWisLst"), Qt::LeftButton);
         QCOMPARE(FileBytes(ListFile), mark);  // an empty list keeps its mark
 
         for (int time = 1; time <= 2; ++time) {
             s.dialogs.questionAnswers = {true};
-            QTest::mouseClick(w->btHerstel, Qt::LeftButton);
+            QTest::mouseClick(testing::Child<QPushButton>(w, "btHerstel"), Qt::LeftButton);
             QCOMPARE(FileBytes(ListFile), utf16);
             QCOMPARE(FileBytes(BackupFile), utf16);
             QCOMPARE(Shown(w), ThreeLines);
             QCOMPARE(CurrentRow(w), 2);
-            QCOMPARE(w->lbTeller->text(), QStringLiteral("Aantal vragen: 3"));
+            QCOMPARE(testing::Child<QLabel>(w, "lbTeller")->text(),
+                     QStringLiteral("Aantal vragen: 3"));
         }
     }
 
@@ -564,14 +578,15 @@ private slots:
         QVERIFY(s.form->model().state().AlreadySaved);
 
         s.dialogs.questionAnswers = {true};
-        QTest::mouseClick(s.list->btHerstel, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(s.list, "btHerstel"), Qt::LeftButton);
 
         const QStringList expected =
             ThreeLines + QStringList{s.form->model().TodayText() +
                                      QStringLiteral(" (Net bewaard) [0] 07 08 09")};
         QCOMPARE(Shown(s.list), expected);
         QCOMPARE(FileBytes(ListFile), AnsiBytes(expected));
-        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 4"));
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
+                 QStringLiteral("Aantal vragen: 4"));
         QVERIFY(s.form->model().state().AlreadySaved);
     }
 
@@ -590,7 +605,7 @@ private slots:
         s.openList(lines);
         QGuiApplication::clipboard()->setText(QStringLiteral("iets anders"));
 
-        QTest::mouseClick(s.list->btKopieLst, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(s.list, "btKopieLst"), Qt::LeftButton);
 
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(AnsiBytes(lines)));
         QCOMPARE(FileBytes(ListFile), AnsiBytes(lines));
@@ -643,7 +658,7 @@ private slots:
         Click(w, 1);
         s.dialogs.inputAnswers = {typed};
 
-        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btBewerk"), Qt::LeftButton);
 
         QCOMPARE(s.dialogs.inputs.size(), size_t(1));
         QCOMPARE(s.dialogs.inputs[0].caption, QStringLiteral("Bewerk Selectie:"));
@@ -679,7 +694,7 @@ private slots:
         Click(w, 1);
         s.dialogs.confirmOfferedInput = true;
 
-        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btBewerk"), Qt::LeftButton);
 
         QCOMPARE(s.dialogs.inputs.size(), size_t(1));
         QCOMPARE(Shown(w), before);
@@ -696,7 +711,7 @@ private slots:
         Click(w, 0);
         s.dialogs.inputAnswers = {std::nullopt};
 
-        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btBewerk"), Qt::LeftButton);
 
         QCOMPARE(s.dialogs.inputs.size(), size_t(1));
         QCOMPARE(FileBytes(BackupFile), AnsiBytes(ThreeLines));
@@ -712,7 +727,7 @@ private slots:
         Click(w, 0);
         Click(w, 1, Qt::ControlModifier);
 
-        QTest::mouseClick(w->btBewerk, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btBewerk"), Qt::LeftButton);
 
         QVERIFY(s.dialogs.inputs.empty());
         QVERIFY(!QFile::exists(BackupFile));
@@ -750,7 +765,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(QApplication::activeWindow(), f);
 
-        w->btKeuze->click();
+        testing::Child<QPushButton>(w, "btKeuze")->click();
 
         QCOMPARE(Spread(f), (std::array<int, 4>{38, 20, 1, deck}));
         QCOMPARE(testing::Chooser(1)->currentText(), firstItem);
@@ -848,7 +863,7 @@ private slots:
         Click(w, 2, Qt::ControlModifier);  // current line 3, selected line 1
         QCOMPARE(SelectedRows(w), QList<int>{0});
 
-        QTest::mouseClick(w->btKeuze, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btKeuze"), Qt::LeftButton);
 
         QCOMPARE(Spread(s.form), (std::array<int, 4>{12, 40, 27, 3}));
     }
@@ -891,7 +906,8 @@ private slots:
             {{38, 20, 1, 0}, {5, 13, 52, 1}, {12, 40, 27, 3}}};
         QCOMPARE(CurrentRow(w), to);
         QCOMPARE(SelectedRows(w), QList<int>{to});
-        QCOMPARE(w->lbSel->text(), QStringLiteral("Regel: %1").arg(to + 1));
+        QCOMPARE(testing::Child<QLabel>(w, "lbSel")->text(),
+                 QStringLiteral("Regel: %1").arg(to + 1));
         QCOMPARE(Spread(f), reopened ? spreads[size_t(to)] : before);
         QCOMPARE(f->model().state().AlreadySaved, reopened);
         if (reopened) {
@@ -918,7 +934,7 @@ private slots:
         QCOMPARE(SelectedRows(w), (QList<int>{0, 1, 2}));
         const auto before = Spread(f);
 
-        QTest::mouseClick(w->btKeuze, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btKeuze"), Qt::LeftButton);
         QCOMPARE(Spread(f), before);
         QTest::keyClick(View(w), Qt::Key_Down);
         QCOMPARE(Spread(f), before);

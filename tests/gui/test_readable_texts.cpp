@@ -71,16 +71,16 @@ qint64 TextInk(Control* control, bool bold)
 QWidget* BoldControl(const QString& name)
 {
     if (name == QLatin1String("Orakel: Laat het Orakel"))
-        return testing::OracleWindow()->btOrakel;
+        return testing::Child<QPushButton>(testing::OracleWindow(), "btOrakel");
     if (name == QLatin1String("Orakel: Sluiten"))
-        return testing::OracleWindow()->btBack;
+        return testing::Child<QToolButton>(testing::OracleWindow(), "btBack");
     if (name == QLatin1String("Orakel: (Kaart 4)"))
-        return testing::OracleWindow()->btResult;
+        return testing::Child<QToolButton>(testing::OracleWindow(), "btResult");
     if (name == QLatin1String("main: 10x > Klembord"))
         return testing::Control<QPushButton>("bt10X");
     if (name == QLatin1String("main: <O>"))
         return testing::Control<QToolButton>("btOmsch");
-    return testing::MagicCardWindow()->lblMagic;
+    return testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic");
 }
 
 qint64 InkOf(QWidget* control, bool bold)
@@ -176,7 +176,7 @@ private slots:
     {
         MainWindowFixture fx;
         QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
-        QPlainTextEdit* memo = testing::HelpWindow()->Memo1;
+        QPlainTextEdit* memo = testing::Child<QPlainTextEdit>(testing::HelpWindow(), "Memo1");
         if (QFontInfo(memo->font()).family() != QStringLiteral("Tahoma"))
             QSKIP("Tahoma (Debian fonts-wine) is not installed");
         QCoreApplication::processEvents();

@@ -211,7 +211,8 @@ private slots:
         const QString byHand = QStringLiteral("03.feb.24 (met de hand toegevoegd) [0] 01 02 03");
         QVERIFY(WriteBytes(ListFile, mark + (first + QStringLiteral("\r\n")).toUtf8()));
         s.form->btOpenenClick();
-        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 1"));
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
+                 QStringLiteral("Aantal vragen: 1"));
         // The file changes behind the window's back.
         QVERIFY(WriteBytes(ListFile, mark + (first + QStringLiteral("\n") + byHand).toUtf8()));
 
@@ -228,9 +229,10 @@ private slots:
         // The open window shows the new list, but keeps its count until it
         // is opened again.
         QCOMPARE(s.list->lines().lines, (QStringList{first, byHand, saved}));
-        QCOMPARE(s.list->lbxLijst->model()->rowCount(), 3);
-        QVERIFY(!s.list->lbxLijst->selectionModel()->hasSelection());
-        QCOMPARE(s.list->lbTeller->text(), QStringLiteral("Aantal vragen: 1"));
+        QCOMPARE(testing::Child<QListView>(s.list, "lbxLijst")->model()->rowCount(), 3);
+        QVERIFY(!testing::Child<QListView>(s.list, "lbxLijst")->selectionModel()->hasSelection());
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
+                 QStringLiteral("Aantal vragen: 1"));
     }
 
     void fileErrorsEndTheSave_data()
@@ -350,10 +352,11 @@ private slots:
         QVERIFY(WriteBytes(ListFile, AnsiBytes({QStringLiteral("02.jan.24 (x) [1] 05 13 52")})));
         f->btOpenenClick();
         QList<int> shapes;
-        QObject::connect(s.list->lbxLijst->model(), &QAbstractItemModel::modelReset, [&shapes] {
-            const QCursor* cursor = QGuiApplication::overrideCursor();
-            shapes << (cursor ? int(cursor->shape()) : -1);
-        });
+        QObject::connect(testing::Child<QListView>(s.list, "lbxLijst")->model(),
+                         &QAbstractItemModel::modelReset, [&shapes] {
+                             const QCursor* cursor = QGuiApplication::overrideCursor();
+                             shapes << (cursor ? int(cursor->shape()) : -1);
+                         });
         s.fx.chooseCards(38, 20, 1);
         s.dialogs.inputAnswers = {QStringLiteral("Werk")};
         f->btBewarenClick();

@@ -218,9 +218,10 @@ private slots:
         fx.chooseCards(cards[0], cards[1], cards[2]);
         QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
         QVERIFY(testing::OracleWindow()->isVisible());
-        const windows::OraclePictureBox* pages[3] = {testing::OracleWindow()->Image1,
-                                                     testing::OracleWindow()->Image2,
-                                                     testing::OracleWindow()->Image3};
+        const windows::OraclePictureBox* pages[3] = {
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1"),
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"),
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image3")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(NameOf(const_cast<windows::OraclePictureBox*>(pages[i])), names[i]);
             const QString text = DescriptionOf(const_cast<windows::OraclePictureBox*>(pages[i]));
@@ -242,24 +243,39 @@ private slots:
         MainWindowFixture fx;
         fx.chooseCards(10, 20, 22);  // card 4 = 52
         QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
-        const QString threeEntryText = DescriptionOf(testing::OracleWindow()->Image2);
+        const QString threeEntryText = DescriptionOf(
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"));
 
-        QTest::mouseClick(testing::OracleWindow()->btResult, Qt::LeftButton);
-        QCOMPARE(NameOf(testing::OracleWindow()->Image2), QStringLiteral("Schoppen Heer"));
+        QTest::mouseClick(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"),
+                          Qt::LeftButton);
+        QCOMPARE(
+            NameOf(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")),
+            QStringLiteral("Schoppen Heer"));
         // Card 4 is read in the first table, whatever card 1 is.
         QVERIFY(
-            DescriptionOf(testing::OracleWindow()->Image2)
+            DescriptionOf(
+                testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"))
                 .startsWith(QStringLiteral("Een man van de wet, een rechter of een geestelijke")));
-        QVERIFY(DescriptionOf(testing::OracleWindow()->Image2) != threeEntryText);
-        const QString cardFourText = DescriptionOf(testing::OracleWindow()->Image2);
+        QVERIFY(DescriptionOf(testing::Child<windows::OraclePictureBox>(
+                    testing::OracleWindow(), "Image2")) != threeEntryText);
+        const QString cardFourText = DescriptionOf(
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"));
 
-        QTest::mouseClick(testing::OracleWindow()->btOrakel, Qt::LeftButton);
-        const int page = testing::OracleWindow()->Image2->pictureNumber();
+        QTest::mouseClick(testing::Child<QPushButton>(testing::OracleWindow(), "btOrakel"),
+                          Qt::LeftButton);
+        const int page =
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")
+                ->pictureNumber();
         QVERIFY(page >= 209 && page <= 364);
-        QCOMPARE(NameOf(testing::OracleWindow()->Image2), CardOfPage(page));
-        QVERIFY(!DescriptionOf(testing::OracleWindow()->Image2).isEmpty());
+        QCOMPARE(
+            NameOf(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")),
+            CardOfPage(page));
+        QVERIFY(!DescriptionOf(
+                     testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"))
+                     .isEmpty());
         if (page != 260)
-            QVERIFY(DescriptionOf(testing::OracleWindow()->Image2) != cardFourText);
+            QVERIFY(DescriptionOf(testing::Child<windows::OraclePictureBox>(
+                        testing::OracleWindow(), "Image2")) != cardFourText);
     }
 
     void listWindow()
@@ -268,25 +284,36 @@ private slots:
         s.openList({QStringLiteral("14.jun.24 (Eerste) [0] 38 20 01"),
                     QStringLiteral("15.jun.24 (Tweede) [2] 05 17 44")});
         QVERIFY(s.list->isVisible());
-        QCOMPARE(NameOf(s.list->lbxLijst), QStringLiteral("Bewaarde leggingen"));
-        QCOMPARE(NameOf(s.list->btKopieLst), QStringLiteral("Lijst naar Klembord"));
-        QCOMPARE(DescriptionOf(s.list->btKopieLst), QStringLiteral("Kopieer Lijst naar Geheugen"));
-        QCOMPARE(DescriptionOf(s.list->btWisSel),
+        QCOMPARE(NameOf(testing::Child<QListView>(s.list, "lbxLijst")),
+                 QStringLiteral("Bewaarde leggingen"));
+        QCOMPARE(NameOf(testing::Child<QPushButton>(s.list, "btKopieLst")),
+                 QStringLiteral("Lijst naar Klembord"));
+        QCOMPARE(DescriptionOf(testing::Child<QPushButton>(s.list, "btKopieLst")),
+                 QStringLiteral("Kopieer Lijst naar Geheugen"));
+        QCOMPARE(DescriptionOf(testing::Child<QPushButton>(s.list, "btWisSel")),
                  QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"));
-        QCOMPARE(DescriptionOf(s.list->btBewerk), QStringLiteral("Bewerk geselecteerd Item"));
-        QCOMPARE(DescriptionOf(s.list->btKeuze), QStringLiteral("Of Dubbelklik op een keuze"));
-        QCOMPARE(NameOf(s.list->btTerug), QStringLiteral("Sluit"));
+        QCOMPARE(DescriptionOf(testing::Child<QPushButton>(s.list, "btBewerk")),
+                 QStringLiteral("Bewerk geselecteerd Item"));
+        QCOMPARE(DescriptionOf(testing::Child<QPushButton>(s.list, "btKeuze")),
+                 QStringLiteral("Of Dubbelklik op een keuze"));
+        QCOMPARE(NameOf(testing::Child<QPushButton>(s.list, "btTerug")), QStringLiteral("Sluit"));
         // The count and the line number are read as their text, in step
         // with what they show.
-        QCOMPARE(NameOf(s.list->lbTeller), QStringLiteral("Aantal vragen: 2"));
-        QCOMPARE(NameOf(s.list->lbSel), QStringLiteral("Regel: 0"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(s.list->lbTeller)->role(),
+        QCOMPARE(NameOf(testing::Child<QLabel>(s.list, "lbTeller")),
+                 QStringLiteral("Aantal vragen: 2"));
+        QCOMPARE(NameOf(testing::Child<QLabel>(s.list, "lbSel")), QStringLiteral("Regel: 0"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(testing::Child<QLabel>(s.list, "lbTeller"))
+                     ->role(),
                  QAccessible::StaticText);
-        const QRect second = s.list->lbxLijst->visualRect(s.list->lbxLijst->model()->index(1, 0));
-        QTest::mouseClick(s.list->lbxLijst->viewport(), Qt::LeftButton, {}, second.center());
-        QCOMPARE(NameOf(s.list->lbSel), QStringLiteral("Regel: 2"));
+        const QRect second =
+            testing::Child<QListView>(s.list, "lbxLijst")
+                ->visualRect(testing::Child<QListView>(s.list, "lbxLijst")->model()->index(1, 0));
+        QTest::mouseClick(testing::Child<QListView>(s.list, "lbxLijst")->viewport(), Qt::LeftButton,
+                          {}, second.center());
+        QCOMPARE(NameOf(testing::Child<QLabel>(s.list, "lbSel")), QStringLiteral("Regel: 2"));
         // The rows are read as the lines of the list.
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(s.list->lbxLijst);
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(testing::Child<QListView>(s.list, "lbxLijst"));
         QVERIFY(list->tableInterface());
         QCOMPARE(list->tableInterface()->cellAt(1, 0)->text(QAccessible::Name),
                  QStringLiteral("15.jun.24 (Tweede) [2] 05 17 44"));

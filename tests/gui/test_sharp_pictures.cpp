@@ -106,13 +106,15 @@ private slots:
         fx.chooseDeck(3);
         fx.chooseCards(5, 9, 20);
         QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
-        windows::CardPictureBox* magic = testing::MagicCardWindow()->MagicIcon;
+        windows::CardPictureBox* magic =
+            testing::Child<windows::CardPictureBox>(testing::MagicCardWindow(), "MagicIcon");
         QVERIFY(magic->isVisible());
         CheckShown(magic, magic->pictureNumber(), ratio, QSize(96, 147));
 
         QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
         QCoreApplication::processEvents();
-        windows::OraclePictureBox* page = testing::OracleWindow()->Image2;
+        windows::OraclePictureBox* page =
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2");
         QVERIFY(page->isVisible());
         QVERIFY(page->pictureNumber() >= catalogue::FirstOraclePicture);
         CheckShown(page, page->pictureNumber(), ratio, QSize(324, 232));

@@ -63,10 +63,13 @@ OracleView ViewOf(const TForm2* w)
     // Read from the controls' own state, so that a hidden window still tells
     // which view it will come back with. The centre picture and "Sluiten"
     // belong to every view.
-    if (w->Image2->isHidden() || w->btBack->isHidden())
+    if (testing::Child<windows::OraclePictureBox>(w, "Image2")->isHidden() ||
+        testing::Child<QToolButton>(w, "btBack")->isHidden())
         return {true, false, true, false};  // matches no view
-    return {!w->Image1->isHidden(), !w->Image3->isHidden(), !w->btOrakel->isHidden(),
-            !w->btResult->isHidden()};
+    return {!testing::Child<windows::OraclePictureBox>(w, "Image1")->isHidden(),
+            !testing::Child<windows::OraclePictureBox>(w, "Image3")->isHidden(),
+            !testing::Child<QPushButton>(w, "btOrakel")->isHidden(),
+            !testing::Child<QToolButton>(w, "btResult")->isHidden()};
 }
 
 char* ViewName(const OracleView& v)
@@ -80,7 +83,9 @@ char* ViewName(const OracleView& v)
 
 QList<int> Shown(const TForm2* w)
 {
-    return {w->Image1->pictureNumber(), w->Image2->pictureNumber(), w->Image3->pictureNumber()};
+    return {testing::Child<windows::OraclePictureBox>(w, "Image1")->pictureNumber(),
+            testing::Child<windows::OraclePictureBox>(w, "Image2")->pictureNumber(),
+            testing::Child<windows::OraclePictureBox>(w, "Image3")->pictureNumber()};
 }
 
 void OpenOracle()
@@ -125,31 +130,38 @@ private slots:
         QCOMPARE(w->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(w->font().pixelSize(), 11);
 
-        QCOMPARE(w->Image1->geometry(), QRect(8, 39, 324, 232));
-        QCOMPARE(w->Image2->geometry(), QRect(338, 39, 324, 232));
-        QCOMPARE(w->Image3->geometry(), QRect(668, 39, 324, 232));
-        QCOMPARE(w->btOrakel->geometry(), QRect(8, 7, 257, 28));
-        QCOMPARE(w->btBack->geometry(), QRect(456, 7, 89, 28));
-        QCOMPARE(w->btResult->geometry(), QRect(927, 7, 65, 28));
-        QCOMPARE(w->btOrakel->text(), QStringLiteral("Laat het Orakel nog Eénmaal Spreken !"));
-        QCOMPARE(w->btBack->text(), QStringLiteral("Sluiten"));
-        QCOMPARE(w->btResult->text(), QStringLiteral("(Kaart 4)"));
-        for (QWidget* b : {static_cast<QWidget*>(w->btOrakel), static_cast<QWidget*>(w->btBack),
-                           static_cast<QWidget*>(w->btResult)})
+        QCOMPARE(testing::Child<windows::OraclePictureBox>(w, "Image1")->geometry(),
+                 QRect(8, 39, 324, 232));
+        QCOMPARE(testing::Child<windows::OraclePictureBox>(w, "Image2")->geometry(),
+                 QRect(338, 39, 324, 232));
+        QCOMPARE(testing::Child<windows::OraclePictureBox>(w, "Image3")->geometry(),
+                 QRect(668, 39, 324, 232));
+        QCOMPARE(testing::Child<QPushButton>(w, "btOrakel")->geometry(), QRect(8, 7, 257, 28));
+        QCOMPARE(testing::Child<QToolButton>(w, "btBack")->geometry(), QRect(456, 7, 89, 28));
+        QCOMPARE(testing::Child<QToolButton>(w, "btResult")->geometry(), QRect(927, 7, 65, 28));
+        QCOMPARE(testing::Child<QPushButton>(w, "btOrakel")->text(),
+                 QStringLiteral("Laat het Orakel nog Eénmaal Spreken !"));
+        QCOMPARE(testing::Child<QToolButton>(w, "btBack")->text(), QStringLiteral("Sluiten"));
+        QCOMPARE(testing::Child<QToolButton>(w, "btResult")->text(), QStringLiteral("(Kaart 4)"));
+        for (QWidget* b : {static_cast<QWidget*>(testing::Child<QPushButton>(w, "btOrakel")),
+                           static_cast<QWidget*>(testing::Child<QToolButton>(w, "btBack")),
+                           static_cast<QWidget*>(testing::Child<QToolButton>(w, "btResult"))})
             QVERIFY(b->font().bold());
-        QCOMPARE(w->btOrakel->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(w->btBack->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(testing::Child<QPushButton>(w, "btOrakel")->cursor().shape(),
+                 Qt::PointingHandCursor);
+        QCOMPARE(testing::Child<QToolButton>(w, "btBack")->cursor().shape(),
+                 Qt::PointingHandCursor);
 
         // The random button is the window's only stop of the Tab key.
         QList<QWidget*> tabStops;
         for (QWidget* child : w->findChildren<QWidget*>())
             if (child->focusPolicy() & Qt::TabFocus)
                 tabStops << child;
-        QCOMPARE(tabStops, QList<QWidget*>{w->btOrakel});
+        QCOMPARE(tabStops, QList<QWidget*>{testing::Child<QPushButton>(w, "btOrakel")});
 
         // The gradient lies behind everything and covers the client area,
         // sky blue at the top, stepping down to blue in 64 bands.
-        windows::GradientPanel* g = w->GradientPanel1;
+        windows::GradientPanel* g = testing::Child<windows::GradientPanel>(w, "GradientPanel1");
         QCOMPARE(w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).first(),
                  static_cast<QWidget*>(g));
         QCOMPARE(g->geometry(), QRect(0, 0, 1001, 297));
@@ -197,9 +209,10 @@ private slots:
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QVERIFY(fx.dialogs.informations.isEmpty());
         QCOMPARE(Shown(testing::OracleWindow()), pictures);
-        const windows::OraclePictureBox* boxes[3] = {testing::OracleWindow()->Image1,
-                                                     testing::OracleWindow()->Image2,
-                                                     testing::OracleWindow()->Image3};
+        const windows::OraclePictureBox* boxes[3] = {
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1"),
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"),
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image3")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(boxes[i]->picture(), catalogue::LoadPicture(pictures[i]));
             // The scans fit their boxes as they are.
@@ -226,12 +239,16 @@ private slots:
         QCOMPARE(fx.form->model().state().Cards[4], card4);
         OpenOracle();
         fx.dialogs.informations.clear();
-        ClickOracle(testing::OracleWindow()->btResult);
+        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
         QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QVERIFY(fx.dialogs.informations.isEmpty());
-        QCOMPARE(testing::OracleWindow()->Image2->pictureNumber(), 208 + card4);
-        QCOMPARE(testing::OracleWindow()->Image2->picture(), catalogue::LoadPicture(208 + card4));
+        QCOMPARE(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")
+                     ->pictureNumber(),
+                 208 + card4);
+        QCOMPARE(
+            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")->picture(),
+            catalogue::LoadPicture(208 + card4));
     }
 
     // Three entries -> card 4 -> random; closing and showing again brings
@@ -244,12 +261,12 @@ private slots:
         QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
         const QList<int> three = Shown(testing::OracleWindow());
 
-        ClickOracle(testing::OracleWindow()->btResult);
+        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
         QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
-        ClickOracle(testing::OracleWindow()->btOrakel);
+        ClickOracle(testing::Child<QPushButton>(testing::OracleWindow(), "btOrakel"));
         QCOMPARE(ViewOf(testing::OracleWindow()), RandomEntry);
 
-        ClickOracle(testing::OracleWindow()->btBack);
+        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btBack"));
         QVERIFY(!testing::OracleWindow()->isVisible());
         QCOMPARE(ViewOf(testing::OracleWindow()), RandomEntry);  // hiding keeps the view as it was
         OpenOracle();
@@ -258,7 +275,7 @@ private slots:
 
         // The random entry straight from the three entries; the close box
         // then hides the window like "Sluiten".
-        ClickOracle(testing::OracleWindow()->btOrakel);
+        ClickOracle(testing::Child<QPushButton>(testing::OracleWindow(), "btOrakel"));
         QCOMPARE(ViewOf(testing::OracleWindow()), RandomEntry);
         QVERIFY(testing::OracleWindow()->close());
         QVERIFY(!testing::OracleWindow()->isVisible());
@@ -271,7 +288,7 @@ private slots:
         {
             const spread::SpreadModel noSpreadYet;
             TForm2 window(noSpreadYet);
-            ClickOracle(testing::OracleWindow()->btResult);
+            ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
             fx.dialogs.informations.clear();
             window.ShowWindow();
             QCOMPARE(ViewOf(&window), ThreeEntries);
@@ -288,7 +305,7 @@ private slots:
         MainWindowFixture fx;
         fx.chooseCards(14, 1, 52);
         OpenOracle();
-        ClickOracle(testing::OracleWindow()->btResult);
+        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
         const QList<int> cardFour = Shown(testing::OracleWindow());
         fx.dialogs.informations.clear();
 
@@ -312,7 +329,9 @@ private slots:
             platform::FixedSeedRandom random(seed);
             platform::SetRandom(&random);
             testing::OracleWindow()->btOrakelClick();
-            const int n = testing::OracleWindow()->Image2->pictureNumber();
+            const int n =
+                testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")
+                    ->pictureNumber();
             lowest = std::min(lowest, n);
             highest = std::max(highest, n);
             tablesHit << (n - 209) / 52;
@@ -340,7 +359,9 @@ private slots:
             int r = -1;
             for (int i = 0; i < 52; ++i)
                 r = reference.Uniform(0, 155);
-            QCOMPARE(testing::OracleWindow()->Image2->pictureNumber(), 209 + r);
+            QCOMPARE(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")
+                         ->pictureNumber(),
+                     209 + r);
             platform::SetRandom(nullptr);
         }
     }
@@ -360,7 +381,7 @@ private slots:
         QVERIFY(!testing::Control<QPushButton>("btOrakel")->isEnabled());
         QVERIFY(testing::OracleWindow()->isVisible());
         QCOMPARE(Shown(testing::OracleWindow()), three);
-        ClickOracle(testing::OracleWindow()->btResult);
+        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
         QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
         fx.chooseDeck(0);
 
@@ -403,12 +424,19 @@ private slots:
         fx.chooseCards(1, 52, 27);
         OpenOracle();
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
-        QVERIFY(!testing::OracleWindow()->Image1->pixmap().isNull());
-        testing::OracleWindow()->Image1->setPicture(TForm2::LoadOraclePicture(417), 417);
+        QVERIFY(!testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1")
+                     ->pixmap()
+                     .isNull());
+        testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1")
+            ->setPicture(TForm2::LoadOraclePicture(417), 417);
         QCOMPARE(fx.dialogs.informations, QStringList(4, QStringLiteral("Dit Bestaat Niet!")));
-        QCOMPARE(testing::OracleWindow()->Image1->pictureNumber(), 0);
-        QVERIFY(testing::OracleWindow()->Image1->pixmap().isNull());
-        ClickOracle(testing::OracleWindow()->btResult);
+        QCOMPARE(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1")
+                     ->pictureNumber(),
+                 0);
+        QVERIFY(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1")
+                    ->pixmap()
+                    .isNull());
+        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
         QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
     }
 
@@ -422,19 +450,24 @@ private slots:
         fx.chooseCards(1, 2, 3);
         QVERIFY(!about->isVisible());
         const int first = f->model().state().MagicCard;
-        QCOMPARE(about->lblMagic->text(), catalogue::PlayingCardName(first));
-        const QImage firstPicture = about->MagicIcon->picture();
+        QCOMPARE(testing::Child<QLabel>(about, "lblMagic")->text(),
+                 catalogue::PlayingCardName(first));
+        const QImage firstPicture =
+            testing::Child<windows::CardPictureBox>(about, "MagicIcon")->picture();
 
         fx.chooseCards(5, 9, 20);
         const int second = f->model().state().MagicCard;
         QVERIFY2(second != first, "the two spreads should have different Magic Cards");
         QVERIFY(!about->isVisible());
-        QCOMPARE(about->lblMagic->text(), catalogue::PlayingCardName(second));
+        QCOMPARE(testing::Child<QLabel>(about, "lblMagic")->text(),
+                 catalogue::PlayingCardName(second));
 
         fx.chooseDeck(1);
         QVERIFY(!about->isVisible());
-        QCOMPARE(about->lblMagic->text(), catalogue::TarotCardName(second));
-        const QImage tarotPicture = about->MagicIcon->picture();
+        QCOMPARE(testing::Child<QLabel>(about, "lblMagic")->text(),
+                 catalogue::TarotCardName(second));
+        const QImage tarotPicture =
+            testing::Child<windows::CardPictureBox>(about, "MagicIcon")->picture();
 
         QVERIFY2(CardPicturesPresent(), "a card picture of 1..208 is missing from the resources");
         QCOMPARE(firstPicture, catalogue::LoadPicture(first));
@@ -461,13 +494,14 @@ private slots:
         selectedItem->setFocus();
         QTest::keyClick(selectedItem, Qt::Key_Space);
         QVERIFY(about->isVisible());
-        const QString label = about->lblMagic->text();
+        const QString label = testing::Child<QLabel>(about, "lblMagic")->text();
 
         f->FormClick();
         QVERIFY(!about->isVisible());
         f->FormClick();
         QVERIFY(!about->isVisible());
-        QCOMPARE(about->lblMagic->text(), label);  // hiding keeps the contents
+        QCOMPARE(testing::Child<QLabel>(about, "lblMagic")->text(),
+                 label);  // hiding keeps the contents
 
         about->ShowWindow();
         testing::Chooser(3)->setFocus();
@@ -491,14 +525,16 @@ private slots:
         QCOMPARE(h->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(h->font().pixelSize(), 11);
 
-        QCOMPARE(h->Memo1->geometry(), QRect(8, 8, 465, 577));
-        QCOMPARE(h->Memo1->font().pixelSize(), 13);
-        QCOMPARE(h->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(h->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QVERIFY(!h->Memo1->isReadOnly());
-        QCOMPARE(h->BitBtn1->geometry(), QRect(376, 586, 75, 25));
-        QCOMPARE(h->BitBtn1->text(), QStringLiteral("Sluiten"));
-        QCOMPARE(h->BitBtn1->font().pixelSize(), 13);
+        QCOMPARE(testing::Child<QPlainTextEdit>(h, "Memo1")->geometry(), QRect(8, 8, 465, 577));
+        QCOMPARE(testing::Child<QPlainTextEdit>(h, "Memo1")->font().pixelSize(), 13);
+        QCOMPARE(testing::Child<QPlainTextEdit>(h, "Memo1")->verticalScrollBarPolicy(),
+                 Qt::ScrollBarAlwaysOn);
+        QCOMPARE(testing::Child<QPlainTextEdit>(h, "Memo1")->lineWrapMode(),
+                 QPlainTextEdit::WidgetWidth);
+        QVERIFY(!testing::Child<QPlainTextEdit>(h, "Memo1")->isReadOnly());
+        QCOMPARE(testing::Child<QPushButton>(h, "BitBtn1")->geometry(), QRect(376, 586, 75, 25));
+        QCOMPARE(testing::Child<QPushButton>(h, "BitBtn1")->text(), QStringLiteral("Sluiten"));
+        QCOMPARE(testing::Child<QPushButton>(h, "BitBtn1")->font().pixelSize(), 13);
     }
 
     void helpTextIsTheBuiltInText()
@@ -509,7 +545,8 @@ private slots:
         QString expected = QString::fromUtf8(resource.readAll());
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QVERIFY(!expected.trimmed().isEmpty());
-        QCOMPARE(testing::HelpWindow()->Memo1->toPlainText(), expected);
+        QCOMPARE(testing::Child<QPlainTextEdit>(testing::HelpWindow(), "Memo1")->toPlainText(),
+                 expected);
     }
 
     void helpOpenedByBothQuestionMarks()
@@ -547,30 +584,34 @@ private slots:
         QPointer<windows::THelpInfo> h = testing::HelpWindow();
         h->ShowWindow();
         QApplication::setActiveWindow(h);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h->BitBtn1));
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(testing::Child<QPushButton>(h, "BitBtn1")));
         // The text box is not a stop of the Tab key: "Sluiten" is the only one.
-        QTest::keyClick(h->BitBtn1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h->BitBtn1));
+        QTest::keyClick(testing::Child<QPushButton>(h, "BitBtn1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(testing::Child<QPushButton>(h, "BitBtn1")));
 
         // Inside the text a Tab is typed, not a move of the focus.
-        h->Memo1->setFocus();
-        h->Memo1->moveCursor(QTextCursor::Start);
-        QTest::keyClicks(h->Memo1, QStringLiteral("Eigen notitie"));
-        QTest::keyClick(h->Memo1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h->Memo1));
-        const QString typed = h->Memo1->toPlainText();
+        testing::Child<QPlainTextEdit>(h, "Memo1")->setFocus();
+        testing::Child<QPlainTextEdit>(h, "Memo1")->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(testing::Child<QPlainTextEdit>(h, "Memo1"),
+                         QStringLiteral("Eigen notitie"));
+        QTest::keyClick(testing::Child<QPlainTextEdit>(h, "Memo1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(testing::Child<QPlainTextEdit>(h, "Memo1")));
+        const QString typed = testing::Child<QPlainTextEdit>(h, "Memo1")->toPlainText();
         QVERIFY(typed.startsWith(QStringLiteral("Eigen notitie\t")));
 
-        QTest::mouseClick(h->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(h, "BitBtn1"), Qt::LeftButton);
         QVERIFY(h && !h->isVisible());
         QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
         QVERIFY(h->isVisible());
-        QCOMPARE(h->Memo1->toPlainText(), typed);
+        QCOMPARE(testing::Child<QPlainTextEdit>(h, "Memo1")->toPlainText(), typed);
 
         QVERIFY(h->close());  // the close box
         QVERIFY(h && !h->isVisible());
         h->ShowWindow();
-        QCOMPARE(h->Memo1->toPlainText(), typed);
+        QCOMPARE(testing::Child<QPlainTextEdit>(h, "Memo1")->toPlainText(), typed);
     }
 };
 

@@ -246,7 +246,7 @@ private slots:
         if (window == QLatin1String("oracle")) {
             QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
             shown = testing::OracleWindow();
-            farButton = testing::OracleWindow()->btResult;
+            farButton = testing::Child<QToolButton>(testing::OracleWindow(), "btResult");
         } else {
             QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
             shown = testing::HelpWindow();
@@ -268,7 +268,8 @@ private slots:
         QCOMPARE(under, static_cast<QWidget*>(farButton));
         QTest::mouseClick(under, Qt::LeftButton);
         if (window == QLatin1String("oracle"))
-            QVERIFY(testing::OracleWindow()->btResult->isHidden());  // "(Kaart 4)" answered
+            QVERIFY(testing::Child<QToolButton>(testing::OracleWindow(), "btResult")
+                        ->isHidden());  // "(Kaart 4)" answered
         else
             QVERIFY(!testing::HelpWindow()->isVisible());  // "Sluiten" closed it
     }
@@ -325,7 +326,8 @@ private slots:
         QApplication::setActiveWindow(f);
         QCoreApplication::processEvents();
         QVERIFY(!testing::MagicCardWindow()->isActiveWindow());
-        QVERIFY(HintShows(testing::MagicCardWindow()->MagicIcon));
+        QVERIFY(HintShows(
+            testing::Child<windows::CardPictureBox>(testing::MagicCardWindow(), "MagicIcon")));
         QString expected = catalogue::LenormandHint(f->model().state().MagicCard);
         expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QCOMPARE(QToolTip::text(), expected);

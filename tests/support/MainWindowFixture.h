@@ -10,6 +10,7 @@
 #include "spread/SpreadModel.h"
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
+#include "windows/GradientPanel.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
@@ -21,6 +22,8 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -70,6 +73,16 @@ T* Control(const char* name)
         QTest::qFail(name, __FILE__, __LINE__);
     return control;
 }
+// A control of any window by its name.
+template <typename T>
+T* Child(const QWidget* window, const char* name)
+{
+    T* control = window->findChild<T*>(QLatin1String(name));
+    if (!control)
+        QTest::qFail(name, __FILE__, __LINE__);
+    return control;
+}
+
 inline windows::ChooserBox* Chooser(int k)
 {
     return Control<windows::ChooserBox>(QStringLiteral("ComboBox%1").arg(k).toLatin1());
