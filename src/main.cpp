@@ -1,3 +1,4 @@
+#include "windows/GroupBoxFrameStyle.h"
 #include "windows/ProgramWindows.h"
 #include "windows/QtDutchTexts.h"
 #include "windows/QtPlatform.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     // Qt's translation it starts all the same, with Qt's texts in English.
     windows::LoadQtDutchTexts();
     windows::InstallQtPlatform();
+    windows::InstallGroupBoxFrameStyle();
     windows::RegisterDesignFonts();
 
     windows::ProgramWindows windows;
