@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "windows/FirstFrame.h"
+#include "windows/TrueTypeGlyphs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -135,11 +136,15 @@ namespace {
 // it, Qt makes the regular face bold itself.
 bool HasBoldOutlines(const QString& boldPath, const QString& regularPath)
 {
+    const QString sample = QStringLiteral("Sluiten Kaart");
+    // Wine's files answer from their glyph tables alone, without loading
+    // both fonts into a font engine on the way to the first frame.
+    if (HaveIdenticalGlyphs(boldPath, regularPath, sample))
+        return false;
     const QRawFont bold(boldPath, 32);
     const QRawFont regular(regularPath, 32);
     if (!bold.isValid() || !regular.isValid())
         return bold.isValid();
-    const QString sample = QStringLiteral("Sluiten Kaart");
     const QList<quint32> boldGlyphs = bold.glyphIndexesForString(sample);
     const QList<quint32> regularGlyphs = regular.glyphIndexesForString(sample);
     for (int i = 0; i < sample.size() && i < boldGlyphs.size() && i < regularGlyphs.size(); ++i)
