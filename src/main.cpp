@@ -1,3 +1,4 @@
+#include "windows/BuildInMainFont.h"
 #include "windows/GroupBoxFrameStyle.h"
 #include "windows/ProgramWindows.h"
 #include "windows/QtDutchTexts.h"
@@ -5,6 +6,8 @@
 #include "windows/TForm1.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -24,8 +27,10 @@ int main(int argc, char* argv[])
     windows::InstallGroupBoxFrameStyle();
     windows::RegisterDesignFonts();
 
-    windows::ProgramWindows windows;
-    windows.mainWindow().show();
-    windows::SetProgramIconAfterFirstFrame(windows.mainWindow());
+    std::unique_ptr<windows::ProgramWindows> program;
+    windows::BuildInFont(windows::MainWindowFont(),
+                         [&program] { program = std::make_unique<windows::ProgramWindows>(); });
+    program->mainWindow().show();
+    windows::SetProgramIconAfterFirstFrame(program->mainWindow());
     return app.exec();
 }
