@@ -181,7 +181,6 @@ void SpreadModel::ApplyLabelMode(int mode)
 {
     if (state_.LabelMode != mode) {
         state_.LabelMode = mode;
-        labelModeStep_ = mode;
         emit labelModeChanged(mode);
     }
     UpdateLabels();

@@ -109,6 +109,11 @@ private slots:
         QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
                  QStringLiteral("Kamer"));
         QVERIFY(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->isHidden());
+        // Also the card name it had with the names on the labels.
+        SelectMode(fx.form, 1);
+        SelectMode(fx.form, 0);
+        QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
+                 PlayingCardName(1));
     }
 
     void omschStepsThroughTheModes()
@@ -181,6 +186,13 @@ private slots:
             QCOMPARE(CopiedTenCardText(f), basicText);
         }
         QCOMPARE(starSeen, deck != 1);
+        // The next label mode shows its own texts in black again.
+        SelectMode(f, 1);
+        for (int k = 1; k <= 10; ++k) {
+            QCOMPARE(testing::CardLabel(k)->text(), f->model().state().CardNames[k]);
+            QCOMPARE(testing::CardLabel(k)->palette().color(QPalette::WindowText),
+                     QColor(Qt::black));
+        }
     }
 
     void copiesTheWorkedExampleInEveryMode_data()
