@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
+#include "windows/BuildInMainFont.h"
 #include "windows/BusyCursor.h"
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
@@ -147,7 +148,7 @@ TForm1::TForm1(spread::SpreadModel& model, QWidget* parent) : QScrollArea(parent
     client_ = new ClientArea([this] { FormClick(); });
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(ClientWidth, TenCardHeight);
-    client_->setFont(PixelFont("Tahoma", 13));
+    client_->setFont(MainWindowFont());
     client_->setCursor(Qt::PointingHandCursor);
     client_->setAutoFillBackground(true);
     setWidget(client_);
