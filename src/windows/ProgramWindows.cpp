@@ -25,16 +25,7 @@ ProgramWindows::ProgramWindows()
     ConnectMainWindow();
 }
 
-// The side windows go first: they show the model and the main window.
-ProgramWindows::~ProgramWindows()
-{
-    oracle_.reset();
-    list_.reset();
-    help_.reset();
-    magicCard_.reset();
-    main_.reset();
-    model_.reset();
-}
+ProgramWindows::~ProgramWindows() = default;
 
 void ProgramWindows::ConnectMainWindow()
 {

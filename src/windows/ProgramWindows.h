@@ -43,6 +43,8 @@ public:
 private:
     void ConnectMainWindow();
 
+    // Destroyed in reverse order: the side windows first (they show the
+    // model and know the main window), the model last.
     std::unique_ptr<spread::SpreadModel> model_;
     std::unique_ptr<TForm1> main_;
     std::unique_ptr<TAboutBox> magicCard_;
