@@ -2,50 +2,27 @@
 // it shows, reopening a saved line, and the steps of a save.
 
 #include "FakeDialogs.h"
+#include "WorkingDirectory.h"
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardTables.h"
 #include "saved/SpreadLine.h"
 #include "spread/SpreadModel.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(saved::SpreadCode)
 
 using spread::SpreadModel;
 using testing::FakeDialogs;
+using testing::FileBytes;
 using testing::FixedWorld;
+using testing::WorkingDirectory;
 
 namespace {
 
 const QChar CR(u'\r');
-
-void Choose(SpreadModel& model, int c1, int c2, int c3, int deck)
-{
-    model.SelectCard1(c1 - 1);
-    model.SelectCard2(c2 - 1);
-    model.SelectCard3(c3 - 1);
-    model.SelectDeck(deck);
-}
-
-QByteArray FileBytes(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-class WorkingDirectory {
-public:
-    WorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~WorkingDirectory() { QDir::setCurrent(previous_); }
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 }  // namespace
 
@@ -70,7 +47,7 @@ private slots:
         QFETCH(int, mode);
         FixedWorld world(7, QDate(2024, 12, 14));
         SpreadModel model;
-        Choose(model, 38, 20, 1, deck);
+        model.ChooseSpread(38, 20, 1, deck);
         model.SetLabelMode(mode);
         const spread::SpreadState& s = model.state();
 
@@ -96,7 +73,7 @@ private slots:
     {
         FixedWorld world;
         SpreadModel model;
-        Choose(model, 5, 13, 52, 0);
+        model.ChooseSpread(5, 13, 52, 0);
         model.SetLabelMode(texts::LabelsBasicKeyword);
         const texts::ReadingTexts before = model.readingTexts();
         const auto keywords = model.shown().labels;
@@ -126,7 +103,7 @@ private slots:
         QFETCH(int, deck);
         FixedWorld world;
         SpreadModel model;
-        Choose(model, 38, 20, 1, 0);
+        model.ChooseSpread(38, 20, 1, 0);
         QSignalSpy chooserShows(&model, &SpreadModel::chooserSelected);
 
         model.ReopenSpread(code);
@@ -151,7 +128,7 @@ private slots:
         FixedWorld world(7, QDate(2024, 12, 14));
         FakeDialogs dialogs;
         SpreadModel model;
-        Choose(model, 38, 20, 1, 0);
+        model.ChooseSpread(38, 20, 1, 0);
         model.SetLabelMode(texts::LabelsNone);
         QSignalSpy modes(&model, &SpreadModel::labelModeChanged);
         QSignalSpy busy(&model, &SpreadModel::busyChanged);
@@ -195,7 +172,7 @@ private slots:
         FixedWorld world;
         FakeDialogs dialogs;
         SpreadModel model;
-        Choose(model, 38, 20, 1, 2);
+        model.ChooseSpread(38, 20, 1, 2);
         model.SetLabelMode(texts::LabelsBasicKeyword);
         dialogs.inputAnswers.push_back(std::nullopt);
         model.RequestSave();
@@ -213,7 +190,7 @@ private slots:
         FixedWorld world;
         FakeDialogs dialogs;
         SpreadModel model;
-        Choose(model, 38, 20, 1, 0);
+        model.ChooseSpread(38, 20, 1, 0);
         model.SetLabelMode(texts::LabelsNone);
         model.SetListRefresher([] {
             return saved::FileResult{false, QStringLiteral("lijst onleesbaar")};

@@ -6,6 +6,7 @@
 // open.
 
 #include "MainWindowFixture.h"
+#include "WorkingDirectory.h"
 #include "windows/TVerleden.h"
 
 #include <QDir>
@@ -37,27 +38,8 @@ public:
     }
 };
 
-class WorkingDirectory {
-public:
-    WorkingDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~WorkingDirectory() { QDir::setCurrent(previous_); }
-    bool isValid() const { return dir_.isValid(); }
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
-
 inline const QString ListFile = QStringLiteral("MorvelinLijst.txt");
 inline const QString BackupFile = QStringLiteral("MorvelinLijst.bak");
-
-inline QByteArray FileBytes(const QString& name)
-{
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
 
 // The bytes a list of lines is written as: Windows-1252, CR LF after each.
 inline QByteArray AnsiBytes(const QStringList& lines)
