@@ -70,7 +70,6 @@ public:
     void SelectCard2(int index) { SelectCard(2, index); }
     void SelectCard3(int index) { SelectCard(3, index); }
     void SelectDeck(int index);
-    void RecountSpread();
     // Three different cards at random, in the deck chosen now.
     void DrawRandomCards();
 
@@ -114,6 +113,9 @@ signals:
 private:
     void Select(int k, int index);
     void ShowCard(int k, int card);
+    // Counts positions 4..10 and the Magic Card with their texts; the
+    // operation that calls it tells the windows.
+    void RecountSpread();
     void ShowPosition(int k, int card);
     void UpdateMagicCard();
     void UpdateLabels();
