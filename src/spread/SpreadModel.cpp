@@ -119,11 +119,7 @@ void SpreadModel::DrawRandomCards()
         for (int& card : cards)
             card = random.Uniform(1, CardCount);
     } while (cards[1] == cards[0] || cards[2] == cards[1] || cards[0] == cards[2]);
-    for (int k = 1; k <= 3; ++k)
-        Select(k, cards[k - 1] - 1);
-    for (int k = 1; k <= 3; ++k)
-        SelectCard(k, chooserIndex_[k]);
-    SelectDeck(chooserIndex_[DeckChooser]);
+    ChooseSpread(cards[0], cards[1], cards[2], chooserIndex_[DeckChooser]);
 }
 
 void SpreadModel::ChooseSpread(int card1, int card2, int card3, int deck)
