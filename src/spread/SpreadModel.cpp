@@ -45,7 +45,7 @@ void SpreadModel::SelectCard(int k, int index)
         lastValidIndex_[k] = chosen_[k];
     }
     state_.AlreadySaved = false;
-    emit spreadChanged();
+    Changed();
 }
 
 void SpreadModel::ShowCard(int k, int card)
@@ -107,7 +107,7 @@ void SpreadModel::SelectDeck(int index)
         }
     }
     state_.AlreadySaved = false;
-    emit spreadChanged();
+    Changed();
 }
 
 void SpreadModel::DrawRandomCards()
@@ -122,8 +122,16 @@ void SpreadModel::DrawRandomCards()
     ChooseSpread(cards[0], cards[1], cards[2], chooserIndex_[DeckChooser]);
 }
 
+void SpreadModel::Changed()
+{
+    if (batchDepth_ == 0)
+        emit spreadChanged();
+}
+
 void SpreadModel::ChooseSpread(int card1, int card2, int card3, int deck)
 {
+    // Four choices, one change for the windows to show.
+    ++batchDepth_;
     const int cards[3] = {card1, card2, card3};
     for (int k = 1; k <= 3; ++k)
         Select(k, cards[k - 1] - 1);
@@ -131,6 +139,8 @@ void SpreadModel::ChooseSpread(int card1, int card2, int card3, int deck)
     for (int k = 1; k <= 3; ++k)
         SelectCard(k, chooserIndex_[k]);
     SelectDeck(chooserIndex_[DeckChooser]);
+    --batchDepth_;
+    Changed();
 }
 
 void SpreadModel::ReopenSpread(const saved::SpreadCode& code)
@@ -181,7 +191,7 @@ void SpreadModel::ApplyLabelMode(int mode)
     }
     UpdateLabels();
     BuildReadingTexts();
-    emit spreadChanged();
+    Changed();
 }
 
 void SpreadModel::SetLabelMode(int mode)
@@ -208,7 +218,7 @@ void SpreadModel::ShowRandomKeywords()
         shown_.labels[k] = words[k];
         shown_.captions[k] = words[k];
     }
-    emit spreadChanged();
+    Changed();
 }
 
 }  // namespace spread

@@ -111,6 +111,8 @@ signals:
     void busyChanged(bool busy);
 
 private:
+    // Reports spreadChanged, unless an operation made of several is running.
+    void Changed();
     void Select(int k, int index);
     void ShowCard(int k, int card);
     // Counts positions 4..10 and the Magic Card with their texts; the
@@ -134,6 +136,7 @@ private:
     texts::ReadingTexts readingTexts_;
     QString todayText_;
     std::function<saved::FileResult()> listRefresher_;
+    int batchDepth_ = 0;
 };
 
 }  // namespace spread
