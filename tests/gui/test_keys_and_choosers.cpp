@@ -59,6 +59,30 @@ SpreadSnapshot Snapshot(const TForm1* f)
     return s;
 }
 
+// A chosen, saved spread with the Orakel 1915 window open: a key that
+// changes the spread, counts as a card choice or undoes "saved" shows here.
+class SettledSpread {
+public:
+    SettledSpread(MainWindowFixture& fx, int c1, int c2, int c3) : f_(fx.form)
+    {
+        fx.chooseCards(c1, c2, c3);
+        testing::OracleWindow()->show();
+        f_->model().SetAlreadySaved(true);
+    }
+    // Taken once the test has put the focus where it wants it.
+    void takeSnapshot() { before_ = Snapshot(f_); }
+    void verifyUntouched() const
+    {
+        QCOMPARE(Snapshot(f_), before_);
+        QVERIFY2(f_->model().state().AlreadySaved, "the spread counts as changed");
+        QVERIFY2(testing::OracleWindow()->isVisible(), "the key counted as a card choice");
+    }
+
+private:
+    TForm1* f_;
+    SpreadSnapshot before_{};
+};
+
 }  // namespace
 
 namespace QTest {
@@ -97,19 +121,14 @@ private slots:
         QFETCH(int, chooser);
         QFETCH(int, key);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
-        fx.chooseCards(20, 30, 40);
-        testing::OracleWindow()->show();
-        f->model().SetAlreadySaved(true);
+        SettledSpread spread(fx, 20, 30, 40);
         testing::Chooser(chooser)->setFocus();
-        const SpreadSnapshot before = Snapshot(f);
+        spread.takeSnapshot();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
         QCOMPARE(QApplication::focusWidget(), testing::Control<QPushButton>("btOpenen"));
-        QCOMPARE(Snapshot(f), before);
-        QVERIFY(f->model().state().AlreadySaved);
-        QVERIFY(testing::OracleWindow()->isVisible());
+        spread.verifyUntouched();
     }
 
     void commandKeysAreNotTypedIntoTheChooser_data()
@@ -129,24 +148,19 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
-        fx.chooseCards(20, 30, 40);
-        testing::OracleWindow()->show();
-        f->model().SetAlreadySaved(true);
+        SettledSpread spread(fx, 20, 30, 40);
         testing::Chooser(chooser)->setFocus();
         testing::Chooser(chooser)->lineEdit()->selectAll();  // as the Tab key leaves it
-        const SpreadSnapshot before = Snapshot(f);
+        spread.takeSnapshot();
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         Qt::KeyboardModifiers(modifiers));
         QCoreApplication::processEvents();
 
-        QCOMPARE(Snapshot(f), before);
-        QVERIFY2(f->model().state().AlreadySaved, "the spread counts as changed");
-        QVERIFY2(testing::OracleWindow()->isVisible(), "the key counted as a card choice");
+        spread.verifyUntouched();
         // The command itself still ran.
         if (key == Qt::Key_Plus)
-            QVERIFY(!f->model().state().TenCardMode);
+            QVERIFY(!fx.model->state().TenCardMode);
         else
             QVERIFY(testing::MagicCardWindow() && testing::MagicCardWindow()->isVisible());
     }
@@ -154,18 +168,13 @@ private slots:
     void everyKeypadPlusTogglesWithoutTouchingTheSpread()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
-        fx.chooseCards(7, 8, 9);
-        testing::OracleWindow()->show();
-        f->model().SetAlreadySaved(true);
-        const SpreadSnapshot before = Snapshot(f);
+        SettledSpread spread(fx, 7, 8, 9);
+        spread.takeSnapshot();
         for (int press = 1; press <= 4; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
-            QCOMPARE(f->model().state().TenCardMode, press % 2 == 0);
+            QCOMPARE(fx.model->state().TenCardMode, press % 2 == 0);
         }
-        QCOMPARE(Snapshot(f), before);
-        QVERIFY(f->model().state().AlreadySaved);
-        QVERIFY(testing::OracleWindow()->isVisible());
+        spread.verifyUntouched();
     }
 
     // ---- What the choosers show ----
