@@ -8,16 +8,20 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace windows {
 namespace {
@@ -168,11 +172,42 @@ void RegisterDesignFonts()
         QFontDatabase::addApplicationFont(tahomaBold);
 }
 
+QIcon InstalledProgramIcon()
+{
+    // The sizes of the hicolor folders that programs install into.
+    static const int sizes[] = {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512};
+    const QString name = QString::fromLatin1(ProgramIconName);
+    const QStringList dataFolders =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& folder : dataFolders) {
+        const QString hicolor = folder + QStringLiteral("/icons/hicolor/");
+        QIcon icon;
+        for (int size : sizes) {
+            const QString file =
+                hicolor + QStringLiteral("%1x%1/apps/").arg(size) + name + QStringLiteral(".png");
+            if (!QFileInfo::exists(file))
+                continue;
+            // Named as PNG, so that Qt's own reader takes it without asking
+            // every image plugin first (QIcon::addFile would load them all).
+            QImageReader reader(file, "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage picture = reader.read();
+            if (!picture.isNull())
+                icon.addPixmap(QPixmap::fromImage(picture));
+        }
+        if (!icon.isNull())
+            return icon;
+        const QString scalable =
+            hicolor + QStringLiteral("scalable/apps/") + name + QStringLiteral(".svg");
+        if (QFileInfo::exists(scalable))
+            return QIcon(scalable);
+    }
+    return QIcon();
+}
+
 void SetProgramIconAfterFirstFrame(QWidget& mainWindow)
 {
-    AfterFirstFrame(mainWindow, [] {
-        QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(ProgramIconName)));
-    });
+    AfterFirstFrame(mainWindow, [] { QApplication::setWindowIcon(InstalledProgramIcon()); });
 }
 
 }  // namespace windows

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -67,29 +66,20 @@ private slots:
         QTRY_VERIFY(ran);
     }
 
-    // The window shows the icon that the icon theme holds under the
-    // program's name, once its first frame is there.
+    // The window shows the icon installed under the program's name, in
+    // every installed size, once its first frame is there. The user's own
+    // data folder comes before the system's.
     void programIconFollowsTheFirstFrame()
     {
-        QTemporaryDir themes;
-        QVERIFY(themes.isValid());
-        const QString theme = themes.filePath(QStringLiteral("testtheme"));
-        QVERIFY(QDir().mkpath(theme + QStringLiteral("/48x48/apps")));
-        QFile index(theme + QStringLiteral("/index.theme"));
-        QVERIFY(index.open(QIODevice::WriteOnly));
-        index.write(
-            "[Icon Theme]\nName=testtheme\nDirectories=48x48/apps\n\n"
-            "[48x48/apps]\nSize=48\nType=Fixed\n");
-        index.close();
-        QImage picture(48, 48, QImage::Format_RGB32);
-        picture.fill(QColor(12, 34, 56));
-        QVERIFY(picture.save(theme + QStringLiteral("/48x48/apps/") +
-                             QString::fromLatin1(windows::ProgramIconName) +
-                             QStringLiteral(".png")));
-        const QStringList oldPaths = QIcon::themeSearchPaths();
-        const QString oldTheme = QIcon::themeName();
-        QIcon::setThemeSearchPaths({themes.path()});
-        QIcon::setThemeName(QStringLiteral("testtheme"));
+        QTemporaryDir home, system;
+        QVERIFY(home.isValid() && system.isValid());
+        SaveIcon(home.path(), 16, QColor(12, 34, 56));
+        SaveIcon(home.path(), 48, QColor(12, 34, 56));
+        SaveIcon(system.path(), 32, QColor(200, 10, 10));
+        const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+        const QByteArray oldDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", system.path().toLocal8Bit());
 
         QWidget window;
         window.resize(200, 100);
@@ -97,12 +87,30 @@ private slots:
         windows::SetProgramIconAfterFirstFrame(window);
         QVERIFY(window.windowIcon().isNull());
         QTRY_VERIFY(!window.windowIcon().isNull());
-        const QImage shown = window.windowIcon().pixmap(48, 48).toImage();
-        QCOMPARE(shown.pixelColor(24, 24), QColor(12, 34, 56));
+        const QIcon icon = window.windowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(48, 48)}));
+        QCOMPARE(icon.pixmap(48, 48).toImage().pixelColor(24, 24), QColor(12, 34, 56));
+
+        // Installed in the system's folder only, and not at all.
+        qputenv("XDG_DATA_HOME", system.filePath(QStringLiteral("nothing")).toLocal8Bit());
+        QCOMPARE(windows::InstalledProgramIcon().availableSizes(), (QList<QSize>{QSize(32, 32)}));
+        qputenv("XDG_DATA_DIRS", home.filePath(QStringLiteral("nothing")).toLocal8Bit());
+        QVERIFY(windows::InstalledProgramIcon().isNull());
 
         QApplication::setWindowIcon(QIcon());
-        QIcon::setThemeSearchPaths(oldPaths);
-        QIcon::setThemeName(oldTheme);
+        qputenv("XDG_DATA_HOME", oldHome);
+        qputenv("XDG_DATA_DIRS", oldDirs);
+    }
+
+private:
+    static void SaveIcon(const QString& dataFolder, int size, const QColor& colour)
+    {
+        const QString folder = dataFolder + QStringLiteral("/icons/hicolor/%1x%1/apps/").arg(size);
+        QVERIFY(QDir().mkpath(folder));
+        QImage picture(size, size, QImage::Format_RGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(folder + QString::fromLatin1(windows::ProgramIconName) +
+                             QStringLiteral(".png")));
     }
 };
 
