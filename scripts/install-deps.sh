@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev            # Qt 6 Widgets
   qt6-translations-l10n             # Qt's own texts (buttons, menus) in Dutch
   libturbojpeg0-dev                 # JPEG decoding of the card pictures
+  libfontconfig-dev                 # the fonts' start on a thread of its own
   fonts-liberation2 fonts-wine      # metric twins of Arial and Tahoma
   libbenchmark-dev libx11-dev       # bench/ (x-startup: Xlib)
   xvfb xauth xdotool xclip x11-utils # end-to-end tests of the real program

@@ -1,3 +1,4 @@
+#include "windows/BackgroundFontStart.h"
 #include "windows/BuildInMainFont.h"
 #include "windows/GroupBoxFrameStyle.h"
 #include "windows/ProgramWindows.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    windows::BackgroundFontStart fonts;
     QApplication app(argc, argv);
     // The task bar knows the program as "MorvelinLumivarken" by its window
     // class (the application name) and its menu entry (the desktop file).
@@ -25,12 +27,12 @@ int main(int argc, char* argv[])
     windows::LoadQtDutchTexts();
     windows::InstallQtPlatform();
     windows::InstallGroupBoxFrameStyle();
-    windows::RegisterDesignFonts();
+    fonts.RegisterDesignFonts();
 
     std::unique_ptr<windows::ProgramWindows> program;
-    windows::BuildInFont(windows::MainWindowFont(),
-                         [&program] { program = std::make_unique<windows::ProgramWindows>(); });
-    program->mainWindow().show();
+    windows::BuildInFont(windows::MainWindowFont(), [&program, &fonts] {
+        program = windows::ProgramWindows::StartShown([&fonts] { fonts.Wait(); });
+    });
     windows::SetProgramIconAfterFirstFrame(program->mainWindow());
     return app.exec();
 }

@@ -5,6 +5,7 @@
 // window asks for a side window by a signal, and this is where the asks are
 // answered.
 
+#include <functional>
 #include <memory>
 
 namespace spread {
@@ -21,7 +22,14 @@ class TForm2;
 
 class ProgramWindows {
 public:
+    // All windows built, none shown.
     ProgramWindows();
+    // The program's start: the main window is shown before its controls
+    // exist, so that the window system maps and frames it while they are
+    // built; whileMapping runs right after the showing, before the first
+    // control. The controls and the first spread follow before control
+    // returns to the event loop, so the first frame painted is complete.
+    static std::unique_ptr<ProgramWindows> StartShown(const std::function<void()>& whileMapping);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -41,6 +49,7 @@ public:
     bool hasHelpWindow() const { return help_ != nullptr; }
 
 private:
+    explicit ProgramWindows(const std::function<void()>* whileMapping);
     void ConnectMainWindow();
 
     // Destroyed in reverse order: the side windows first (they show the

@@ -153,15 +153,28 @@ TForm1::TForm1(spread::SpreadModel& model, QWidget* parent) : QScrollArea(parent
     client_->setAutoFillBackground(true);
     setWidget(client_);
     setFixedSize(ClientWidth, TenCardHeight);
+    FormCreate();
+}
 
+void TForm1::CreateControls()
+{
+    if (isVisible())
+        client_->hide();
     CreatePositions();
     CreateChoosers();
     CreateButtons();
     CreateLabelModeGroup();
     SetTabOrder();
     ConnectModel();
-    FormCreate();
     qApp->installEventFilter(this);
+}
+
+void TForm1::ShowControls()
+{
+    if (!isVisible())
+        return;
+    client_->show();
+    DrawFirstSpread();
 }
 
 TForm1::~TForm1()
@@ -363,10 +376,17 @@ void TForm1::FormCreate()
 void TForm1::showEvent(QShowEvent* event)
 {
     QScrollArea::showEvent(event);
-    if (!firstShowDone_) {
-        firstShowDone_ = true;
-        DrawRandomCards();
-    }
+    // A window shown before its controls draws when they are shown.
+    if (btGO)
+        DrawFirstSpread();
+}
+
+void TForm1::DrawFirstSpread()
+{
+    if (firstShowDone_)
+        return;
+    firstShowDone_ = true;
+    DrawRandomCards();
 }
 
 void TForm1::FormClose()

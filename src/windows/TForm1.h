@@ -28,8 +28,18 @@ class ChooserBox;
 class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
+    // The window alone, at its place and size, without controls: it may be
+    // shown at once, while CreateControls() builds them.
     explicit TForm1(spread::SpreadModel& model, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // Builds the controls. On a window already on show they stay hidden
+    // until ShowControls(), so that nothing half-built is ever painted.
+    void CreateControls();
+    // Shows the controls of a window that was shown before them, with the
+    // first random spread; nothing to do for a window not yet shown (its
+    // first showing draws the spread).
+    void ShowControls();
 
     static constexpr int ClientWidth = 468;
     static constexpr int TenCardHeight = 687;
@@ -102,6 +112,7 @@ private:
     void SetTabOrder();
     void ConnectModel();
     void FormCreate();
+    void DrawFirstSpread();
     void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     static bool IsCommandKey(int key, Qt::KeyboardModifiers modifiers);

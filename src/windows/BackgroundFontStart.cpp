@@ -1,0 +1,56 @@
+#include "windows/BackgroundFontStart.h"
+
+#include "windows/QtPlatform.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace windows {
+
+BackgroundFontStart::BackgroundFontStart() : thread_([this] { Run(); }) {}
+
+BackgroundFontStart::~BackgroundFontStart()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopWanted_ = true;
+    }
+    registerAsked_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void BackgroundFontStart::RegisterDesignFonts()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        registerWanted_ = true;
+    }
+    registerAsked_.notify_one();
+}
+
+void BackgroundFontStart::Wait()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!registerWanted_)
+            stopWanted_ = true;
+    }
+    registerAsked_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void BackgroundFontStart::Run()
+{
+    // The configuration and the caches of the system's fonts; Qt's first
+    // font would load them on the main thread otherwise.
+    FcInit();
+    std::unique_lock<std::mutex> lock(mutex_);
+    registerAsked_.wait(lock, [this] { return registerWanted_ || stopWanted_; });
+    const bool wanted = registerWanted_;
+    lock.unlock();
+    if (wanted)
+        windows::RegisterDesignFonts();
+}
+
+}  // namespace windows
