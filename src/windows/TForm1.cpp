@@ -18,6 +18,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -60,6 +62,25 @@ protected:
 
 private:
     std::function<void()> doubleClicked_;
+};
+
+// The two short blue bars of the four-card column: blue with corners rounded
+// by one pixel. Painted here rather than by a style sheet, which would bring
+// Qt's style sheet machinery into the start for two bars; the pixels are the
+// same.
+class BlueBar : public QFrame {
+public:
+    explicit BlueBar(QWidget* parent) : QFrame(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(rect()), 1, 1);
+        painter.fillPath(bar, Qt::blue);
+    }
 };
 
 struct PositionPlace {
@@ -293,14 +314,12 @@ void TForm1::LookLikeTheDesign()
     for (QWidget* w : FourCardColumn())
         w->hide();
 
-    Shape1 = new QFrame(client_);
-    Shape2 = new QFrame(client_);
+    Shape1 = new BlueBar(client_);
+    Shape2 = new BlueBar(client_);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape1->setGeometry(322, 149, 30, 3);
     Shape2->setGeometry(322, 155, 30, 3);
-    for (QFrame* shape : {Shape1, Shape2})
-        shape->setStyleSheet(QStringLiteral("background-color: blue; border-radius: 1px;"));
 }
 
 std::array<QWidget*, 5> TForm1::FourCardColumn() const

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -410,6 +411,30 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("MorvelinLijst.bak")));
         QVERIFY(QFile::exists(QStringLiteral("MorvelinLijst.txt")));
         QDir::setCurrent(previous);
+    }
+
+    // The blue bars of the four-card column look as designed: blue, corners
+    // rounded by one pixel, as a style sheet draws them.
+    void blueBarsAsDesigned()
+    {
+        MainWindowFixture fx;
+        fx.form->show();
+        for (const char* name : {"Shape1", "Shape2"}) {
+            auto* bar = testing::Control<QFrame>(name);
+            QVERIFY(bar);
+            QFrame designed(bar->parentWidget());
+            designed.setGeometry(bar->geometry());
+            designed.setStyleSheet(QStringLiteral("background-color: blue; border-radius: 1px;"));
+            const QRect around = bar->geometry().adjusted(-2, -2, 2, 2);
+            designed.hide();
+            const QImage drawn = bar->parentWidget()->grab(around).toImage();
+            bar->hide();
+            designed.show();
+            const QImage styled = bar->parentWidget()->grab(around).toImage();
+            bar->show();
+            QCOMPARE(drawn.pixelColor(around.width() / 2, 3), QColor(Qt::blue));
+            QCOMPARE(drawn, styled);
+        }
     }
 
     void tabOrderFollowsTheDesign()
