@@ -2,6 +2,9 @@
 
 #include "windows/QtPlatform.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
 namespace windows {
@@ -49,8 +52,12 @@ void BackgroundFontStart::Run()
     registerAsked_.wait(lock, [this] { return registerWanted_ || stopWanted_; });
     const bool wanted = registerWanted_;
     lock.unlock();
-    if (wanted)
-        windows::RegisterDesignFonts();
+    if (!wanted)
+        return;
+    // Qt lists the system's fonts at its first font question; asked here,
+    // the first control finds the list made.
+    QFontDatabase::families();
+    windows::RegisterDesignFonts();
 }
 
 }  // namespace windows
