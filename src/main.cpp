@@ -1,17 +1,13 @@
 #include "windows/BackgroundFontStart.h"
-#include "windows/BuildInMainFont.h"
-#include "windows/GroupBoxFrameStyle.h"
+#include "windows/ProgramStart.h"
 #include "windows/ProgramWindows.h"
-#include "windows/QtDutchTexts.h"
-#include "windows/QtPlatform.h"
-#include "windows/TForm1.h"
 
 #include <QApplication>
 
-#include <memory>
-
 int main(int argc, char* argv[])
 {
+    // Fontconfig starts on the font thread while QApplication connects to
+    // the window system.
     windows::BackgroundFontStart fonts;
     QApplication app(argc, argv);
     // The task bar knows the program as "MorvelinLumivarken" by its window
@@ -22,17 +18,6 @@ int main(int argc, char* argv[])
     // The main window ends the program itself when it closes, also while a
     // side window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The whole program speaks Dutch, whatever the system's language; without
-    // Qt's translation it starts all the same, with Qt's texts in English.
-    windows::LoadQtDutchTexts();
-    windows::InstallQtPlatform();
-    windows::InstallGroupBoxFrameStyle();
-    fonts.RegisterDesignFonts();
-
-    std::unique_ptr<windows::ProgramWindows> program;
-    windows::BuildInFont(windows::MainWindowFont(), [&program, &fonts] {
-        program = windows::ProgramWindows::StartShown([&fonts] { fonts.Wait(); });
-    });
-    windows::SetProgramIconAfterFirstFrame(program->mainWindow());
+    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(fonts);
     return app.exec();
 }

@@ -1,9 +1,9 @@
 // The program's own start-up, as main() does it, ending as soon as the first
-// spread has been counted and shown (the main window's show event draws it).
+// spread has been counted and shown (the start draws it before it returns).
 
+#include "windows/BackgroundFontStart.h"
+#include "windows/ProgramStart.h"
 #include "windows/ProgramWindows.h"
-#include "windows/QtDutchTexts.h"
-#include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
 
 #include <QApplication>
@@ -11,15 +11,12 @@
 
 int main(int argc, char* argv[])
 {
+    windows::BackgroundFontStart fonts;
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("MorvelinLumivarken"));
+    QApplication::setApplicationName(QStringLiteral("MorvelinLumivarken"));
     QApplication::setQuitOnLastWindowClosed(false);
-    windows::LoadQtDutchTexts();
-    windows::InstallQtPlatform();
-    windows::RegisterDesignFonts();
-    windows::ProgramWindows windows;
-    windows::TForm1* main = &windows.mainWindow();
-    main->show();
+    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(fonts);
+    windows::TForm1* main = &program->mainWindow();
     QTimer::singleShot(0, main, [main] { main->close(); });
     return app.exec();
 }
