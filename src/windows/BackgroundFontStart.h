@@ -22,7 +22,7 @@ namespace windows {
 class BackgroundFontStart {
 public:
     // Starts fontconfig on the font thread at once; make it before the
-    // QApplication.
+    // QApplication. All of the program's threads then share one heap.
     BackgroundFontStart();
     // Waits for the font thread to finish.
     ~BackgroundFontStart();
