@@ -1,5 +1,6 @@
 #include "catalogue/CardPicture.h"
 
+#include "catalogue/CardNumber.h"
 #include "platform/Platform.h"
 
 #include <turbojpeg.h>
@@ -43,14 +44,27 @@ QImage DecodeJpeg(QByteArrayView jpeg)
     return image;
 }
 
+namespace {
+
+// The folder of picture n inside its size's folder: one per deck, one for
+// the Orakel 1915 entries (see the resource list in src/CMakeLists.txt).
+QString PictureFolder(int number)
+{
+    if (number >= 1 && number < FirstOraclePicture)
+        return QStringLiteral("deck%1").arg((number - 1) / CardCount + 1);
+    return QStringLiteral("orakel");
+}
+
+}  // namespace
+
 QString PicturePath(int number)
 {
-    return QStringLiteral(":/pictures/%1.jpg").arg(number);
+    return QStringLiteral(":/pictures/%1/%2.jpg").arg(PictureFolder(number)).arg(number);
 }
 
 QString DoubleSizePicturePath(int number)
 {
-    return QStringLiteral(":/pictures-2x/%1.jpg").arg(number);
+    return QStringLiteral(":/pictures-2x/%1/%2.jpg").arg(PictureFolder(number)).arg(number);
 }
 
 namespace {

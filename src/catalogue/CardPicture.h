@@ -15,7 +15,9 @@ constexpr int LastPicture = 416;
 // Decodes JPEG bytes with TurboJPEG; a null image when they do not decode.
 QImage DecodeJpeg(QByteArrayView jpeg);
 
-// The resource path of picture number n (":/pictures/n.jpg").
+// The resource path of picture number n (":/pictures/deck1/n.jpg" for the
+// first deck's cards, ".../deck2/..." up to deck4, ".../orakel/..." for the
+// Orakel 1915 entries).
 QString PicturePath(int number);
 
 // The raw JPEG bytes of picture number n, without a copy; empty when absent.
@@ -24,7 +26,7 @@ QByteArrayView PictureBytes(int number);
 // Picture n decoded; a null image when it is absent or does not decode.
 QImage LoadPicture(int number);
 
-// Every picture is also painted at twice the size (":/pictures-2x/n.jpg") for
+// Every picture is also painted at twice the size (":/pictures-2x/...") for
 // screens with a device pixel ratio above 1. The resource path of that copy.
 QString DoubleSizePicturePath(int number);
 

@@ -9,8 +9,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QResource>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -190,6 +193,37 @@ private slots:
             QCOMPARE(sharp.size(), catalogue::LoadPicture(number).size() * 2);
             QVERIFY2(!seen.contains(Digest(bytes)), where + " (double size) repeats a picture");
             seen.insert(Digest(bytes));
+        }
+    }
+
+    // A deck's pictures lie together inside the program, in either size: a
+    // spread's ten pictures then bring a few hundred kB of the program file
+    // into memory, not stretches from all over its pictures.
+    void eachDecksPicturesLieTogether()
+    {
+        for (int deck = 0; deck < catalogue::DeckCount; ++deck) {
+            const int offset = catalogue::DeckAttributesOf(deck).pictureOffset;
+            for (const bool doubleSize : {false, true}) {
+                const char* first = nullptr;
+                const char* end = nullptr;
+                qint64 bytes = 0;
+                for (int card = 1; card <= catalogue::CardCount; ++card) {
+                    const QResource picture(doubleSize
+                                                ? catalogue::DoubleSizePicturePath(card + offset)
+                                                : catalogue::PicturePath(card + offset));
+                    const char* data = reinterpret_cast<const char*>(picture.data());
+                    QVERIFY(data);
+                    first = first ? std::min(first, data) : data;
+                    end = std::max(end, data + picture.size());
+                    bytes += picture.size();
+                }
+                // Room for the resource compiler's few bytes between files.
+                QVERIFY2(end - first < bytes + 64 * catalogue::CardCount,
+                         qPrintable(QStringLiteral("deck %1 spread over %2 bytes for %3")
+                                        .arg(deck)
+                                        .arg(end - first)
+                                        .arg(bytes)));
+            }
         }
     }
 
