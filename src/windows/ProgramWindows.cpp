@@ -29,7 +29,7 @@ ProgramWindows::ProgramWindows(const std::function<void()>* whileMapping)
     model_ = std::make_unique<spread::SpreadModel>();
     main_ = std::make_unique<TForm1>(*model_);
     if (whileMapping) {
-        main_->show();
+        main_->ShowBeforeControls();
         (*whileMapping)();
     }
     main_->CreateControls();

@@ -177,10 +177,18 @@ TForm1::TForm1(spread::SpreadModel& model, QWidget* parent) : QScrollArea(parent
     FormCreate();
 }
 
+void TForm1::ShowBeforeControls()
+{
+    // Everything inside stays hidden until ShowControls(). A child shown with
+    // the window would announce itself to screen readers before the window
+    // is mapped, and the first announcement waits for the accessibility bus
+    // to answer: the window system would not see the window until then.
+    viewport()->hide();
+    show();
+}
+
 void TForm1::CreateControls()
 {
-    if (isVisible())
-        client_->hide();
     CreatePositions();
     CreateChoosers();
     CreateButtons();
@@ -192,9 +200,9 @@ void TForm1::CreateControls()
 
 void TForm1::ShowControls()
 {
-    if (!isVisible())
+    if (!isVisible() || !viewport()->isHidden())
         return;
-    client_->show();
+    viewport()->show();
     DrawFirstSpread();
 }
 

@@ -29,16 +29,17 @@ class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
     // The window alone, at its place and size, without controls: it may be
-    // shown at once, while CreateControls() builds them.
+    // shown at once (ShowBeforeControls), while CreateControls() builds them.
     explicit TForm1(spread::SpreadModel& model, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Builds the controls. On a window already on show they stay hidden
-    // until ShowControls(), so that nothing half-built is ever painted.
+    // Shows the window with its inside hidden, so that nothing half-built
+    // is ever painted.
+    void ShowBeforeControls();
     void CreateControls();
-    // Shows the controls of a window that was shown before them, with the
-    // first random spread; nothing to do for a window not yet shown (its
-    // first showing draws the spread).
+    // Shows the inside of a window shown before its controls, with the first
+    // random spread; nothing to do for a window not yet shown (its first
+    // showing draws the spread).
     void ShowControls();
 
     static constexpr int ClientWidth = 468;
