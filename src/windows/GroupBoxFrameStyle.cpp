@@ -1,9 +1,10 @@
 #include "windows/GroupBoxFrameStyle.h"
 
+#include "windows/WindowLook.h"
+
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -31,11 +32,7 @@ const QPixmap& GroupBoxFrameStyle::FramePicture() const
 {
     if (!framePictureRead_) {
         framePictureRead_ = true;
-        // With the format named and detection off, the reader goes straight
-        // to Qt's built-in PNG reader instead of asking every plugin first.
-        QImageReader reader(QString::fromLatin1(FusionFramePicture), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage picture = reader.read();
+        const QImage picture = ReadPng(QString::fromLatin1(FusionFramePicture));
         if (!picture.isNull())
             framePicture_ = QPixmap::fromImage(picture);
     }

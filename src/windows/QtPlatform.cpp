@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "windows/FirstFrame.h"
 #include "windows/TrueTypeGlyphs.h"
+#include "windows/WindowLook.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,7 +13,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -187,11 +187,8 @@ QIcon InstalledProgramIcon()
                 hicolor + QStringLiteral("%1x%1/apps/").arg(size) + name + QStringLiteral(".png");
             if (!QFileInfo::exists(file))
                 continue;
-            // Named as PNG, so that Qt's own reader takes it without asking
-            // every image plugin first (QIcon::addFile would load them all).
-            QImageReader reader(file, "png");
-            reader.setAutoDetectImageFormat(false);
-            const QImage picture = reader.read();
+            // Not QIcon::addFile, which would load every image plugin.
+            const QImage picture = ReadPng(file);
             if (!picture.isNull())
                 icon.addPixmap(QPixmap::fromImage(picture));
         }

@@ -1,5 +1,6 @@
 #include "windows/WindowLook.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -39,6 +40,13 @@ void ShowPictureInBox(QLabel& box, const QImage& image)
         pixmap.setDevicePixelRatio(ratio);
     }
     box.setPixmap(pixmap);
+}
+
+QImage ReadPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace windows

@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces every window of the program uses: fonts by pixel size (the
 // windows are designed in pixels, not points), the fixed side-window frame,
-// and showing a picture centred in its box.
+// showing a picture centred in its box, and reading a PNG.
 
 #include <QFont>
 #include <QImage>
@@ -23,5 +23,10 @@ void SetUpSideWindow(QWidget& window, const char* objectName, const QString& tit
 // device pixel ratio is kept: a double-size picture with a ratio of 2 takes
 // the place of the single one, drawn with all of its pixels.
 void ShowPictureInBox(QLabel& box, const QImage& image);
+
+// Reads a PNG file or resource with Qt's own PNG reader; a null image when it
+// does not read. Without the format named, QImageReader first asks every
+// image plugin (loading each, with its libraries) whether it reads the file.
+QImage ReadPng(const QString& path);
 
 }  // namespace windows
