@@ -22,13 +22,7 @@ BackgroundFontStart::BackgroundFontStart()
 
 BackgroundFontStart::~BackgroundFontStart()
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopWanted_ = true;
-    }
-    registerAsked_.notify_one();
-    if (thread_.joinable())
-        thread_.join();
+    Wait();
 }
 
 void BackgroundFontStart::RegisterDesignFonts()
@@ -44,8 +38,7 @@ void BackgroundFontStart::Wait()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!registerWanted_)
-            stopWanted_ = true;
+        noMoreAsks_ = true;
     }
     registerAsked_.notify_one();
     if (thread_.joinable())
@@ -58,7 +51,7 @@ void BackgroundFontStart::Run()
     // font would load them on the main thread otherwise.
     FcInit();
     std::unique_lock<std::mutex> lock(mutex_);
-    registerAsked_.wait(lock, [this] { return registerWanted_ || stopWanted_; });
+    registerAsked_.wait(lock, [this] { return registerWanted_ || noMoreAsks_; });
     const bool wanted = registerWanted_;
     lock.unlock();
     if (!wanted)

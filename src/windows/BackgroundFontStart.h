@@ -42,7 +42,7 @@ private:
     std::mutex mutex_;
     std::condition_variable registerAsked_;
     bool registerWanted_ = false;
-    bool stopWanted_ = false;
+    bool noMoreAsks_ = false;  // Wait() was called: register only if asked before
     std::thread thread_;
 };
 
