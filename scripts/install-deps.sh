@@ -10,7 +10,7 @@ packages=(
   libfontconfig-dev                 # the fonts' start on a thread of its own
   fonts-liberation2 fonts-wine      # metric twins of Arial and Tahoma
   libbenchmark-dev libx11-dev       # bench/ (x-startup: Xlib)
-  xvfb xauth xdotool xclip x11-utils # end-to-end tests of the real program
+  xvfb xdotool xclip x11-utils      # end-to-end tests of the real program
   at-spi2-core python3-pyatspi dbus-daemon  # the windows read as a screen reader reads them
   hunspell hunspell-nl              # spelling check of the Dutch tables
   clang libclang-rt-14-dev          # fuzz targets

@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build
 cmake --build build -j"$(nproc)" --target screenshots
-if command -v xvfb-run >/dev/null; then
-  QT_QPA_PLATFORM=xcb xvfb-run -n $((1000 + RANDOM % 30000)) -a -s "-screen 0 1280x1024x24" \
+if command -v Xvfb >/dev/null; then
+  QT_QPA_PLATFORM=xcb bash tests/support/with-xvfb.sh \
     ./build/tools/screenshots/screenshots docs/screenshots
 else
   QT_QPA_PLATFORM=offscreen ./build/tools/screenshots/screenshots docs/screenshots

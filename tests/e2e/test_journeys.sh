@@ -13,7 +13,8 @@
 #     program with status 0, removes the backup and leaves the list as saved.
 set -euo pipefail
 program=$(readlink -f "$1")
-for tool in xvfb-run xdotool xclip; do
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
 work=$(mktemp -d)
@@ -126,11 +127,8 @@ DRIVE
 
 status=0
 start=$SECONDS
-# Other tests start their servers with -a from display 99 on; two servers
-# started at once on the same number can leave the program without a
-# display, so this one starts searching at a number of its own.
 PROGRAM="$program" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
-  xvfb-run -n $((1000 + RANDOM % 30000)) -a -s "-screen 0 1280x1024x24" bash drive.sh || status=$?
+  bash "$here/../support/with-xvfb.sh" bash drive.sh || status=$?
 cat program.log 2>/dev/null || true
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 [ ! -e MorvelinLijst.bak ] || { echo "FAIL: the backup is still there after Esc"; exit 1; }

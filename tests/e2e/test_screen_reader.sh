@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xvfb-run dbus-run-session; do
+for tool in Xvfb dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
 # Debian's own Python, where python3-pyatspi lives (not one of a user's).
@@ -34,7 +34,7 @@ DRIVE
 status=0
 PROGRAM="$program" PYTHON="$python" HERE="$here" QT_QPA_PLATFORM=xcb \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 \
-  xvfb-run -n $((1000 + RANDOM % 30000)) -a -s "-screen 0 1280x1024x24" \
+  bash "$here/../support/with-xvfb.sh" \
   dbus-run-session -- bash drive.sh 2> session.log || status=$?
 [ "$status" -eq 0 ] || { cat session.log program.log 2>/dev/null; echo "FAIL: status $status"; exit 1; }
 echo "screen reader test passed"

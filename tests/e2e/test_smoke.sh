@@ -4,7 +4,8 @@
 # list while the backup is gone.
 set -euo pipefail
 program=$(readlink -f "$1")
-for tool in xvfb-run xdotool; do
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
 work=$(mktemp -d)
@@ -37,7 +38,7 @@ if kill -0 "$pid" 2>/dev/null; then echo "program did not end on Esc"; kill "$pi
 wait "$pid"
 DRIVE
 status=0
-PROGRAM="$program" QT_QPA_PLATFORM=xcb xvfb-run -n $((1000 + RANDOM % 30000)) -a -s "-screen 0 1280x1024x24" bash drive.sh || status=$?
+PROGRAM="$program" QT_QPA_PLATFORM=xcb bash "$here/../support/with-xvfb.sh" bash drive.sh || status=$?
 cat program.log 2>/dev/null || true
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 [ ! -e MorvelinLijst.bak ] || { echo "FAIL: the backup is still there"; exit 1; }

@@ -4,8 +4,9 @@
 # itself to the task bar as "MorvelinLumivarken" by its window class.
 set -euo pipefail
 program=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
 [ -x "$program" ] || { echo "FAIL: no program at $1"; exit 1; }
-for tool in xvfb-run xdotool xprop; do
+for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
 work=$(mktemp -d)
@@ -47,7 +48,7 @@ kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 DRIVE
 status=0
-PROGRAM="$program" QT_QPA_PLATFORM=xcb xvfb-run -n $((1000 + RANDOM % 30000)) -a -s "-screen 0 1280x1024x24" bash drive.sh || status=$?
+PROGRAM="$program" QT_QPA_PLATFORM=xcb bash "$here/../support/with-xvfb.sh" bash drive.sh || status=$?
 cat program.log 2>/dev/null || true
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 echo "windows seen:"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server (Xvfb, 1280x1024x24) and returns its
+# status. The server chooses a free display itself and names it only once it
+# accepts connections (-displayfd): picking a number from the lock files in
+# /tmp, as xvfb-run does, now and then handed a test a display no server
+# answered on. Status 77 (skip) where Xvfb is not installed.
+set -euo pipefail
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+[ $# -gt 0 ] || { echo "usage: $0 command [argument...]" >&2; exit 2; }
+scratch=$(mktemp -d)
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+  3>"$scratch/display" 2>"$scratch/xvfb.log" </dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
+# The read ends at the number, or at end of file when the server gave up.
+number=
+read -r -t 60 number <"$scratch/display" || true
+if [ -z "$number" ]; then
+  cat "$scratch/xvfb.log" >&2
+  echo "FAIL: Xvfb did not start" >&2
+  exit 1
+fi
+status=0
+DISPLAY=":$number" "$@" || status=$?
+exit "$status"
