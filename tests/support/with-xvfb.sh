@@ -23,4 +23,7 @@ if [ -z "$number" ]; then
 fi
 status=0
 DISPLAY=":$number" "$@" || status=$?
+# What the server said, should the command have failed on it.
+[ "$status" -eq 0 ] || [ ! -s "$scratch/xvfb.log" ] ||
+  { echo "--- Xvfb :$number said:"; cat "$scratch/xvfb.log"; } >&2
 exit "$status"
