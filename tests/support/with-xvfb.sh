@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server (Xvfb, 1280x1024x24) and returns its
-# status. The server chooses a free display itself and names it only once it
-# accepts connections (-displayfd): picking a number from the lock files in
-# /tmp, as xvfb-run does, now and then handed a test a display no server
-# answered on. Status 77 (skip) where Xvfb is not installed.
+# status. Status 77 (skip) where Xvfb is not installed.
+#
+# The server chooses a free display itself and names it only once it accepts
+# connections (-displayfd), instead of a number guessed from the lock files in
+# /tmp. It never resets (-noreset): by default an X server resets whenever its
+# last client leaves, and a client connecting during the reset is refused or
+# cut off. Under the screen-reader test the accessibility bus launcher is
+# such a passing client, and the program, starting beside it, now and then
+# found no display.
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
 [ $# -gt 0 ] || { echo "usage: $0 command [argument...]" >&2; exit 2; }
 scratch=$(mktemp -d)
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 \
   3>"$scratch/display" 2>"$scratch/xvfb.log" </dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
