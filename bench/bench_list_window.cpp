@@ -1,5 +1,6 @@
-// The list window on a list of 100,000 saved spreads: opening it, and one
-// arrow-key step that reopens the neighbouring spread. Yardsticks from the
+// The list window on a list of 100,000 saved spreads: opening it, showing a
+// change another program made to the file, and one arrow-key step that
+// reopens the neighbouring spread. Yardsticks from the
 // same run: reading the file alone (what opening cannot avoid), and one
 // card choice in the main window (one recount with its pictures; a reopen
 // is three card choices and a deck switch).
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QListView>
 #include <QTemporaryDir>
@@ -97,6 +99,37 @@ void BM_OpenSpreadList(benchmark::State& state)
     state.counters["lines"] = double(list->lines().lines.size());
 }
 BENCHMARK(BM_OpenSpreadList)->Unit(benchmark::kMillisecond);
+
+// Another program saves a spread (a new file renamed over the list, as the
+// program itself and sync clients write) while the window is open: the time
+// until the window shows the new line, the wait that lets a writer finish
+// (TVerleden::FollowDelayMs) included.
+void BM_ExternalChangeShown(benchmark::State& state)
+{
+    windows::TVerleden* list = &program->listWindow();
+    list->OpenSpreadList();
+    QCoreApplication::processEvents();
+    const QString path = QString::fromLatin1(saved::ListFileName);
+    const QString next = QStringLiteral("volgende.tmp");
+    saved::SpreadLines lines = list->lines();
+    for (auto _ : state) {
+        state.PauseTiming();
+        lines.lines.append(lines.lines.first());
+        if (!saved::SaveSpreadLines(next, lines))
+            qFatal("cannot write the next list");
+        const qsizetype before = list->lines().lines.size();
+        state.ResumeTiming();
+        if (!QFile::rename(path, path + QStringLiteral(".oud")) || !QFile::rename(next, path))
+            qFatal("cannot rename the next list over the list");
+        while (list->lines().lines.size() == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        state.PauseTiming();
+        QFile::remove(path + QStringLiteral(".oud"));
+        state.ResumeTiming();
+    }
+    list->hide();
+}
+BENCHMARK(BM_ExternalChangeShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Yardstick: one card choice, one recount with its pictures.
 void BM_SelectCard1(benchmark::State& state)

@@ -6,6 +6,7 @@
 //   strings, and a write() per line.
 // The ratios are printed at the end of the run.
 
+#include "saved/SharedSpreadList.h"
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
 
@@ -180,6 +181,48 @@ void BM_EncodeSpreadLinesAnsi(benchmark::State& state)
 }
 BENCHMARK(BM_EncodeSpreadLinesAnsi)->Unit(benchmark::kMillisecond);
 
+// Saving a spread as the program did while it took itself for the only
+// writer: a fresh reading of the list, the line appended, the list and the
+// backup written, and the list read once more for the list window.
+void BM_SaveSpreadAlone(benchmark::State& state)
+{
+    const QString list = fixture().dir.filePath(QStringLiteral("alleen.txt"));
+    const QString backup = fixture().dir.filePath(QStringLiteral("alleen.bak"));
+    saved::SpreadLines start = fixture().ansiLines;
+    if (!saved::SaveSpreadLines(list, start))
+        std::abort();
+    for (auto _ : state) {
+        saved::SpreadLines lines;
+        if (!saved::LoadSpreadLines(list, lines))
+            state.SkipWithError("load failed");
+        lines.lines.append(fixture().ansiLines.lines.first());
+        if (!saved::SaveSpreadLines(list, lines) || !saved::SaveSpreadLines(backup, lines))
+            state.SkipWithError("save failed");
+        saved::SpreadLines shown;
+        benchmark::DoNotOptimize(saved::LoadSpreadLines(list, shown));
+    }
+}
+BENCHMARK(BM_SaveSpreadAlone)->Unit(benchmark::kMillisecond);
+
+// The same save as it is made now, with other copies in mind: under the
+// list's lock, on a fresh reading; the list window takes the lines written.
+void BM_SaveSpreadShared(benchmark::State& state)
+{
+    const QString list = fixture().dir.filePath(QStringLiteral("gedeeld.txt"));
+    const QString backup = fixture().dir.filePath(QStringLiteral("gedeeld.bak"));
+    saved::SpreadLines start = fixture().ansiLines;
+    if (!saved::SaveSpreadLines(list, start))
+        std::abort();
+    saved::SharedSpreadList shared(list, backup);
+    for (auto _ : state) {
+        const saved::ListChange change = shared.Append(fixture().ansiLines.lines.first());
+        if (!change.listWritten || !change.result)
+            state.SkipWithError("save failed");
+        benchmark::DoNotOptimize(change.list.lines.size());
+    }
+}
+BENCHMARK(BM_SaveSpreadShared)->Unit(benchmark::kMillisecond);
+
 // Prints the usual table and keeps each benchmark's time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -231,6 +274,8 @@ int main(int argc, char** argv)
     PrintRatio(reporter, "save (atomic) vs write per line", "BM_SaveSpreadLinesAnsi",
                "BM_QFileWriteLines");
     PrintRatio(reporter, "encode only vs bytes", "BM_EncodeSpreadLinesAnsi", "BM_QFileWrite");
+    PrintRatio(reporter, "save, locked and fresh vs alone", "BM_SaveSpreadShared",
+               "BM_SaveSpreadAlone");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,6 @@
 // Saving the spread on show to the list file, and reopening a saved one.
 
 #include "platform/Platform.h"
-#include "saved/AppendSpread.h"
 #include "saved/SpreadLine.h"
 #include "spread/SpreadModel.h"
 
@@ -40,25 +39,19 @@ void SpreadModel::SaveSpread()
                 saved::FormatSpreadLine(todayText_, saved::CutComment(*answer), state_.DeckIndex,
                                         state_.Cards[1], state_.Cards[2], state_.Cards[3]);
             emit busyChanged(true);
-            saved::AppendOutcome outcome =
-                saved::AppendSpreadLine(QString::fromLatin1(saved::ListFileName),
-                                        QString::fromLatin1(saved::BackupFileName), line);
+            const saved::ListChange change = listFile_.Append(line);
             // The list holds the spread now, whatever befalls the backup:
-            // it counts as saved, and the list window shows it, so that no
-            // later change there writes the list back without it.
-            if (outcome.listWritten) {
+            // it counts as saved, and the list window shows it.
+            if (change.listWritten) {
                 state_.AlreadySaved = true;
-                if (listRefresher_) {
-                    const saved::FileResult reloaded = listRefresher_();
-                    if (outcome.result)
-                        outcome.result = reloaded;
-                }
+                if (listRefresher_)
+                    listRefresher_(change);
             }
             emit busyChanged(false);
-            if (!outcome.result) {
+            if (!change.result) {
                 // The save ends here: what was written stays written, and
                 // the labels stay on the card names.
-                platform::dialogs().Error(outcome.result.error);
+                platform::dialogs().Error(change.result.error);
                 return;
             }
         }

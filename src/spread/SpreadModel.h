@@ -6,7 +6,7 @@
 // them what changed through its signals.
 
 #include "catalogue/CardTables.h"
-#include "saved/SpreadListFile.h"
+#include "saved/SharedSpreadList.h"
 #include "spread/SpreadState.h"
 #include "texts/LabelTexts.h"
 #include "texts/ReadingTexts.h"
@@ -85,12 +85,14 @@ public:
     // Asks for a comment and appends the spread to the list file, showing
     // the card names on the labels meanwhile.
     void SaveSpread();
-    // Called after the list file gained the spread; its result counts as
-    // the save's (the list window reloads its lines here).
-    void SetListRefresher(std::function<saved::FileResult()> refresher)
+    // Called after the list file gained the spread, with the list as it
+    // now is (the list window shows it).
+    void SetListRefresher(std::function<void(const saved::ListChange&)> refresher)
     {
         listRefresher_ = std::move(refresher);
     }
+    // The list file and its backup, shared with other running copies.
+    saved::SharedSpreadList& listFile() { return listFile_; }
 
     // A saved line's cards and deck become the spread, as if chosen by hand;
     // it counts as saved.
@@ -135,7 +137,8 @@ private:
     texts::RandomKeywordStores randomStores_;
     texts::ReadingTexts readingTexts_;
     QString todayText_;
-    std::function<saved::FileResult()> listRefresher_;
+    std::function<void(const saved::ListChange&)> listRefresher_;
+    saved::SharedSpreadList listFile_;
     int batchDepth_ = 0;
 };
 

@@ -63,7 +63,10 @@ void ProgramWindows::ConnectMainWindow()
             oracle_->close();
     });
     // A list window not made yet reads the file when it is first opened.
-    model_->SetListRefresher([this] { return list_ ? list_->ReloadLines() : saved::FileResult{}; });
+    model_->SetListRefresher([this](const saved::ListChange& change) {
+        if (list_)
+            list_->ShowSavedList(change);
+    });
 }
 
 TAboutBox& ProgramWindows::magicCardWindow()

@@ -418,9 +418,8 @@ void TForm1::DrawFirstSpread()
 
 void TForm1::FormClose()
 {
-    const QString backup = QString::fromLatin1(saved::BackupFileName);
-    if (QFile::exists(QStringLiteral("./") + backup))
-        QFile::remove(backup);  // a failure is passed over: the program ends anyway
+    // The backup goes with the last copy of the program that ends.
+    model_.listFile().EndOfRun();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "windows/TVerleden.h"
 
 #include "platform/Platform.h"
+#include "saved/SeenLines.h"
 #include "saved/SpreadLine.h"
 #include "spread/SpreadModel.h"
 #include "windows/CardPictureBox.h"
@@ -10,18 +11,22 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace windows {
@@ -32,13 +37,19 @@ namespace {
 // comment and the spread code in the list's font.
 constexpr int ListScrollWidth = 800;
 
-QString ListFile()
+const QString ChangedMeanwhile = QStringLiteral(
+    "De lijst is intussen buiten dit venster gewijzigd; er is niets veranderd. Het venster "
+    "toont nu de lijst zoals die in het bestand staat.");
+
+// The selected rows, in order.
+std::vector<qsizetype> SelectedRows(const QItemSelection& selection)
 {
-    return QString::fromLatin1(saved::ListFileName);
-}
-QString BackupFile()
-{
-    return QString::fromLatin1(saved::BackupFileName);
+    std::vector<qsizetype> rows;
+    for (const QItemSelectionRange& range : selection)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 // Every row is as wide as the scroll range, so the horizontal scroll bar
@@ -163,6 +174,11 @@ void TVerleden::CreateList()
 
 void TVerleden::ConnectControls()
 {
+    followTimer_ = new QTimer(this);
+    followTimer_->setSingleShot(true);
+    followTimer_->setInterval(FollowDelayMs);
+    connect(followTimer_, &QTimer::timeout, this, &TVerleden::FollowFile);
+
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btTerug, &QPushButton::click);
 
@@ -237,38 +253,126 @@ void TVerleden::ShowFileError(const saved::FileResult& result)
     platform::dialogs().Error(result.error);
 }
 
-saved::SpreadLines TVerleden::WithoutLines(const saved::SpreadLines& asked,
-                                           const std::vector<bool>& drop) const
+saved::SharedSpreadList& TVerleden::listFile()
 {
-    // The question blocks only this window: meanwhile a save in the main
-    // window may have refreshed the lines, adding its spread at the end.
-    // The answer holds for the lines that were asked about; lines added
-    // since then stay. Where the lines changed otherwise (the file was
-    // edited by hand), the answer goes to the list as it was asked about,
-    // and the backup, written first, keeps what the window showed.
-    const bool grown = lines_.lines.size() >= asked.lines.size() &&
-                       std::equal(asked.lines.cbegin(), asked.lines.cend(), lines_.lines.cbegin());
-    const saved::SpreadLines& base = grown ? lines_ : asked;
-    saved::SpreadLines remaining;
-    remaining.encoding = base.encoding;
-    for (qsizetype i = 0; i < base.lines.size(); ++i)
-        if (size_t(i) >= drop.size() || !drop[size_t(i)])
-            remaining.lines.append(base.lines.at(i));
-    return remaining;
+    return spread_.listFile();
+}
+
+bool TVerleden::ChangeMade(const saved::ListChange& change)
+{
+    if (change.changedMeanwhile) {
+        ShowFollowed(change.list, change.stamp);
+        platform::dialogs().Information(ChangedMeanwhile);
+        return false;
+    }
+    if (!change.result) {
+        ShowFileError(change.result);
+        return false;
+    }
+    return true;
+}
+
+void TVerleden::ShowFollowed(const saved::SpreadLines& now, const saved::FileStamp& stamp)
+{
+    std::vector<qsizetype> rows = SelectedRows(lbxLijst->selectionModel()->selection());
+    const qsizetype selectedCount = qsizetype(rows.size());
+    rows.push_back(CurrentRow());
+    const std::vector<qsizetype> found = saved::FindSeenRows(lines_.lines, now.lines, rows);
+    const int scrolledDown = lbxLijst->verticalScrollBar()->value();
+    const int scrolledAcross = lbxLijst->horizontalScrollBar()->value();
+
+    SetLines(now);
+    shownStamp_ = stamp;
+    std::vector<qsizetype> stillThere;
+    for (qsizetype i = 0; i < selectedCount; ++i)
+        if (found[size_t(i)] >= 0)
+            stillThere.push_back(found[size_t(i)]);
+    std::sort(stillThere.begin(), stillThere.end());
+    // Runs of rows as one range each: after Ctrl+A the whole list is one.
+    QItemSelection selection;
+    for (size_t i = 0; i < stillThere.size();) {
+        size_t last = i;
+        while (last + 1 < stillThere.size() && stillThere[last + 1] == stillThere[last] + 1)
+            ++last;
+        selection.append(QItemSelectionRange(model_->index(int(stillThere[i])),
+                                             model_->index(int(stillThere[last]))));
+        i = last + 1;
+    }
+    selectingInCode_ = true;
+    lbxLijst->selectionModel()->select(selection, QItemSelectionModel::Select);
+    const qsizetype current = found.back();
+    if (current >= 0)
+        lbxLijst->selectionModel()->setCurrentIndex(model_->index(int(current)),
+                                                    QItemSelectionModel::NoUpdate);
+    else
+        MakeLastLineCurrent();
+    selectingInCode_ = false;
+    lbxLijst->verticalScrollBar()->setValue(scrolledDown);
+    lbxLijst->horizontalScrollBar()->setValue(scrolledAcross);
+    ShowCount();
+}
+
+void TVerleden::WatchFile()
+{
+    if (!watcher_) {
+        watcher_ = new QFileSystemWatcher(this);
+        connect(watcher_, &QFileSystemWatcher::fileChanged, followTimer_,
+                qOverload<>(&QTimer::start));
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, followTimer_,
+                qOverload<>(&QTimer::start));
+    }
+    // The folder too: a file renamed over the list (as editors and sync
+    // clients save) ends the watch on the old file, and a deleted list may
+    // come back.
+    const QFileInfo list(listFile().listPath());
+    const QString folder = list.absolutePath();
+    if (!watcher_->directories().contains(folder))
+        watcher_->addPath(folder);
+    if (list.exists() && !watcher_->files().contains(list.absoluteFilePath()))
+        watcher_->addPath(list.absoluteFilePath());
+}
+
+void TVerleden::FollowFile()
+{
+    if (!isVisible())
+        return;
+    WatchFile();
+    const saved::FileStamp stamp = saved::StampOf(listFile().listPath());
+    if (stamp == shownStamp_)
+        return;
+    saved::SpreadLines now;
+    if (stamp.exists && !saved::LoadSpreadLines(listFile().listPath(), now))
+        return;  // unreadable for now (half written, or too large): the lines stay
+    ShowFollowed(now, stamp);
+}
+
+void TVerleden::hideEvent(QHideEvent* event)
+{
+    // A hidden window reads the file again when it is opened.
+    followTimer_->stop();
+    if (watcher_) {
+        delete watcher_;
+        watcher_ = nullptr;
+    }
+    QWidget::hideEvent(event);
 }
 
 // --- opening and refreshing ------------------------------------------------
 
 void TVerleden::OpenSpreadList()
 {
-    if (QFileInfo::exists(ListFile())) {
+    const QString path = listFile().listPath();
+    // The stamp before the reading: a change while it reads is seen again.
+    const saved::FileStamp stamp = saved::StampOf(path);
+    if (stamp.exists) {
         saved::SpreadLines read;
-        const saved::FileResult result = saved::LoadSpreadLines(ListFile(), read);
+        const saved::FileResult result = saved::LoadSpreadLines(path, read);
         if (!result) {
             ShowFileError(result);
             return;
         }
         SetLines(read);
+        shownStamp_ = stamp;
     }
     // The button's picture is made when the window is first needed: drawing
     // it costs more than all the rest of the window at program start.
@@ -280,15 +384,14 @@ void TVerleden::OpenSpreadList()
     MakeLastLineCurrent();
     ShowCount();
     ShowLineNumber();
+    WatchFile();
 }
 
-saved::FileResult TVerleden::ReloadLines()
+void TVerleden::ShowSavedList(const saved::ListChange& change)
 {
-    saved::SpreadLines read;
-    const saved::FileResult result = saved::LoadSpreadLines(ListFile(), read);
-    if (result)
-        SetLines(read);
-    return result;
+    SetLines(change.list);
+    shownStamp_ = change.stamp;
+    ShowCount();
 }
 
 // --- the list ----------------------------------------------------------------
@@ -352,19 +455,14 @@ void TVerleden::btWisLstClick()
     const saved::SpreadLines asked = lines_;
     if (!platform::dialogs().Question(QStringLiteral("Hele Lijst Wissen?!"), this))
         return;
-    saved::FileResult result = saved::SaveSpreadLines(BackupFile(), lines_);
-    if (!result) {
-        ShowFileError(result);
+    // The lines asked about go; lines that others added meanwhile stay.
+    std::vector<qsizetype> all(size_t(asked.lines.size()));
+    std::iota(all.begin(), all.end(), 0);
+    const saved::ListChange change = listFile().RemoveLines(asked, all);
+    if (!ChangeMade(change))
         return;
-    }
-    saved::SpreadLines remaining =
-        WithoutLines(asked, std::vector<bool>(size_t(asked.lines.size()), true));
-    result = saved::SaveSpreadLines(ListFile(), remaining);
-    if (!result) {
-        ShowFileError(result);  // the window keeps showing what the file holds
-        return;
-    }
-    SetLines(remaining);
+    SetLines(change.list);
+    shownStamp_ = change.stamp;
     ShowCount();
     ShowLineNumber();
 }
@@ -373,35 +471,22 @@ void TVerleden::btWisSelClick()
 {
     {
         InputBlocked blocked(this);
-        const QModelIndexList selected = lbxLijst->selectionModel()->selectedRows();
-        if (!selected.isEmpty()) {
+        const std::vector<qsizetype> selected =
+            SelectedRows(lbxLijst->selectionModel()->selection());
+        if (!selected.empty()) {
             // The spread on the main window is most likely the last line:
             // once that may be gone, it can be saved again, even after Cancel.
             if (CurrentRow() == lines_.lines.size() - 1)
                 spread_.SetAlreadySaved(false);
             const saved::SpreadLines asked = lines_;
-            std::vector<bool> drop(size_t(asked.lines.size()), false);
-            for (const QModelIndex& index : selected)
-                drop[size_t(index.row())] = true;
             if (platform::dialogs().Question(QStringLiteral("Selectie wordt verwijderd!"), this)) {
-                saved::FileResult result = saved::SaveSpreadLines(BackupFile(), lines_);
-                if (!result) {
-                    ShowFileError(result);
-                    return;
+                const saved::ListChange change = listFile().RemoveLines(asked, selected);
+                if (ChangeMade(change)) {
+                    SetLines(change.list);
+                    shownStamp_ = change.stamp;
+                    ShowCount();
+                    ShowLineNumber();
                 }
-                saved::SpreadLines remaining = WithoutLines(asked, drop);
-                result = saved::SaveSpreadLines(ListFile(), remaining);
-                if (!result) {
-                    ShowFileError(result);  // nothing removed: the file still has the lines
-                    return;
-                }
-                result = ReloadLines();
-                if (!result) {
-                    ShowFileError(result);
-                    return;
-                }
-                ShowCount();
-                ShowLineNumber();
             }
         }
     }
@@ -414,25 +499,17 @@ void TVerleden::btHerstelClick()
     if (!platform::dialogs().Question(
             QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?"), this))
         return;
-    if (!QFileInfo::exists(BackupFile())) {
+    const saved::ListChange change = listFile().Restore(lines_);
+    if (change.backupMissing) {
         platform::dialogs().Information(
             QStringLiteral("Niets Hersteld. MorvelinLijst.bak niet gevonden!"));
         return;
     }
-    saved::SpreadLines restored;
-    saved::FileResult result = saved::LoadSpreadLines(BackupFile(), restored);
-    if (!result) {
-        ShowFileError(result);
+    if (!ChangeMade(change))
         return;
-    }
-    // Written in the backup's encoding; the backup itself stays as it is,
-    // so "Herstel" can be repeated.
-    result = saved::SaveSpreadLines(ListFile(), restored);
-    if (!result) {
-        ShowFileError(result);
-        return;
-    }
-    SetLines(restored);
+    // The backup itself stays as it is, so "Herstel" can be repeated.
+    SetLines(change.list);
+    shownStamp_ = change.stamp;
     MakeLastLineCurrent();
     ShowCount();
     ShowLineNumber();
@@ -461,12 +538,10 @@ void TVerleden::btBewerkClick()
         return;
     // The backup comes first, so that even a cancelled edit can be undone
     // to the list as it stood.
-    saved::FileResult result = saved::SaveSpreadLines(BackupFile(), lines_);
-    if (!result) {
-        ShowFileError(result);
+    const saved::SpreadLines asked = lines_;
+    if (!ChangeMade(listFile().BackupBeforeEdit(asked, row)))
         return;
-    }
-    const saved::SplitLine split = saved::SplitSpreadLine(lines_.lines.at(row));
+    const saved::SplitLine split = saved::SplitSpreadLine(asked.lines.at(row));
     // A comment written by hand may be longer than the field's usual 255
     // characters: the field then holds all of it, so that OK does not cut it.
     const int maxLength = int(qMax<qsizetype>(255, split.comment.size()));
@@ -478,16 +553,21 @@ void TVerleden::btBewerkClick()
     if (*answer == split.comment)
         return;  // nothing typed: the line stays exactly as it was
     const QString comment = answer->isEmpty() ? QString::fromLatin1(saved::EmptyComment) : *answer;
-    saved::SpreadLines edited = lines_;
-    edited.lines[row] = split.head + comment + split.tail;
-    result = saved::SaveSpreadLines(ListFile(), edited);
-    if (!result) {
-        ShowFileError(result);  // the line stays as the file holds it
+    const saved::ListChange change =
+        listFile().ReplaceLine(asked, row, split.head + comment + split.tail);
+    if (!ChangeMade(change))
         return;
+    const bool onlyThisLine =
+        change.list.lines.size() == lines_.lines.size() && change.changedRow == row;
+    if (onlyThisLine) {
+        // The list stays where it is, with its current line.
+        lines_ = change.list;
+        shownStamp_ = change.stamp;
+        model_->setData(model_->index(row), lines_.lines.at(row));
+    } else {
+        ShowFollowed(change.list, change.stamp);
     }
-    lines_ = edited;
-    const QModelIndex index = model_->index(row);
-    model_->setData(index, lines_.lines.at(row));
+    const QModelIndex index = model_->index(int(change.changedRow));
     selectingInCode_ = true;
     lbxLijst->selectionModel()->select(index, QItemSelectionModel::Select);
     selectingInCode_ = false;

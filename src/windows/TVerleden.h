@@ -8,14 +8,17 @@
 // and a selection, and the two differ: the current line need not be
 // selected, and several lines can be. Each operation says which it uses.
 
-#include "saved/SpreadListFile.h"
+#include "saved/FileStamp.h"
+#include "saved/SharedSpreadList.h"
 
 #include <QWidget>
 
 #include <vector>
 
+class QFileSystemWatcher;
 class QLabel;
 class QListView;
+class QTimer;
 class QPushButton;
 class QStringListModel;
 
@@ -36,12 +39,15 @@ public:
     static constexpr int ClientHeight = 566;
 
     // Reads the list file (when it exists), shows the window with the last
-    // line current and nothing selected, and updates both labels.
+    // line current and nothing selected, and updates both labels. While
+    // shown, the window follows the file as other programs change it.
     void OpenSpreadList();
-    // Reads the list file again after a save, shown or hidden: the
-    // selection goes, the labels stay as they are. On a read error the
-    // window keeps its lines.
-    [[nodiscard]] saved::FileResult ReloadLines();
+    // Shows the list as a save left it, shown or hidden: the selection goes,
+    // the count follows.
+    void ShowSavedList(const saved::ListChange& change);
+    // Reads the list file again when another program changed it, keeping
+    // the current line and the selection where those lines still are.
+    void FollowFile();
 
     // Opens the line at the current line + offset (-1, 0, +1) on the main
     // window when exactly one line is selected.
@@ -63,8 +69,13 @@ public:
     // The number of the line picked last (1-based), kept for the whole run.
     int LineNumber = 0;
 
+    // How long the window waits after the file changed before it reads it:
+    // an editor or a sync client writes in several steps.
+    static constexpr int FollowDelayMs = 100;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,15 +103,23 @@ private:
     void ShowCount();
     void ShowLineNumber();
     void ShowFileError(const saved::FileResult& result);
-    // The lines with the answer to a question applied: the lines asked
-    // about without those marked in drop, and the lines added since.
-    saved::SpreadLines WithoutLines(const saved::SpreadLines& asked,
-                                    const std::vector<bool>& drop) const;
+    // Puts the list as it now is on show, keeping the current line and the
+    // selection where those lines still are.
+    void ShowFollowed(const saved::SpreadLines& now, const saved::FileStamp& stamp);
+    // After a change of the list: false when it wrote nothing, after saying
+    // why (a file error, or the lines acted on changed meanwhile, in which
+    // case the list as it now is goes on show).
+    bool ChangeMade(const saved::ListChange& change);
+    void WatchFile();
+    saved::SharedSpreadList& listFile();
 
     spread::SpreadModel& spread_;
     QWidget& mainWindow_;
     saved::SpreadLines lines_;
+    saved::FileStamp shownStamp_;  // of the file whose lines are on show
     QStringListModel* model_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* followTimer_ = nullptr;
     // Set while code changes the selection: only the user's changes pick a
     // line.
     bool selectingInCode_ = false;

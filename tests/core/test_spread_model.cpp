@@ -8,6 +8,7 @@
 #include "saved/SpreadLine.h"
 #include "spread/SpreadModel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -133,9 +134,10 @@ private slots:
         QSignalSpy modes(&model, &SpreadModel::labelModeChanged);
         QSignalSpy busy(&model, &SpreadModel::busyChanged);
         int refreshed = 0;
-        model.SetListRefresher([&refreshed] {
+        QStringList shownAfterSave;
+        model.SetListRefresher([&](const saved::ListChange& change) {
             ++refreshed;
-            return saved::FileResult{};
+            shownAfterSave = change.list.lines;
         });
         const spread::SpreadState& s = model.state();
         dialogs.inputAnswers.push_back(QStringLiteral("Werk of liefde?"));
@@ -153,6 +155,7 @@ private slots:
         QCOMPARE(FileBytes(QStringLiteral("MorvelinLijst.bak")), line);
         QVERIFY(model.AlreadySaved());
         QCOMPARE(refreshed, 1);
+        QCOMPARE(shownAfterSave, QStringList{QString::fromLatin1(line.chopped(2))});
         QCOMPARE(busy.size(), 2);
         QCOMPARE(modes.size(), 2);
         QCOMPARE(modes[0][0].toInt(), int(texts::LabelsCardNames));
@@ -182,8 +185,8 @@ private slots:
         QCOMPARE(model.shown().labels[1], model.state().CardKeywords[1]);
     }
 
-    // The list holds the spread even when what follows fails: it counts as
-    // saved, the failure is reported, the names stay on the labels.
+    // The list holds the spread even when the backup cannot be written: it
+    // counts as saved, the failure is reported, the names stay on the labels.
     void failureAfterTheListIsWrittenStillCountsAsSaved()
     {
         WorkingDirectory work;
@@ -192,12 +195,12 @@ private slots:
         SpreadModel model;
         model.ChooseSpread(38, 20, 1, 0);
         model.SetLabelMode(texts::LabelsNone);
-        model.SetListRefresher([] {
-            return saved::FileResult{false, QStringLiteral("lijst onleesbaar")};
-        });
+        QVERIFY(QDir().mkdir(QStringLiteral("MorvelinLijst.bak")));  // no file can go there
         dialogs.inputAnswers.push_back(QStringLiteral("x"));
         model.RequestSave();
-        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("lijst onleesbaar")});
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors[0].contains(QStringLiteral("MorvelinLijst.bak")),
+                 qPrintable(dialogs.errors[0]));
         QVERIFY(model.AlreadySaved());
         QCOMPARE(model.LabelMode(), int(texts::LabelsCardNames));
         QVERIFY(FileBytes(QStringLiteral("MorvelinLijst.txt")).endsWith(" (x) [0] 38 20 01\r\n"));

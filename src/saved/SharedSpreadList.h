@@ -1,0 +1,88 @@
+#pragma once
+// The list file and its backup as every running copy of the program, an
+// editor and a sync client share them. Each change is made under the list's
+// lock on a fresh reading of the file, and applies what the user asked to
+// the lines the user saw: lines that others added meanwhile stay, and when a
+// line the user acted on has gone or changed meanwhile nothing is written.
+//
+// One copy alone behaves as the list always did: a save appends and then
+// writes the backup with the same lines; the list window's changes write the
+// backup with the list as it stood before them; "Herstel" writes the backup
+// back; the end of the run removes the backup, unless another copy still
+// runs on the same folder and may need it.
+
+#include "saved/CopiesInFolder.h"
+#include "saved/FileStamp.h"
+#include "saved/SpreadListFile.h"
+
+#include <vector>
+
+namespace saved {
+
+struct ListChange {
+    FileResult result;              // the first failure, if any
+    bool listWritten = false;       // the list file holds the change
+    bool changedMeanwhile = false;  // a line acted on had gone or changed: nothing written
+    bool backupMissing = false;     // "Herstel" found no backup: nothing written
+    // The list file as it is now (after the change, or as found when nothing
+    // was written), and its stamp taken under the lock; hasList says
+    // whether it was read or written.
+    bool hasList = false;
+    SpreadLines list;
+    FileStamp stamp;
+    // Where the line that was changed stands in list ("Bewerk Opm."), or -1.
+    qsizetype changedRow = -1;
+};
+
+class SharedSpreadList {
+public:
+    // The list file and the backup beside it, in the working directory.
+    SharedSpreadList();
+    SharedSpreadList(const QString& listPath, const QString& backupPath);
+
+    const QString& listPath() const { return listPath_; }
+    const QString& backupPath() const { return backupPath_; }
+
+    // Saving a spread: appends the line and writes the backup with the same
+    // lines. Where the list is written in place (its folder takes no new
+    // file), the backup comes first, so that a whole copy exists meanwhile.
+    ListChange Append(const QString& line);
+
+    // The list window's changes. seen is the list as the window shows it;
+    // rows index into it.
+    // Removes the lines at rows; the backup gets the list as it stood.
+    ListChange RemoveLines(const SpreadLines& seen, const std::vector<qsizetype>& rows);
+    // The backup gets the list as it stands, once the line at row is found
+    // still there ("Bewerk Opm.", before asking).
+    ListChange BackupBeforeEdit(const SpreadLines& seen, qsizetype row);
+    // The line at row becomes text.
+    ListChange ReplaceLine(const SpreadLines& seen, qsizetype row, const QString& text);
+    // The list becomes the backup's lines (in the backup's encoding), and
+    // keeps the lines added since the change that the backup undoes.
+    ListChange Restore(const SpreadLines& seen);
+
+    bool BackupExists() const;
+
+    // The end of the run: the backup goes, unless another copy runs on the
+    // folder.
+    void EndOfRun();
+
+private:
+    // Reads the list (none when it does not exist) into change.list.
+    bool ReadList(ListChange& change) const;
+    bool WriteList(ListChange& change, SpreadLines& lines) const;
+    bool WriteBackupLines(ListChange& change, SpreadLines& lines);
+
+    QString listPath_;
+    QString backupPath_;
+    CopiesInFolder copies_;
+
+    // Whether the backup is still the one this copy wrote last: its stamp
+    // then, and the list as this copy's changes since left it. Lines of the
+    // list beyond those were added by others, and "Herstel" keeps them.
+    bool BackupIsOwn() const;
+    FileStamp ownBackupStamp_;
+    QStringList listAfterOwnChange_;
+};
+
+}  // namespace saved

@@ -1,0 +1,254 @@
+// Real processes changing one list file at the same moment, as copies of the
+// program do when a user opens it twice or keeps the list in a synced
+// folder: eight save spreads, started together, while a ninth deletes and
+// edits lines as the list window does (acting on the lines it read, and
+// reading again when they changed meanwhile). Afterwards the list holds
+// exactly the expected lines, none lost and none doubled, and the backup
+// is a whole list.
+//
+// The test program runs itself as the writers: MORVELIN_RACE_ROLE tells a
+// child what to do. Each child says "ready" and waits for one byte on its
+// standard input, so that all of them start at once.
+
+#include "WorkingDirectory.h"
+#include "saved/SharedSpreadList.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using saved::SharedSpreadList;
+using saved::SpreadLines;
+
+namespace {
+
+const QRegularExpression StartNumber(QStringLiteral("\\(start (\\d+)"));
+const char RoleVariable[] = "MORVELIN_RACE_ROLE";
+const QString List = QStringLiteral("MorvelinLijst.txt");
+const QString Backup = QStringLiteral("MorvelinLijst.bak");
+constexpr int Savers = 8;
+
+QString Line(const QString& comment)
+{
+    return QStringLiteral("16.dec.26 (%1) [0] 38 20 01").arg(comment);
+}
+QString StartLine(int i)
+{
+    return Line(QStringLiteral("start %1").arg(i));
+}
+QString SavedLine(int saver, int k)
+{
+    return Line(QStringLiteral("P%1-%2").arg(saver).arg(k));
+}
+QString EditedStartLine(int i)
+{
+    return Line(QStringLiteral("start %1, bewerkt").arg(i));
+}
+
+// Which start lines the editor deletes and which it edits.
+bool Deleted(int i, int total)
+{
+    return total <= 3 ? i == 0 : i % 500 == 0;
+}
+bool EditedLine(int i, int total)
+{
+    return total <= 3 ? i == 1 : i % 500 == 250;
+}
+
+void WaitForStart()
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::getchar();
+}
+
+int Save(int saver, int count)
+{
+    SharedSpreadList shared;
+    WaitForStart();
+    for (int k = 0; k < count; ++k) {
+        const saved::ListChange change = shared.Append(SavedLine(saver, k));
+        if (!change.listWritten || !change.result) {
+            std::fprintf(stderr, "save %d-%d: %s\n", saver, k, qPrintable(change.result.error));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// As the list window: reads the list, finds the line, acts on that row; when
+// the line changed meanwhile, reads again.
+int Edit(int total)
+{
+    SharedSpreadList shared;
+    WaitForStart();
+    for (int i = 0; i < total; ++i) {
+        const bool remove = Deleted(i, total);
+        if (!remove && !EditedLine(i, total))
+            continue;
+        for (int attempt = 0;; ++attempt) {
+            if (attempt == 1000) {
+                std::fprintf(stderr, "line %d never stood still\n", i);
+                return 1;
+            }
+            SpreadLines seen;
+            if (!saved::LoadSpreadLines(List, seen))
+                continue;  // caught half written in place: read again
+            const qsizetype row = seen.lines.indexOf(StartLine(i));
+            if (row < 0) {
+                std::fprintf(stderr, "line %d is gone\n", i);
+                return 1;
+            }
+            saved::ListChange change;
+            if (remove) {
+                change = shared.RemoveLines(seen, {row});
+            } else {
+                change = shared.BackupBeforeEdit(seen, row);
+                if (change.result && !change.changedMeanwhile)
+                    change = shared.ReplaceLine(seen, row, EditedStartLine(i));
+            }
+            if (!change.result) {
+                std::fprintf(stderr, "line %d: %s\n", i, qPrintable(change.result.error));
+                return 1;
+            }
+            if (!change.changedMeanwhile)
+                break;
+        }
+    }
+    return 0;
+}
+
+int RunRole(const QString& role)
+{
+    const QStringList parts = role.split(QLatin1Char(':'));
+    if (parts.value(0) == QLatin1String("save"))
+        return Save(parts.value(1).toInt(), parts.value(2).toInt());
+    if (parts.value(0) == QLatin1String("edit"))
+        return Edit(parts.value(1).toInt());
+    return 2;
+}
+
+QStringList Read(const QString& name)
+{
+    SpreadLines file;
+    if (!saved::LoadSpreadLines(name, file))
+        return {};
+    return file.lines;
+}
+
+}  // namespace
+
+class ListRaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsSet(RoleVariable))
+            std::exit(RunRole(qEnvironmentVariable(RoleVariable)));
+    }
+
+    void racingCopiesLoseNoLine_data()
+    {
+        QTest::addColumn<int>("startLines");
+        QTest::addColumn<int>("savesEach");
+        QTest::newRow("3 lines") << 3 << 100;
+        QTest::newRow("20,000 lines") << 20000 << 25;
+    }
+    void racingCopiesLoseNoLine()
+    {
+        QFETCH(int, startLines);
+        QFETCH(int, savesEach);
+        testing::WorkingDirectory work;
+        QStringList start;
+        for (int i = 0; i < startLines; ++i)
+            start.append(StartLine(i));
+        SpreadLines file{start, saved::SpreadEncoding::Ansi};
+        QVERIFY(saved::SaveSpreadLines(List, file));
+
+        QStringList roles;
+        for (int p = 0; p < Savers; ++p)
+            roles.append(QStringLiteral("save:%1:%2").arg(p).arg(savesEach));
+        roles.append(QStringLiteral("edit:%1").arg(startLines));
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (const QString& role : roles) {
+            auto child = std::make_unique<QProcess>();
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(RoleVariable), role);
+            child->setProcessEnvironment(environment);
+            child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child->start(QCoreApplication::applicationFilePath(), QStringList{});
+            children.push_back(std::move(child));
+        }
+        for (auto& child : children) {
+            // After the test framework's own first lines.
+            QByteArray line;
+            while (line != "ready\n") {
+                while (!child->canReadLine())
+                    QVERIFY2(child->waitForReadyRead(20000), "a writer never got ready");
+                line = child->readLine();
+            }
+        }
+        for (auto& child : children) {  // the barrier: all go at once
+            child->write("g");
+            child->closeWriteChannel();
+        }
+        for (auto& child : children)
+            QVERIFY(child->waitForBytesWritten(1000) || child->bytesToWrite() == 0);
+        for (auto& child : children) {
+            QVERIFY2(child->waitForFinished(90000), "a writer did not finish");
+            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child->exitCode(), 0);
+        }
+
+        QStringList expected;
+        for (int i = 0; i < startLines; ++i) {
+            if (!Deleted(i, startLines))
+                expected.append(EditedLine(i, startLines) ? EditedStartLine(i) : StartLine(i));
+        }
+        const QStringList list = Read(List);
+        // The start lines keep their order, before every saved line.
+        QCOMPARE(list.mid(0, expected.size()), expected);
+        QStringList saved = list.mid(expected.size());
+        QCOMPARE(saved.size(), qsizetype(Savers * savesEach));
+        QCOMPARE(QSet<QString>(saved.cbegin(), saved.cend()).size(), saved.size());
+        // Each copy's saves in the order it made them.
+        for (int p = 0; p < Savers; ++p) {
+            int next = 0;
+            for (const QString& line : saved)
+                if (line.contains(QStringLiteral("(P%1-").arg(p)))
+                    QCOMPARE(line, SavedLine(p, next++));
+            QCOMPARE(next, savesEach);
+        }
+
+        // The backup is a whole list as it stood at one moment: start lines
+        // in their order, and of each copy its first saves.
+        const QStringList backup = Read(Backup);
+        QVERIFY(!backup.isEmpty());
+        QCOMPARE(QSet<QString>(backup.cbegin(), backup.cend()).size(), backup.size());
+        std::vector<int> nextSave(Savers, 0);
+        int lastStart = -1;
+        for (const QString& line : backup) {
+            const qsizetype at = line.indexOf(QStringLiteral("(P"));
+            if (at >= 0) {
+                const int p = line.mid(at + 2, 1).toInt();
+                QCOMPARE(line, SavedLine(p, nextSave[size_t(p)]++));
+                continue;
+            }
+            const QRegularExpressionMatch start = StartNumber.match(line);
+            QVERIFY2(start.hasMatch(), qPrintable(line));
+            const int i = start.captured(1).toInt();
+            QVERIFY2(i > lastStart, qPrintable(line));
+            QVERIFY2(line == StartLine(i) || line == EditedStartLine(i), qPrintable(line));
+            lastStart = i;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ListRaceTest)
+#include "test_list_race.moc"

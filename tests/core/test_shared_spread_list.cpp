@@ -1,0 +1,305 @@
+// The list file's changes as several programs share it: every change reads
+// the file fresh under the lock and reaches exactly the lines the user saw;
+// lines that others added meanwhile stay, and a change whose lines have
+// gone or changed writes nothing.
+
+#include "WorkingDirectory.h"
+#include "saved/FileLock.h"
+#include "saved/SeenLines.h"
+#include "saved/SharedSpreadList.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace testing;
+using saved::ListChange;
+using saved::SharedSpreadList;
+using saved::SpreadLines;
+
+namespace {
+
+const QString List = QStringLiteral("MorvelinLijst.txt");
+const QString Backup = QStringLiteral("MorvelinLijst.bak");
+
+QString Line(const char* comment, const char* code = "0] 38 20 01")
+{
+    return QStringLiteral("14.jun.24 (%1) [%2").arg(QLatin1String(comment), QLatin1String(code));
+}
+
+void Write(const QString& name, const QStringList& lines)
+{
+    SpreadLines file{lines, saved::SpreadEncoding::Ansi};
+    QVERIFY(saved::SaveSpreadLines(name, file));
+}
+
+QStringList Read(const QString& name)
+{
+    SpreadLines file;
+    if (!QFile::exists(name) || !saved::LoadSpreadLines(name, file))
+        return {QStringLiteral("<missing>")};
+    return file.lines;
+}
+
+SpreadLines Seen(const QStringList& lines)
+{
+    return {lines, saved::SpreadEncoding::Ansi};
+}
+
+const QStringList Three = {Line("een"), Line("twee"), Line("drie")};
+
+}  // namespace
+
+class SharedSpreadListTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- finding the lines the user saw --------------------------------------
+
+    void findSeenRows_data()
+    {
+        QTest::addColumn<QStringList>("seen");
+        QTest::addColumn<QStringList>("now");
+        QTest::addColumn<QList<qsizetype>>("rows");
+        QTest::addColumn<QList<qsizetype>>("found");
+        const QStringList abc = {"a", "b", "c"};
+        QTest::newRow("unchanged")
+            << abc << abc << QList<qsizetype>{0, 1, 2} << QList<qsizetype>{0, 1, 2};
+        QTest::newRow("appended") << abc << QStringList{"a", "b", "c", "x"}
+                                  << QList<qsizetype>{0, 2} << QList<qsizetype>{0, 2};
+        QTest::newRow("inserted before") << abc << QStringList{"x", "y", "a", "b", "c"}
+                                         << QList<qsizetype>{0, 1, 2} << QList<qsizetype>{2, 3, 4};
+        QTest::newRow("another line removed")
+            << abc << QStringList{"a", "c"} << QList<qsizetype>{0, 2} << QList<qsizetype>{0, 1};
+        QTest::newRow("the line removed")
+            << abc << QStringList{"a", "c"} << QList<qsizetype>{1} << QList<qsizetype>{-1};
+        QTest::newRow("the line changed") << abc << QStringList{"a", "B", "c"}
+                                          << QList<qsizetype>{1, 2} << QList<qsizetype>{-1, 2};
+        QTest::newRow("file emptied")
+            << abc << QStringList{} << QList<qsizetype>{0} << QList<qsizetype>{-1};
+        QTest::newRow("rewritten in another order")
+            << abc << QStringList{"c", "a", "b"} << QList<qsizetype>{0, 1, 2}
+            << QList<qsizetype>{1, 2, 0};
+        // Equal lines are told apart by their place among each other.
+        QTest::newRow("equal lines, one added between")
+            << QStringList{"s", "d", "m", "d", "e"} << QStringList{"s", "d", "x", "m", "d", "e"}
+            << QList<qsizetype>{1, 3} << QList<qsizetype>{1, 4};
+        QTest::newRow("equal lines, one of them gone")
+            << QStringList{"s", "d", "m", "d", "e"} << QStringList{"s", "m", "d", "e"}
+            << QList<qsizetype>{1, 2} << QList<qsizetype>{-1, 1};
+        QTest::newRow("row outside")
+            << abc << abc << QList<qsizetype>{3, -1} << QList<qsizetype>{-1, -1};
+    }
+    void findSeenRows()
+    {
+        QFETCH(QStringList, seen);
+        QFETCH(QStringList, now);
+        QFETCH(QList<qsizetype>, rows);
+        QFETCH(QList<qsizetype>, found);
+        const std::vector<qsizetype> result =
+            saved::FindSeenRows(seen, now, std::vector<qsizetype>(rows.cbegin(), rows.cend()));
+        QCOMPARE(QList<qsizetype>(result.cbegin(), result.cend()), found);
+    }
+
+    void linesAddedSinceCountsEqualLines()
+    {
+        QCOMPARE(saved::LinesAddedSince({"a", "b", "a"}, {"a", "x", "a", "a", "b"}),
+                 (QStringList{"x", "a"}));
+        QCOMPARE(saved::LinesAddedSince({"a", "b"}, {"b"}), QStringList{});
+    }
+
+    // --- the changes ----------------------------------------------------------
+
+    // Each change of the list window, made while another program appended a
+    // line to the file the window had read: the appended line stays in the
+    // list and in the backup.
+    void changesKeepALineAddedMeanwhile()
+    {
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        const QString other = Line("VAN-B", "2] 05 13 52");
+        Write(List, Three);
+        Write(List, Three + QStringList{other});  // another copy saved
+
+        ListChange change = shared.RemoveLines(Seen(Three), {1});
+        QVERIFY(change.result);
+        QVERIFY(!change.changedMeanwhile);
+        QCOMPARE(Read(List), (QStringList{Three[0], Three[2], other}));
+        QCOMPARE(Read(Backup), Three + QStringList{other});
+        QCOMPARE(change.list.lines, Read(List));
+
+        change = shared.ReplaceLine(Seen(Three), 2, Line("drie bewerkt"));
+        QVERIFY(change.result);
+        QCOMPARE(Read(List), (QStringList{Three[0], Line("drie bewerkt"), other}));
+        QCOMPARE(change.changedRow, qsizetype(1));
+
+        // "Wis Lijst" on the three lines shown: the other copy's line stays.
+        const QStringList shown = {Three[0], Line("drie bewerkt")};
+        change = shared.RemoveLines(Seen(shown), {0, 1});
+        QCOMPARE(Read(List), QStringList{other});
+        QCOMPARE(Read(Backup), (QStringList{Three[0], Line("drie bewerkt"), other}));
+
+        // "Herstel" brings the cleared lines back, the other line once.
+        change = shared.Restore(Seen(QStringList{other}));
+        QVERIFY(change.result);
+        QCOMPARE(Read(List), (QStringList{Three[0], Line("drie bewerkt"), other}));
+    }
+
+    // A line the user acted on has gone or changed: nothing is written, and
+    // the change carries the list as it now is.
+    void changeOfAGoneLineWritesNothing_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("Wis Selectie") << "remove";
+        QTest::newRow("Bewerk Opm., before asking") << "backup";
+        QTest::newRow("Bewerk Opm.") << "replace";
+    }
+    void changeOfAGoneLineWritesNothing()
+    {
+        QFETCH(QString, operation);
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        Write(Backup, {Line("oude reservekopie")});
+        const QStringList now = {Three[0], Line("twee, met de hand veranderd"), Three[2]};
+        Write(List, now);
+        const QByteArray listBytes = FileBytes(List);
+
+        ListChange change;
+        if (operation == QLatin1String("remove"))
+            change = shared.RemoveLines(Seen(Three), {0, 1});
+        else if (operation == QLatin1String("backup"))
+            change = shared.BackupBeforeEdit(Seen(Three), 1);
+        else
+            change = shared.ReplaceLine(Seen(Three), 1, Line("nieuw"));
+        QVERIFY(change.changedMeanwhile);
+        QVERIFY(!change.listWritten);
+        QCOMPARE(change.list.lines, now);
+        QCOMPARE(FileBytes(List), listBytes);
+        QCOMPARE(Read(Backup), QStringList{Line("oude reservekopie")});
+    }
+
+    // One copy alone: "Herstel" gives the backup back exactly, after each
+    // kind of change, and again when repeated.
+    void herstelUndoesTheLastChangeExactly_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("Wis Selectie") << "remove";
+        QTest::newRow("Bewerk Opm.") << "replace";
+        QTest::newRow("save") << "append";
+    }
+    void herstelUndoesTheLastChangeExactly()
+    {
+        QFETCH(QString, operation);
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        Write(List, Three);
+        ListChange change;
+        QStringList expected = Three;
+        if (operation == QLatin1String("remove")) {
+            change = shared.RemoveLines(Seen(Three), {2});
+        } else if (operation == QLatin1String("replace")) {
+            QVERIFY(shared.BackupBeforeEdit(Seen(Three), 0).result);
+            change = shared.ReplaceLine(Seen(Three), 0, Line("anders"));
+        } else {
+            change = shared.Append(Line("vier"));
+            expected.append(Line("vier"));  // a save is not undone
+        }
+        QVERIFY(change.listWritten);
+        for (int i = 0; i < 2; ++i) {
+            change = shared.Restore(change.list);
+            QVERIFY(change.result);
+            QCOMPARE(Read(List), expected);
+        }
+    }
+
+    // A line that an editor appended after this copy's change stays when
+    // the change is undone; where another program wrote the backup, the
+    // lines the user saw stand for the change.
+    void herstelKeepsLinesAddedAfterTheChange()
+    {
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        Write(List, Three);
+        QVERIFY(shared.RemoveLines(Seen(Three), {0}).listWritten);
+        const QString added = Line("door de editor");
+        Write(List, {Three[1], Three[2], added});
+        ListChange change = shared.Restore(Seen({Three[1], Three[2], added}));
+        QCOMPARE(Read(List), Three + QStringList{added});
+
+        SharedSpreadList fresh;  // a copy that wrote no backup
+        Write(Backup, Three);
+        Write(List, {Three[0], added});
+        change = fresh.Restore(Seen({Three[0]}));
+        QCOMPARE(Read(List), Three + QStringList{added});
+    }
+
+    void herstelWithoutBackupWritesNothing()
+    {
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        Write(List, Three);
+        const ListChange change = shared.Restore(Seen(Three));
+        QVERIFY(change.backupMissing);
+        QVERIFY(!change.listWritten);
+        QCOMPARE(Read(List), Three);
+    }
+
+    // The lock file is there only while a change runs.
+    void noLockFileIsLeftBehind()
+    {
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        QVERIFY(shared.Append(Line("een")).listWritten);
+        QVERIFY(shared.RemoveLines(Seen({Line("een")}), {0}).listWritten);
+        shared.EndOfRun();
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{List});
+    }
+
+    // A lock whose program crashed is taken over at once.
+    void aCrashedCopysLockIsTakenOver()
+    {
+        if (qEnvironmentVariableIsSet("MORVELIN_CRASH_HOLDING_LOCK")) {
+            const saved::FileLock lock(List);
+            ::_exit(lock.locked() ? 3 : 4);  // no destructor runs, as in a crash
+        }
+        WorkingDirectory work;
+        QProcess crashing;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MORVELIN_CRASH_HOLDING_LOCK"), QStringLiteral("1"));
+        crashing.setProcessEnvironment(environment);
+        crashing.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("aCrashedCopysLockIsTakenOver")});
+        QVERIFY(crashing.waitForFinished());
+        QCOMPARE(crashing.exitCode(), 3);
+        const QString lockFile = saved::FileLock::LockPathFor(List);
+        QVERIFY(QFile::exists(lockFile));
+
+        // Were it not taken over, the save would give up waiting long before
+        // the lock counts as stale by its age.
+        static_assert(saved::FileLock::WaitMs < saved::FileLock::StaleAfterMs);
+        SharedSpreadList shared;
+        QVERIFY(shared.Append(Line("een")).listWritten);
+        QVERIFY(!QFile::exists(lockFile));
+    }
+
+    // The end of a run removes the backup only when no other copy runs on
+    // the folder; the last copy to end removes it.
+    void theLastCopyToEndRemovesTheBackup()
+    {
+        WorkingDirectory work;
+        SharedSpreadList first;
+        {
+            SharedSpreadList second;
+            QVERIFY(first.Append(Line("een")).listWritten);
+            second.EndOfRun();
+            QVERIFY(QFile::exists(Backup));
+        }
+        first.EndOfRun();
+        QVERIFY(!QFile::exists(Backup));
+        QCOMPARE(Read(List), QStringList{Line("een")});
+    }
+};
+
+QTEST_GUILESS_MAIN(SharedSpreadListTest)
+#include "test_shared_spread_list.moc"
