@@ -1,5 +1,7 @@
 #include "saved/FileErrorReason.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 #include <cstring>
 
@@ -40,6 +42,17 @@ QString FileErrorReason(int errorNumber, const QString& fallback)
         default:
             return QString::fromLocal8Bit(std::strerror(errorNumber));
     }
+}
+
+QString IncompleteFileReason()
+{
+    return QStringLiteral("Het bestand kon niet volledig worden geschreven.");
+}
+
+QString CreateFailedMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2")
+        .arg(QFileInfo(path).absoluteFilePath(), reason);
 }
 
 }  // namespace saved

@@ -11,4 +11,12 @@ namespace saved {
 // is given then.
 QString FileErrorReason(int errorNumber, const QString& fallback = QString());
 
+// For a writer that does not report its failures (the printer): the file it
+// left behind is not whole, and asking for more room found nothing wrong.
+QString IncompleteFileReason();
+
+// The message of the file error box when a file cannot be written:
+// "Kan bestand "<full path>" niet aanmaken. <reason>".
+QString CreateFailedMessage(const QString& path, const QString& reason);
+
 }  // namespace saved

@@ -1,20 +1,17 @@
 #include "sharing/PictureFile.h"
 
+#include "saved/FileErrorReason.h"
+#include "sharing/WholeFile.h"
+
+#include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace sharing {
 namespace {
 
 constexpr int JpegQuality = 92;
-
-QString CreateFailed(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2")
-        .arg(QFileInfo(path).absoluteFilePath(), reason);
-}
 
 }  // namespace
 
@@ -33,23 +30,21 @@ QByteArray PictureFormatFor(const QString& path)
 
 QString SavePictureFile(const QImage& image, const QString& path)
 {
-    if (QFileInfo(path).isDir())
-        return CreateFailed(path, QStringLiteral("Dit is een map, geen bestand."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return CreateFailed(path, file.errorString());
-    QImageWriter writer(&file, PictureFormatFor(path));
+    // Encoded in memory first: the image writer reports a failed write of
+    // its device without the system's reason, the file written in one go
+    // keeps it.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, PictureFormatFor(path));
     if (writer.format() == "jpeg")
         writer.setQuality(JpegQuality);
-    if (!writer.write(image)) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
-        return CreateFailed(path, reason);
-    }
-    if (!file.commit())
-        return CreateFailed(path, file.errorString());
-    return {};
+    if (!writer.write(image))
+        return saved::CreateFailedMessage(path, writer.errorString());
+    WholeFile file(path);
+    if (file.Begin() && file.Write(bytes) && file.Commit())
+        return {};
+    return file.Error();
 }
 
 }  // namespace sharing

@@ -1,7 +1,7 @@
 #pragma once
 // Keeping the picture of a spread in a file the user chose: PNG, or JPEG
-// when the name ends in .jpg or .jpeg. Written whole through QSaveFile, so
-// a failed write leaves an older file of that name as it was.
+// when the name ends in .jpg or .jpeg. Written whole (WholeFile), so a
+// failed write leaves an older file of that name as it was.
 
 #include <QDate>
 #include <QImage>
@@ -16,7 +16,7 @@ QString DefaultPictureFileName(const QDate& date);
 QByteArray PictureFormatFor(const QString& path);
 
 // Writes the image; an empty text on success, otherwise the message for the
-// file error box (the full path and the system's reason).
+// file error box (the full path and the system's reason in Dutch).
 QString SavePictureFile(const QImage& image, const QString& path);
 
 }  // namespace sharing

@@ -4,6 +4,8 @@
 #include "sharing/PictureFile.h"
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
+#include "sharing/WholeFile.h"
+#include "sharing/WholePdf.h"
 #include "spread/SpreadModel.h"
 #include "windows/TForm1.h"
 
@@ -12,7 +14,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
@@ -152,20 +153,29 @@ void SpreadShareMenu::PrintReading()
         return;
     const QString text =
         sharing::ReadingTextOfView(form_->model().readingTexts(), content.deck, content.tenCards);
-    if (sharing::PrintReadingPage(printer, content, text))
-        return;
-    const QString file = printer.outputFileName();
-    if (file.isEmpty()) {
-        platform::dialogs().Error(
-            QStringLiteral("Afdrukken op \"%1\" is niet gelukt.").arg(printer.printerName()));
+    const QString target = printer.outputFileName();
+    if (target.isEmpty()) {
+        if (!sharing::PrintReadingPage(printer, content, text))
+            platform::dialogs().Error(
+                QStringLiteral("Afdrukken op \"%1\" is niet gelukt.").arg(printer.printerName()));
         return;
     }
-    // The printer does not say why; opening the file for writing does.
-    QFile probe(file);
-    const QString reason =
-        probe.open(QIODevice::WriteOnly | QIODevice::Append) ? QString() : probe.errorString();
-    platform::dialogs().Error(QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2")
-                                  .arg(QFileInfo(file).absoluteFilePath(), reason));
+    // Printed to a file: into a new file beside it, which replaces the
+    // chosen one only when whole. The printer ignores its own write errors
+    // (on a full disk the painting "succeeds" and the file ends early), so
+    // the file is checked before it counts as written.
+    sharing::WholeFile file(target);
+    if (file.Begin()) {
+        printer.setOutputFileName(file.TemporaryPath());
+        const bool painted = sharing::PrintReadingPage(printer, content, text);
+        printer.setOutputFileName(target);
+        if (painted && sharing::IsWholePdfFile(file.TemporaryPath()))
+            file.Commit();
+        else
+            file.FailIncomplete();
+    }
+    if (!file.Error().isEmpty())
+        platform::dialogs().Error(file.Error());
 }
 
 void SpreadShareMenu::SetPrintDialogRunner(PrintDialogRunner runner)

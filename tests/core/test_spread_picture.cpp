@@ -9,7 +9,9 @@
 #include "sharing/PictureFile.h"
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
+#include "sharing/WholePdf.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -449,9 +451,9 @@ private slots:
         QCOMPARE(error2,
                  QStringLiteral("Kan bestand \"%1\" niet aanmaken. Dit is een map, geen bestand.")
                      .arg(dir.path()));
-        // An earlier file of the name stays whole when a write fails half-way
-        // is QSaveFile's promise; an image that cannot be written at all
-        // leaves it too.
+        // An image that cannot be encoded at all leaves an earlier file of
+        // the name as it was (a write that fails half-way is tested through
+        // the window, on a full disk).
         const QString kept = dir.filePath(QStringLiteral("oud.png"));
         QFile old(kept);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -461,6 +463,48 @@ private slots:
         QFile check(kept);
         QVERIFY(check.open(QIODevice::ReadOnly));
         QCOMPARE(check.readAll(), QByteArray("oude inhoud"));
+    }
+
+    // The printer's PDF is checked before it replaces the user's file: a
+    // page cut off anywhere, or missing a stretch as a write refused on a
+    // full disk leaves it, does not pass.
+    void pdfThatLostBytesIsNotWhole()
+    {
+        QByteArray pdf;
+        {
+            QBuffer buffer(&pdf);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            QPdfWriter writer(&buffer);
+            sharing::SetUpReadingPage(writer);
+            const spread::SpreadState state = CountedSpread(0, 38, 20, 1, true);
+            QVERIFY(sharing::PrintReadingPage(
+                writer, sharing::ContentOf(state, Day),
+                sharing::ReadingTextOfView(testing::ReadingTextsOf(state, Day), 0, true)));
+        }
+        QVERIFY(sharing::IsWholePdf(pdf));
+        // Without its last line end it is still whole.
+        QVERIFY(sharing::IsWholePdf(pdf.chopped(1)));
+
+        const qsizetype size = pdf.size();
+        const qsizetype chunk = 16 * 1024;  // as much as a file's buffer writes at once
+        QVERIFY(size > 4 * chunk);
+        for (int i = 0; i < 64; ++i) {
+            const qsizetype at = size * i / 64;
+            QVERIFY2(!sharing::IsWholePdf(pdf.first(at)), qPrintable(QString::number(at)));
+        }
+        for (const qsizetype end : {size - 2, size - 6, size - 20})
+            QVERIFY2(!sharing::IsWholePdf(pdf.first(end)), qPrintable(QString::number(end)));
+        for (int i = 0; i < 16; ++i) {
+            const qsizetype at = (size - chunk) * i / 16;
+            const QByteArray lost = pdf.first(at) + pdf.sliced(at + chunk);
+            QVERIFY2(!sharing::IsWholePdf(lost), qPrintable(QString::number(at)));
+        }
+        // A table missing one of its entries.
+        const qsizetype table = pdf.lastIndexOf("\nxref\n");
+        QVERIFY(table > 0);
+        const qsizetype entry = pdf.indexOf(" n \n", table);
+        QVERIFY(entry > 0);
+        QVERIFY(!sharing::IsWholePdf(pdf.first(entry - 16) + pdf.sliced(entry + 4)));
     }
 
     void defaultNamesAndHeading()

@@ -1,10 +1,15 @@
 // The main window's menu for sharing a spread, driven as a user drives it:
 // the right mouse button, the Menu key and Shift+F10 open it; its items and
 // their keys copy the picture to the clipboard, save it through the save
-// dialog and print the page through the print dialog.
+// dialog and print the page through the print dialog. A picture or PDF
+// that cannot be written leaves an older file of its name as it was and
+// says why in Dutch.
 
 #include "MainWindowFixture.h"
 #include "PdfText.h"
+#include "RunAsChild.h"
+#include "SavedSpreadsFixture.h"
+#include "SmallDisk.h"
 #include "catalogue/CardPicture.h"
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
@@ -23,8 +28,13 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
+using testing::AsNobody;
+using testing::FileBytes;
 using testing::MainWindowFixture;
+using testing::RunInChild;
+using testing::SmallDisk;
 using windows::SpreadShareMenu;
 using windows::TForm1;
 
@@ -66,6 +76,25 @@ bool ScriptedPrintDialog(QPrinter& printer, QWidget*)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printTo);
     return printDialogAccepts;
+}
+
+// Writes the spread to path as a user does: a picture through the save
+// dialog, a PDF through the print dialog's "print to file".
+void WriteThroughTheMenu(MainWindowFixture& fx, const QString& path)
+{
+    if (path.endsWith(QLatin1String(".pdf"))) {
+        printTo = path;
+        ShareMenu(fx.form)->printAction()->trigger();
+    } else {
+        fx.dialogs.saveAnswers.push_back(path);
+        ShareMenu(fx.form)->saveAction()->trigger();
+    }
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 }  // namespace
@@ -429,6 +458,113 @@ private slots:
         QCOMPARE(fx.dialogs.errors.size(), 1);
         QVERIFY(fx.dialogs.errors.front().startsWith(
             QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(printTo)));
+    }
+
+    // Where the file cannot be written, an older file of the name keeps its
+    // bytes, nothing is left beside it, and the error box gives the reason
+    // in the list file's Dutch words.
+    void failedWriteKeepsTheOldFileAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("oldFile");
+        QTest::addColumn<QString>("reason");
+        const struct {
+            const char* place;
+            const char* reason;
+        } places[] = {{"full disk", "De schijf is vol."},
+                      {"read-only file system", "Het bestandssysteem is alleen-lezen."},
+                      {"read-only folder", "Toegang geweigerd."}};
+        for (const char* name : {"legging.png", "legging.jpg", "legging.pdf"})
+            for (const auto& where : places)
+                for (const bool oldFile : {true, false})
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1, %2, %3")
+                                       .arg(QLatin1String(name), QLatin1String(where.place),
+                                            oldFile ? QLatin1String("over an old file")
+                                                    : QLatin1String("new file"))))
+                        << QString::fromLatin1(name) << QString::fromLatin1(where.place) << oldFile
+                        << QString::fromUtf8(where.reason);
+    }
+
+    void failedWriteKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, place);
+        QFETCH(bool, oldFile);
+        QFETCH(QString, reason);
+        const bool readOnlyFolder = place == QLatin1String("read-only folder");
+        // Root may write into any folder.
+        if (readOnlyFolder && RunInChild(AsNobody()))
+            return;
+
+        std::optional<SmallDisk> disk;
+        QTemporaryDir dir;
+        QString folder = dir.path();
+        if (!readOnlyFolder) {
+            disk.emplace();
+            if (!disk->Mounted())
+                QSKIP(qPrintable(disk->WhyNotMounted()));
+            folder = disk->path();
+        }
+        const QString path = QDir(folder).filePath(name);
+        const QByteArray old = "de legging van gisteren, " + name.toLatin1();
+        if (oldFile)
+            QVERIFY(testing::WriteBytes(path, old));
+        if (place == QLatin1String("full disk"))
+            QVERIFY(disk->Fill());
+        else if (place == QLatin1String("read-only file system"))
+            QVERIFY(disk->MakeReadOnly());
+        const QFile::Permissions open = QFileInfo(folder).permissions();
+        if (readOnlyFolder)
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const QStringList before = Entries(folder);
+
+        MainWindowFixture fx;
+        WriteThroughTheMenu(fx, path);
+
+        const QStringList after = Entries(folder);
+        if (readOnlyFolder)
+            QVERIFY(QFile::setPermissions(folder, open));
+        QCOMPARE(
+            fx.dialogs.errors,
+            QStringList{QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2").arg(path, reason)});
+        QCOMPARE(FileBytes(path), oldFile ? old : QByteArray("<missing>"));
+        QCOMPARE(after, before);
+    }
+
+    // An older file of the name is replaced whole, keeping who may read it.
+    void writeReplacesAnOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("PNG") << QStringLiteral("legging.png") << QByteArray("\x89PNG\r\n");
+        QTest::newRow("JPEG") << QStringLiteral("legging.jpeg") << QByteArray("\xff\xd8\xff");
+        QTest::newRow("PDF") << QStringLiteral("legging.pdf") << QByteArray("%PDF-");
+    }
+
+    void writeReplacesAnOldFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(testing::WriteBytes(path, "de legging van gisteren"));
+        const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, shared));
+
+        MainWindowFixture fx;
+        WriteThroughTheMenu(fx, path);
+
+        QCOMPARE(fx.dialogs.errors, QStringList());
+        QVERIFY(FileBytes(path).startsWith(start));
+        if (name.endsWith(QLatin1String(".pdf")) && testing::HavePdfTools())
+            QCOMPARE(testing::PdfPageCount(path), 1);
+        else if (!name.endsWith(QLatin1String(".pdf")))
+            QCOMPARE(QImage(path).size(), QSize(936, 1568));
+        const QFile::Permissions mine = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QCOMPARE(QFileInfo(path).permissions() & ~mine, shared);
+        QCOMPARE(Entries(dir.path()), QStringList{name});
     }
 };
 
