@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -11,16 +14,30 @@
 
 namespace saved {
 
+#ifdef Q_OS_UNIX
+namespace {
+constexpr int StartAttempts = 100;
+}
+#endif
+
 CopiesInFolder::CopiesInFolder(const QString& path)
 {
 #ifdef Q_OS_UNIX
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     folder_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // Waits only while another copy is asking at its end, a moment.
-    if (folder_ >= 0 && ::flock(folder_, LOCK_SH) != 0) {
-        ::close(folder_);
-        folder_ = -1;
+    if (folder_ < 0)
+        return;
+    // Another copy that is asking at its end holds the folder alone for a
+    // moment; a copy stopped right then must not hold up this start.
+    for (int attempt = 0; attempt < StartAttempts; ++attempt) {
+        if (::flock(folder_, LOCK_SH | LOCK_NB) == 0)
+            return;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            break;
+        QThread::msleep(1);
     }
+    ::close(folder_);
+    folder_ = -1;
 #else
     Q_UNUSED(path);
 #endif
