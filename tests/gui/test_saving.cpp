@@ -226,13 +226,12 @@ private slots:
                                                .toUtf8();
         QCOMPARE(FileBytes(ListFile), expected);
         QCOMPARE(FileBytes(BackupFile), expected);
-        // The open window shows the new list, but keeps its count until it
-        // is opened again.
+        // The open window shows the new list with its count.
         QCOMPARE(s.list->lines().lines, (QStringList{first, byHand, saved}));
         QCOMPARE(testing::Child<QListView>(s.list, "lbxLijst")->model()->rowCount(), 3);
         QVERIFY(!testing::Child<QListView>(s.list, "lbxLijst")->selectionModel()->hasSelection());
         QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
-                 QStringLiteral("Aantal vragen: 1"));
+                 QStringLiteral("Aantal vragen: 3"));
     }
 
     void fileErrorsEndTheSave_data()
