@@ -29,6 +29,8 @@ struct ReadingPageLayout {
     qreal textPoints = 0;                  // size of the reading text's type
     std::vector<QRectF> columns;           // one or two
     std::vector<QStringList> columnLines;  // the text's lines in each column
+    // For each of those lines: a further line of a card's entry, indented.
+    std::vector<QList<bool>> columnFurtherLines;
     bool fits = false;                     // false: even the smallest setting overflows
 };
 
