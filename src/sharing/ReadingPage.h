@@ -31,7 +31,7 @@ struct ReadingPageLayout {
     std::vector<QStringList> columnLines;  // the text's lines in each column
     // For each of those lines: a further line of a card's entry, indented.
     std::vector<QList<bool>> columnFurtherLines;
-    bool fits = false;                     // false: even the smallest setting overflows
+    bool fits = false;  // false: even the smallest setting overflows
 };
 
 // Lays out a page of `device`'s paintable size (its device pixels) for a

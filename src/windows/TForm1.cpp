@@ -464,8 +464,8 @@ bool TForm1::focusNextPrevChild(bool next)
 
 bool TForm1::IsTabStopOnScreen(const QWidget* w) const
 {
-    if (!isAncestorOf(w) || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
-        w->focusProxy() || !w->isVisibleTo(this) || !w->isEnabled())
+    if (!isAncestorOf(w) || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy() ||
+        !w->isVisibleTo(this) || !w->isEnabled())
         return false;
     const QRect shown(w->mapTo(viewport(), QPoint(0, 0)), w->size());
     return viewport()->rect().contains(shown);

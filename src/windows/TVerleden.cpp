@@ -16,8 +16,8 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>

@@ -389,8 +389,7 @@ private slots:
         QTest::addColumn<bool>("tenCards");
         for (int deck = 0; deck < 4; ++deck)
             for (bool ten : {true, false})
-                QTest::addRow("deck %d, %s", deck, ten ? "ten cards" : "four cards")
-                    << deck << ten;
+                QTest::addRow("deck %d, %s", deck, ten ? "ten cards" : "four cards") << deck << ten;
     }
     void entriesStayWholeInOneColumn()
     {

@@ -43,9 +43,9 @@ QRect Ink(QWidget* control, qreal ratio)
 
 QString Describe(const QWidget* control)
 {
-    return QStringLiteral("%1/%2 in %3 %4px").arg(control->window()->objectName(),
-                                                  control->objectName(),
-                                                  QFontInfo(control->font()).family())
+    return QStringLiteral("%1/%2 in %3 %4px")
+        .arg(control->window()->objectName(), control->objectName(),
+             QFontInfo(control->font()).family())
         .arg(control->font().pixelSize());
 }
 

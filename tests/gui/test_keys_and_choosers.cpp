@@ -119,10 +119,10 @@ private slots:
         QTest::addColumn<bool>("forward");
         QTest::addColumn<QStringList>("stops");
         const QStringList choosers{"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
-        const QStringList tenCards = QStringList{"ComboBox2", "ComboBox3", "ComboBox4",
-                                                 "btOpenen",  "btBewaren", "btRndTrefwoord",
-                                                 "btOrakel",  "RadioGroup1Item1", "btMagic"} +
-                                     QStringList{"ComboBox1"};
+        const QStringList tenCards =
+            QStringList{"ComboBox2",      "ComboBox3", "ComboBox4",        "btOpenen", "btBewaren",
+                        "btRndTrefwoord", "btOrakel",  "RadioGroup1Item1", "btMagic"} +
+            QStringList{"ComboBox1"};
         QTest::newRow("ten cards, Tab") << false << true << tenCards;
         QTest::newRow("four cards, Tab")
             << true << true << QStringList{"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox1"};

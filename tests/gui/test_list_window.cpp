@@ -148,8 +148,8 @@ private slots:
 
         const QList<QWidget*> stops = testing::TabStops();
         QCOMPARE(testing::Names(stops),
-                 (QStringList{"btWisSel", "btHerstel", "btBewerk", "btKeuze", "btTerug",
-                              "btWisLst", "btKopieLst", "lbxLijst"}));
+                 (QStringList{"btWisSel", "btHerstel", "btBewerk", "btKeuze", "btTerug", "btWisLst",
+                              "btKopieLst", "lbxLijst"}));
         for (QWidget* stop : stops)
             QVERIFY2(testing::SeenAndUsable(stop), qPrintable(stop->objectName()));
         QCOMPARE(testing::Names(testing::TabStops(false)),

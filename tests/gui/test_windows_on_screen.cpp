@@ -9,6 +9,7 @@
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QDialog>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,7 +17,6 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 using testing::MainWindowFixture;
 using windows::TForm1;
