@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 namespace sharing {
 namespace {
@@ -37,34 +39,116 @@ QStringList LinesOf(const QString& readingText)
     return text.split(QLatin1Char('\r'));
 }
 
-qreal LineHeight(const QFontMetricsF& metrics, const QString& line, qreal width)
+// A card's entry is a numbered line (" 3) ...", " MagicCard: ...") with the
+// further lines of its text (the GrandLenormand texts run over several
+// lines). It stays in one column, and all but its first row are indented
+// under its text, so that each entry reads as a block.
+bool StartsEntry(const QString& line)
 {
-    if (line.trimmed().isEmpty())
-        return metrics.lineSpacing();
-    return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, line).height();
+    static const QRegularExpression numbered(QStringLiteral("^\\s*(\\d+\\)|MagicCard:)\\s"));
+    return numbered.match(line).hasMatch();
 }
 
-// Fills the columns in reading order; false when the lines do not all fit.
+bool EndsEntries(const QString& line)
+{
+    // An empty line or a rule of dashes or equals signs between groups.
+    static const QRegularExpression rule(QStringLiteral("^\\s*(-+|=+)?\\s*$"));
+    return rule.match(line).hasMatch();
+}
+
+// Each line's place in its entry: true for a further line of an entry.
+QList<bool> FurtherLines(const QStringList& lines)
+{
+    QList<bool> further;
+    bool inEntry = false;
+    for (const QString& line : lines) {
+        if (StartsEntry(line)) {
+            further << false;
+            inEntry = true;
+        } else {
+            inEntry = inEntry && !EndsEntries(line);
+            further << inEntry;
+        }
+    }
+    return further;
+}
+
+// How far the rows after an entry's first start: past its number.
+qreal EntryIndent(const QFontMetricsF& metrics)
+{
+    return metrics.horizontalAdvance(QStringLiteral(" 10) "));
+}
+
+// Lays a line out in rows of the column's width: a further line of an entry
+// indented whole, any other line indented from its second row on. Returns
+// the height the rows take.
+qreal LayOutRows(QTextLayout& rows, const QFontMetricsF& metrics, qreal width, bool further)
+{
+    const qreal indent = EntryIndent(metrics);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    rows.setTextOption(option);
+    rows.beginLayout();
+    qreal y = 0;
+    for (bool first = true;; first = false) {
+        QTextLine row = rows.createLine();
+        if (!row.isValid())
+            break;
+        const qreal left = first && !further ? 0 : indent;
+        row.setLineWidth(width - left);
+        row.setPosition(QPointF(left, y));
+        y += metrics.lineSpacing();
+    }
+    rows.endLayout();
+    return y;
+}
+
+qreal LineHeight(const QFont& font, QPaintDevice& device, const QString& line, qreal width,
+                 bool further)
+{
+    const QFontMetricsF metrics(font, &device);
+    if (line.trimmed().isEmpty())
+        return metrics.lineSpacing();
+    QTextLayout rows(line, font, &device);
+    return LayOutRows(rows, metrics, width, further);
+}
+
+// Fills the columns in reading order, an entry whole in one column where it
+// fits one; false when the lines do not all fit.
 bool FillColumns(ReadingPageLayout& layout, const QStringList& lines, QPaintDevice& device)
 {
-    const QFontMetricsF metrics(TextFont(layout.textPoints), &device);
+    const QFont font = TextFont(layout.textPoints);
+    const QList<bool> further = FurtherLines(lines);
     layout.columnLines.assign(layout.columns.size(), QStringList());
+    layout.columnFurtherLines.assign(layout.columns.size(), QList<bool>());
+    const qreal width = layout.columns.front().width();  // the columns are alike
+    const qreal columnHeight = layout.columns.front().height();
+    std::vector<qreal> heights;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        heights.push_back(LineHeight(font, device, lines[i], width, further[i]));
+
     size_t column = 0;
     qreal used = 0;
-    for (const QString& line : lines) {
-        const qreal width = layout.columns[column].width();
-        qreal height = LineHeight(metrics, line, width);
-        while (used + height > layout.columns[column].height()) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // At an entry's first line: the whole entry goes to the next column
+        // when this one has no room left for it, unless no column holds it.
+        qreal needed = heights[size_t(i)];
+        if (!further[i])
+            for (qsizetype j = i + 1; j < lines.size() && further[j]; ++j)
+                needed += heights[size_t(j)];
+        if (needed > columnHeight)
+            needed = heights[size_t(i)];
+        while (used + needed > columnHeight) {
             if (++column == layout.columns.size())
                 return false;
             used = 0;
-            height = LineHeight(metrics, line, layout.columns[column].width());
         }
         // A column does not start with an empty line.
-        if (used == 0 && line.trimmed().isEmpty() && !layout.columnLines[column].isEmpty())
+        if (used == 0 && lines[i].trimmed().isEmpty() && !layout.columnLines[column].isEmpty())
             continue;
-        layout.columnLines[column] << line;
-        used += height;
+        layout.columnLines[column] << lines[i];
+        layout.columnFurtherLines[column] << further[i];
+        used += heights[size_t(i)];
     }
     return true;
 }
@@ -143,15 +227,21 @@ bool PrintReadingPage(QPaintDevice& device, const SpreadPictureContent& content,
     painter.restore();
 
     painter.setPen(Qt::black);
-    painter.setFont(TextFont(layout.textPoints));
-    const QFontMetricsF metrics(painter.font(), &device);
+    const QFont font = TextFont(layout.textPoints);
+    const QFontMetricsF metrics(font, &device);
     for (size_t c = 0; c < layout.columns.size(); ++c) {
         const QRectF& column = layout.columns[c];
         qreal top = column.top();
-        for (const QString& line : layout.columnLines[c]) {
-            const qreal height = LineHeight(metrics, line, column.width());
-            painter.drawText(QRectF(column.left(), top, column.width(), height),
-                             Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, line);
+        for (qsizetype i = 0; i < layout.columnLines[c].size(); ++i) {
+            const QString& line = layout.columnLines[c][i];
+            if (line.trimmed().isEmpty()) {
+                top += metrics.lineSpacing();
+                continue;
+            }
+            QTextLayout rows(line, font, &device);
+            const qreal height =
+                LayOutRows(rows, metrics, column.width(), layout.columnFurtherLines[c][i]);
+            rows.draw(&painter, QPointF(column.left(), top));
             top += height;
         }
     }

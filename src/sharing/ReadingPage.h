@@ -29,7 +29,9 @@ struct ReadingPageLayout {
     qreal textPoints = 0;                  // size of the reading text's type
     std::vector<QRectF> columns;           // one or two
     std::vector<QStringList> columnLines;  // the text's lines in each column
-    bool fits = false;                     // false: even the smallest setting overflows
+    // For each of those lines: a further line of a card's entry, indented.
+    std::vector<QList<bool>> columnFurtherLines;
+    bool fits = false;  // false: even the smallest setting overflows
 };
 
 // Lays out a page of `device`'s paintable size (its device pixels) for a

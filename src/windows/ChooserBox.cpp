@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace windows {
 
@@ -12,6 +13,9 @@ ChooserBox::ChooserBox(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // completion is done below, moving the index too
+    // A combo box's own policy lets the wheel give it the focus, and so a
+    // card; the focus comes from a click or the keyboard only.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this] { emit userChanged(); });
     connect(lineEdit(), &QLineEdit::textEdited, this, &ChooserBox::completeTypedText);
     lineEdit()->installEventFilter(this);
@@ -26,6 +30,17 @@ bool ChooserBox::eventFilter(QObject* watched, QEvent* event)
         !lineEdit()->hasSelectedText())
         lineEdit()->selectAll();
     return QComboBox::eventFilter(watched, event);
+}
+
+void ChooserBox::wheelEvent(QWheelEvent* event)
+{
+    // Without the focus the wheel goes on to the window around the chooser,
+    // which scrolls the ten-card view on a low screen.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ChooserBox::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,8 @@
 // begins with it ("27" picks "27) Harten Aas"). Text that matches no item
 // leaves it without a current item (index -1). Only the user's changes are
 // reported (userChanged); setting the index or the items from code is silent.
+// The wheel turns the items only while the chooser has the keyboard focus:
+// a wheel turned over it on the way elsewhere scrolls the window instead.
 
 #include <QComboBox>
 
@@ -26,6 +28,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void completeTypedText(const QString& typed);

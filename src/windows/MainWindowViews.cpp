@@ -88,6 +88,45 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
+bool TForm1::ShortcutKeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    // Desktop conventions, each the key of a button and shown in its hint:
+    // F1 help, Ctrl+N a new (random) spread, Ctrl+S save, Ctrl+C copy the
+    // reading of the view on show. Ctrl++ (Ctrl+= where + needs Shift)
+    // switches the view like the keypad's plus, without needing a keypad.
+    // They work in both views: the four-card view has no "Rnd" button.
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    if (key == Qt::Key_F1 && held == Qt::NoModifier) {
+        btHelpClick();
+        return true;
+    }
+    if ((key == Qt::Key_Plus && !keypad &&
+         (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))) ||
+        (key == Qt::Key_Equal && held == Qt::ControlModifier)) {
+        ToggleSpreadMode();
+        return true;
+    }
+    if (held != Qt::ControlModifier)
+        return false;
+    switch (key) {
+        case Qt::Key_N:
+            DrawRandomCards();
+            return true;
+        case Qt::Key_S:
+            btBewarenClick();
+            return true;
+        case Qt::Key_C:
+            if (model_.state().TenCardMode)
+                bt10XClick();
+            else
+                bt4XtxtClick();
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool TForm1::IsCommandKey(int key, Qt::KeyboardModifiers modifiers)
 {
     return key == Qt::Key_Escape || key == Qt::Key_Space ||

@@ -3,6 +3,7 @@
 #include "spread/SpreadModel.h"
 #include "windows/QtPlatform.h"
 #include "windows/ScreenReaderNames.h"
+#include "windows/SideWindowExit.h"
 #include "windows/SpreadShareMenu.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
@@ -75,14 +76,17 @@ TAboutBox& ProgramWindows::magicCardWindow()
         magicCard_ = std::make_unique<TAboutBox>(*model_);
         QObject::connect(magicCard_.get(), &TAboutBox::hiddenByButton, main_.get(),
                          &TForm1::FocusFirstChooser);
+        LeaveWithEscape(*magicCard_, *main_);
     }
     return *magicCard_;
 }
 
 THelpInfo& ProgramWindows::helpWindow()
 {
-    if (!help_)
+    if (!help_) {
         help_ = std::make_unique<THelpInfo>(*main_);
+        LeaveWithEscape(*help_, *main_);
+    }
     return *help_;
 }
 
@@ -97,8 +101,10 @@ TVerleden& ProgramWindows::listWindow()
 
 TForm2& ProgramWindows::oracleWindow()
 {
-    if (!oracle_)
+    if (!oracle_) {
         oracle_ = std::make_unique<TForm2>(*model_);
+        LeaveWithEscape(*oracle_, *main_);
+    }
     return *oracle_;
 }
 

@@ -134,19 +134,19 @@ struct DesignedButton {
 
 // clang-format off
 const DesignedButton DesignedButtons[] = {
-    {"btHelp1", "?", "Help", {321, 37, 30, 20}, true, true, &TForm1::btHelpClick},
+    {"btHelp1", "?", "Help (F1)", {321, 37, 30, 20}, true, true, &TForm1::btHelpClick},
     {"btLst", "LST", "Open Lijst", {321, 59, 30, 20}, false, false, &TForm1::btOpenenClick},
-    {"btBewr", "Bew", "Bewaar de Legging", {321, 81, 30, 20}, true, false, &TForm1::btBewarenClick},
-    {"bt4Xtxt", "TxT", "Kopieer 4-kaart tekst naar klembord", {321, 103, 30, 20}, true, false, &TForm1::bt4XtxtClick},
+    {"btBewr", "Bew", "Bewaar de Legging (Ctrl+S)", {321, 81, 30, 20}, true, false, &TForm1::btBewarenClick},
+    {"bt4Xtxt", "TxT", "Kopieer 4-kaart tekst naar klembord (Ctrl+C)", {321, 103, 30, 20}, true, false, &TForm1::bt4XtxtClick},
     {"btOmsch", "<O>", "Wissel Labels", {321, 125, 30, 20}, true, true, &TForm1::btOmschClick},
-    {"btPlusMin", "4K", "Wissel 10K / 4K", {321, 162, 30, 22}, true, false, &TForm1::ToggleSpreadMode},
-    {"btGO", "Rnd", "Trek de kaarten!", {398, 214, 34, 22}, true, false, &TForm1::DrawRandomCards},
+    {"btPlusMin", "4K", "Wissel 10K / 4K (Ctrl++)", {321, 162, 30, 22}, true, false, &TForm1::ToggleSpreadMode},
+    {"btGO", "Rnd", "Trek de kaarten! (Ctrl+N)", {398, 214, 34, 22}, true, false, &TForm1::DrawRandomCards},
     {"btRndTrefwoord", "Rnd.Trefwoord", "", {330, 483, 122, 25}, false, false, &TForm1::btRndTrefwoordClick},
     {"btOrakel", "&ORAKEL 1915", "", {330, 521, 122, 24}, false, false, &TForm1::btOrakelClick},
     {"btOpenen", "Open Lijst", "Open de Bewaarlijst", {18, 556, 85, 24}, false, false, &TForm1::btOpenenClick},
-    {"btBewaren", "Bewaren", "Bewaar deze Legging", {18, 586, 85, 24}, false, false, &TForm1::btBewarenClick},
-    {"bt10X", "10x > Klembord", "Kopieer tekst naar clipboard", {330, 627, 122, 24}, false, true, &TForm1::bt10XClick},
-    {"btHelp2", "?", "Help", {18, 643, 25, 24}, true, true, &TForm1::btHelpClick},
+    {"btBewaren", "Bewaren", "Bewaar deze Legging (Ctrl+S)", {18, 586, 85, 24}, false, false, &TForm1::btBewarenClick},
+    {"bt10X", "10x > Klembord", "Kopieer tekst naar clipboard (Ctrl+C)", {330, 627, 122, 24}, false, true, &TForm1::bt10XClick},
+    {"btHelp2", "?", "Help (F1)", {18, 643, 25, 24}, true, true, &TForm1::btHelpClick},
     {"btMagic", "Magic Card ", "Totaal van 10 kaarten", {47, 643, 82, 24}, false, true, &TForm1::btMagicClick},
 };
 // clang-format on
@@ -442,11 +442,32 @@ bool TForm1::AutoScroll() const
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    // Without automatic scroll bars the client area never scrolls, not even
-    // to a control the Tab key reaches below the four-card strip.
-    if (!AutoScroll())
+    if (AutoScroll())
+        return QScrollArea::focusNextPrevChild(next);
+    // Without automatic scroll bars the client area never scrolls: the Tab
+    // key skips every control below the four-card strip, which the user
+    // cannot see (Enter would press an unseen button).
+    QWidget* const start = QApplication::focusWidget();
+    if (!start || !isAncestorOf(start))
         return QWidget::focusNextPrevChild(next);
-    return QScrollArea::focusNextPrevChild(next);
+    for (QWidget* w = start;;) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == start)
+            return false;
+        if (IsTabStopOnScreen(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+}
+
+bool TForm1::IsTabStopOnScreen(const QWidget* w) const
+{
+    if (!isAncestorOf(w) || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w->focusProxy() ||
+        !w->isVisibleTo(this) || !w->isEnabled())
+        return false;
+    const QRect shown(w->mapTo(viewport(), QPoint(0, 0)), w->size());
+    return viewport()->rect().contains(shown);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -457,6 +478,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && isActiveWindow() &&
         watched == (focus ? static_cast<QObject*>(focus) : this)) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (ShortcutKeyDown(key->key(), key->modifiers()))
+            return true;
         FormKeyDown(key->key(), key->modifiers());
         // Page Up and Page Down only move the focus. A key the window takes
         // as a command is not typed into a chooser as well: a blank or a

@@ -117,6 +117,10 @@ private:
     void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     static bool IsCommandKey(int key, Qt::KeyboardModifiers modifiers);
+    // The keys of the buttons (F1, Ctrl+N, Ctrl+S, Ctrl+C, Ctrl++); true
+    // when the key was one of them, which no control then sees.
+    bool ShortcutKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool IsTabStopOnScreen(const QWidget* w) const;
     bool ChooserKeyDown(QObject* chooser, int key);
 
     void SelectCard(int k);

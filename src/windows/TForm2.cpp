@@ -79,14 +79,18 @@ TForm2::TForm2(const spread::SpreadModel& model, QWidget* parent) : QWidget(pare
     btBack->setGeometry(456, 7, 89, 28);
     btBack->setFont(PixelFont("Tahoma", 11, true));
     btBack->setCursor(Qt::PointingHandCursor);
-    btBack->setFocusPolicy(Qt::NoFocus);
+    // Both tool buttons are stops of the Tab key (Space presses them): a
+    // keyboard user reaches card 4's entry and can leave the window.
+    btBack->setFocusPolicy(Qt::StrongFocus);
 
     btResult = new QToolButton(this);
     btResult->setObjectName(QStringLiteral("btResult"));
     btResult->setText(QStringLiteral("(Kaart 4)"));
     btResult->setGeometry(927, 7, 65, 28);
     btResult->setFont(PixelFont("Tahoma", 11, true));
-    btResult->setFocusPolicy(Qt::NoFocus);
+    btResult->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(btOrakel, btBack);
+    setTabOrder(btBack, btResult);
 
     connect(btOrakel, &QPushButton::clicked, this, &TForm2::btOrakelClick);
     connect(btBack, &QToolButton::clicked, this, &TForm2::btBackClick);

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -117,12 +118,13 @@ void TVerleden::CreateControls()
         }
         return b;
     };
-    // ClickFocus: skipped by the Tab key, yet a click still gives the focus.
+    // Every button is a stop of the Tab key: the keyboard reaches each
+    // function of the window.
     btWisLst =
-        button("btWisLst", QStringLiteral("Wis Lijst"), QString(), {8, 8, 75, 25}, Qt::ClickFocus);
+        button("btWisLst", QStringLiteral("Wis Lijst"), QString(), {8, 8, 75, 25}, Qt::StrongFocus);
     btKopieLst =
         button("btKopieLst", QStringLiteral("Lijst naar Klembord"),
-               QStringLiteral("Kopieer Lijst naar Geheugen"), {291, 8, 150, 25}, Qt::ClickFocus);
+               QStringLiteral("Kopieer Lijst naar Geheugen"), {291, 8, 150, 25}, Qt::StrongFocus);
 
     lbTeller = new QLabel(QStringLiteral("Aantal vragen: "), this);
     lbTeller->setObjectName(QStringLiteral("lbTeller"));
@@ -136,7 +138,7 @@ void TVerleden::CreateControls()
     const int row = 532;
     btWisSel = button("btWisSel", QStringLiteral("Wis Selectie"),
                       QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), {8, row, 90, 25},
-                      Qt::ClickFocus);
+                      Qt::StrongFocus);
     btHerstel = button("btHerstel", QStringLiteral("Herstel"), QString(), {106, row, 66, 25},
                        Qt::StrongFocus);
     btBewerk =
@@ -147,9 +149,12 @@ void TVerleden::CreateControls()
                {282, row, 66, 25}, Qt::StrongFocus);
     btTerug =
         button("btTerug", QStringLiteral("&Sluit"), QString(), {366, row, 75, 25}, Qt::StrongFocus);
-    setTabOrder(btHerstel, btBewerk);
-    setTabOrder(btBewerk, btKeuze);
-    setTabOrder(btKeuze, btTerug);
+    // In reading order: the two buttons above the list, the list, the row
+    // of buttons below it.
+    QWidget* const tabOrder[] = {btWisLst,  btKopieLst, lbxLijst, btWisSel,
+                                 btHerstel, btBewerk,   btKeuze,  btTerug};
+    for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
     ConnectControls();
 }
@@ -168,7 +173,9 @@ void TVerleden::CreateList()
     lbxLijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lbxLijst->setTextElideMode(Qt::ElideNone);
     lbxLijst->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lbxLijst->setFocusPolicy(Qt::ClickFocus);
+    // The list takes the focus when the window opens (see showEvent), so
+    // that the arrow keys walk through the saved spreads at once.
+    lbxLijst->setFocusPolicy(Qt::StrongFocus);
     lbxLijst->installEventFilter(this);
 }
 
@@ -431,9 +438,37 @@ bool TVerleden::eventFilter(QObject* watched, QEvent* event)
 {
     // The neighbour is reopened before the list moves its current line;
     // the list then handles the key as usual.
-    if (watched == lbxLijst && event->type() == QEvent::KeyPress)
-        lbxLijstKeyDown(static_cast<QKeyEvent*>(event)->key());
+    if (watched == lbxLijst && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (ListCommandKey(key->key(), key->modifiers()))
+            return true;
+        lbxLijstKeyDown(key->key());
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TVerleden::ListCommandKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    // Enter in the list is "Kies" and Delete is "Wis Selectie", question
+    // included: the buttons' own clicks, so the keys do what the buttons do.
+    if (modifiers & ~Qt::KeypadModifier)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        btKeuze->click();
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        btWisSel->click();
+        return true;
+    }
+    return false;
+}
+
+void TVerleden::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        lbxLijst->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TVerleden::lbxLijstKeyDown(int key)

@@ -77,6 +77,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* lbTeller = nullptr;
@@ -93,6 +94,8 @@ private:
     void CreateList();
     void ConnectControls();
     void FormClose();
+    // Enter and Delete in the list; true when the key was one of them.
+    bool ListCommandKey(int key, Qt::KeyboardModifiers modifiers);
 
     // Puts lines on show; the model is reset, so nothing is selected and
     // there is no current line afterwards.

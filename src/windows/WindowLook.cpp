@@ -1,5 +1,6 @@
 #include "windows/WindowLook.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -7,9 +8,38 @@
 
 namespace windows {
 
+namespace {
+
+// Wine's MS Sans Serif holds one bitmap only, 13 pixels high, which it
+// draws for every size asked for: on a screen scaled 1.5 or 2 times its
+// letters stay that small while the gaps between them scale. Liberation
+// Sans, Arial's metric twin, at the bitmap's em of 11 pixels draws the same
+// advance widths within about 5%, so a window looks on every screen as it
+// does at scale 1, only sharper.
+struct OutlineTwin {
+    const char* bitmapFamily;
+    const char* outlineFamily;
+    int outlineEmPixels;
+};
+const OutlineTwin OutlineTwins[] = {
+    {"MS Sans Serif", "Liberation Sans", 11},
+};
+
+}  // namespace
+
 QFont PixelFont(const char* family, int pixels, bool bold)
 {
-    QFont font(QString::fromLatin1(family));
+    QString name = QString::fromLatin1(family);
+    // The bitmap where it is drawn one to one, as the windows were
+    // designed; the outline on a scaled screen.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    for (const OutlineTwin& twin : OutlineTwins) {
+        if (ratio != 1.0 && qstrcmp(family, twin.bitmapFamily) == 0) {
+            name = QString::fromLatin1(twin.outlineFamily);
+            pixels = twin.outlineEmPixels;
+        }
+    }
+    QFont font(name);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

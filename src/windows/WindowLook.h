@@ -12,6 +12,8 @@ class QWidget;
 
 namespace windows {
 
+// A bitmap-only family is replaced by an outline face of the same widths
+// wherever its bitmaps do not exist at the screen's pixel size.
 QFont PixelFont(const char* family, int pixels, bool bold = false);
 
 // A side window: a fixed client size, a title and only the close box.

@@ -18,6 +18,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -378,6 +379,106 @@ private slots:
             const int at = text.indexOf(line, from);
             QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing: ") + line));
             from = at + line.size();
+        }
+    }
+
+    // A card's entry (" 3) ..." or " MagicCard: ..." with the further
+    // lines of its text) stands whole in one column of the printed page, and
+    // every row of it after the first is indented under its text.
+    void entriesStayWholeInOneColumn_data()
+    {
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<bool>("tenCards");
+        for (int deck = 0; deck < 4; ++deck)
+            for (bool ten : {true, false})
+                QTest::addRow("deck %d, %s", deck, ten ? "ten cards" : "four cards") << deck << ten;
+    }
+    void entriesStayWholeInOneColumn()
+    {
+        if (!testing::HavePdfTools())
+            QSKIP("pdftotext (poppler-utils) not installed");
+        QFETCH(int, deck);
+        QFETCH(bool, tenCards);
+        const spread::SpreadState state = CountedSpread(deck, 38, 20, 1, tenCards);
+        const QString reading =
+            sharing::ReadingTextOfView(testing::ReadingTextsOf(state, Day), deck, tenCards);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+        std::vector<QRectF> columns;  // in points from the page's top left
+        {
+            QPdfWriter writer(pdf);
+            sharing::SetUpReadingPage(writer);
+            QVERIFY(sharing::PrintReadingPage(writer, sharing::ContentOf(state, Day), reading));
+            const auto layout = sharing::LayoutReadingPage(
+                writer, sharing::LayoutSpreadPicture(tenCards).size, reading);
+            const qreal toPoints = 72.0 / writer.resolution();
+            const QPointF margin = writer.pageLayout().paintRectPoints().topLeft();
+            for (const QRectF& c : layout.columns)
+                columns.emplace_back(margin + c.topLeft() * toPoints, c.size() * toPoints);
+        }
+        auto columnOf = [&](const QRectF& box) {
+            for (size_t c = 0; c < columns.size(); ++c)
+                if (box.center().x() >= columns[c].left() - 1 &&
+                    box.center().x() <= columns[c].right() + 1 &&
+                    box.center().y() >= columns[c].top())
+                    return int(c);
+            return -1;
+        };
+        // The text's words in reading order: column by column, row by row.
+        std::vector<testing::PdfWord> words;
+        for (const testing::PdfWord& word : testing::PdfWords(pdf))
+            if (columnOf(word.box) >= 0)
+                words.push_back(word);
+        std::sort(words.begin(), words.end(), [&](const auto& a, const auto& b) {
+            return std::make_tuple(columnOf(a.box), qRound(a.box.bottom()), a.box.left()) <
+                   std::make_tuple(columnOf(b.box), qRound(b.box.bottom()), b.box.left());
+        });
+
+        // The entries, each as the words of its lines matched on the page.
+        static const QRegularExpression starts(QStringLiteral("^\\s*(\\d+\\)|MagicCard:)\\s"));
+        static const QRegularExpression ends(QStringLiteral("^\\s*(-+|=+)?\\s*$"));
+        std::vector<std::vector<const testing::PdfWord*>> entries;
+        bool inEntry = false;
+        size_t next = 0;
+        for (const QString& line : reading.split(QLatin1Char('\r'))) {
+            if (starts.match(line).hasMatch()) {
+                entries.emplace_back();
+                inEntry = true;
+            } else if (ends.match(line).hasMatch()) {
+                inEntry = false;
+            }
+            for (const QString& token : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                for (size_t w = next; w < words.size() && w < next + 4; ++w) {
+                    if (words[w].text != token)
+                        continue;
+                    if (inEntry)
+                        entries.back().push_back(&words[w]);
+                    next = w + 1;
+                    break;
+                }
+            }
+        }
+        const bool hintList = deck == 3;
+        if (hintList)  // the numbered cards with their long texts
+            QCOMPARE(int(entries.size()), tenCards ? 11 : 4);
+        for (const auto& entry : entries) {
+            QVERIFY(!entry.empty());
+            if (hintList)
+                QVERIFY(entry.size() > 10);  // a long text, found on the page
+            const QString first = entry.front()->text;
+            const int column = columnOf(entry.front()->box);
+            const qreal left = entry.front()->box.left();
+            const qreal firstRow = entry.front()->box.bottom();
+            for (const testing::PdfWord* word : entry) {
+                QVERIFY2(columnOf(word->box) == column,
+                         qPrintable(QStringLiteral("entry %1: \"%2\" in another column")
+                                        .arg(first, word->text)));
+                // Indented by about the width of a number.
+                if (qAbs(word->box.bottom() - firstRow) > 1)
+                    QVERIFY2(word->box.left() >= left + 4,
+                             qPrintable(QStringLiteral("entry %1: \"%2\" not indented")
+                                            .arg(first, word->text)));
+            }
         }
     }
 

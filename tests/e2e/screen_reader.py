@@ -144,13 +144,13 @@ def check_main_window(main):
     buttons = collections.Counter(
         (b.name, b.description) for b in controls(main, "push button"))
     expected = collections.Counter([
-        ("Help", "Help"), ("Help", "Help"),
-        ("LST", "Open Lijst"), ("Bew", "Bewaar de Legging"),
-        ("TxT", "Kopieer 4-kaart tekst naar klembord"),
-        ("Wissel labels", "Wissel Labels"), ("4K", "Wissel 10K / 4K"),
-        ("Rnd", "Trek de kaarten!"), ("Rnd.Trefwoord", ""), ("ORAKEL 1915", ""),
-        ("Open Lijst", "Open de Bewaarlijst"), ("Bewaren", "Bewaar deze Legging"),
-        ("10x > Klembord", "Kopieer tekst naar clipboard"),
+        ("Help", "Help (F1)"), ("Help", "Help (F1)"),
+        ("LST", "Open Lijst"), ("Bew", "Bewaar de Legging (Ctrl+S)"),
+        ("TxT", "Kopieer 4-kaart tekst naar klembord (Ctrl+C)"),
+        ("Wissel labels", "Wissel Labels"), ("4K", "Wissel 10K / 4K (Ctrl++)"),
+        ("Rnd", "Trek de kaarten! (Ctrl+N)"), ("Rnd.Trefwoord", ""), ("ORAKEL 1915", ""),
+        ("Open Lijst", "Open de Bewaarlijst"), ("Bewaren", "Bewaar deze Legging (Ctrl+S)"),
+        ("10x > Klembord", "Kopieer tekst naar clipboard (Ctrl+C)"),
         ("Magic Card ", "Totaal van 10 kaarten")])
     for missing in expected - buttons:
         fault("main window: no button named %r described %r" % missing)

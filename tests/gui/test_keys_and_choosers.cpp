@@ -3,11 +3,14 @@
 // alone, and the choosers show and take cards the way a reader expects.
 
 #include "MainWindowFixture.h"
+#include "TabWalk.h"
+#include "WorkingDirectory.h"
 #include "catalogue/CardTables.h"
 #include "windows/QtPlatform.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm2.h"
 
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +107,123 @@ class KeysAndChoosersTest : public QObject {
 
 private slots:
     void initTestCase() { windows::RegisterDesignFonts(); }
+
+    // ---- Tab and the keys of the buttons ----
+
+    // The Tab key goes round every control it can reach that the view
+    // shows, in both directions, and never to one cut off below the
+    // four-card strip (Enter would press it unseen).
+    void tabStopsOnlyOnControlsOnScreen_data()
+    {
+        QTest::addColumn<bool>("fourCards");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QStringList>("stops");
+        const QStringList choosers{"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"};
+        const QStringList tenCards =
+            QStringList{"ComboBox2",      "ComboBox3", "ComboBox4",        "btOpenen", "btBewaren",
+                        "btRndTrefwoord", "btOrakel",  "RadioGroup1Item1", "btMagic"} +
+            QStringList{"ComboBox1"};
+        QTest::newRow("ten cards, Tab") << false << true << tenCards;
+        QTest::newRow("four cards, Tab")
+            << true << true << QStringList{"ComboBox2", "ComboBox3", "ComboBox4", "ComboBox1"};
+        QTest::newRow("four cards, Shift+Tab")
+            << true << false << QStringList{"ComboBox4", "ComboBox3", "ComboBox2", "ComboBox1"};
+    }
+    void tabStopsOnlyOnControlsOnScreen()
+    {
+        QFETCH(bool, fourCards);
+        QFETCH(bool, forward);
+        QFETCH(QStringList, stops);
+        MainWindowFixture fx;
+        if (fourCards)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+        testing::Chooser(1)->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> walked = testing::TabStops(forward);
+        QCOMPARE(testing::Names(walked), stops);
+        for (QWidget* stop : walked)
+            QVERIFY2(testing::SeenAndUsable(stop), qPrintable(stop->objectName()));
+    }
+
+    // Each key works from the focused chooser, in both views, and is shown
+    // in the hint of the control that does the same.
+    void buttonKeys_data()
+    {
+        QTest::addColumn<bool>("fourCards");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        const int ctrl = int(Qt::ControlModifier);
+        for (bool four : {false, true}) {
+            const char* view = four ? "four cards" : "ten cards";
+            QTest::addRow("%s, F1", view)
+                << four << int(Qt::Key_F1) << 0 << QString(four ? "btHelp1" : "btHelp2") << "F1";
+            QTest::addRow("%s, Ctrl+N", view)
+                << four << int(Qt::Key_N) << ctrl << QString("btGO") << "Ctrl+N";
+            QTest::addRow("%s, Ctrl+S", view) << four << int(Qt::Key_S) << ctrl
+                                              << QString(four ? "btBewr" : "btBewaren") << "Ctrl+S";
+            QTest::addRow("%s, Ctrl+C", view) << four << int(Qt::Key_C) << ctrl
+                                              << QString(four ? "bt4Xtxt" : "bt10X") << "Ctrl+C";
+            QTest::addRow("%s, Ctrl++", view)
+                << four << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                << QString("btPlusMin") << "Ctrl++";
+            QTest::addRow("%s, Ctrl+=", view)
+                << four << int(Qt::Key_Equal) << ctrl << QString("btPlusMin") << "Ctrl++";
+        }
+    }
+    void buttonKeys()
+    {
+        QFETCH(bool, fourCards);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        testing::WorkingDirectory work;
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(10, 11, 12);
+        if (fourCards)
+            f->ToggleSpreadMode();
+        QAbstractButton* button = testing::Control<QAbstractButton>(qPrintable(control));
+        QVERIFY(button->toolTip().endsWith(QStringLiteral(" (%1)").arg(shown)));
+        QVERIFY(button->isVisible());  // the hint is on a control of this view
+
+        // What the control does when clicked, to compare the key with.
+        QString copiedByClick;
+        if (key == Qt::Key_C) {
+            button->click();
+            copiedByClick = QGuiApplication::clipboard()->text();
+            QVERIFY(!copiedByClick.isEmpty());
+            QGuiApplication::clipboard()->clear();
+        }
+        fx.dialogs.inputAnswers = {std::nullopt};  // the comment of a save: Cancel
+        QApplication::setActiveWindow(f);
+        testing::Chooser(2)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+
+        if (key != Qt::Key_N)  // nothing typed into the chooser
+            QCOMPARE(testing::Chooser(2)->currentText().left(3), QStringLiteral("11)"));
+        switch (key) {
+            case Qt::Key_F1:
+                QVERIFY(testing::HelpWindow()->isVisible());
+                break;
+            case Qt::Key_N:
+                QVERIFY(f->model().state().Cards[1] != 10 || f->model().state().Cards[2] != 11 ||
+                        f->model().state().Cards[3] != 12);
+                break;
+            case Qt::Key_S:
+                QCOMPARE(fx.dialogs.inputs.size(), size_t(1));
+                break;
+            case Qt::Key_C:
+                QCOMPARE(QGuiApplication::clipboard()->text(), copiedByClick);
+                break;
+            default:  // the view switch
+                QCOMPARE(f->model().state().TenCardMode, fourCards);
+                QCOMPARE(f->height(), fourCards ? TForm1::TenCardHeight : TForm1::FourCardHeight);
+                break;
+        }
+    }
 
     // ---- Keys the window takes as commands ----
 

@@ -4,6 +4,7 @@
 
 #include "RunAsChild.h"
 #include "SavedSpreadsFixture.h"
+#include "TabWalk.h"
 #include "catalogue/CardTables.h"
 #include "windows/QtPlatform.h"
 
@@ -135,22 +136,71 @@ private slots:
         QVERIFY(!s.list->isVisible());
     }
 
-    void tabVisitsOnlyTheLowerButtons()
+    void listTakesTheFocusAndTabVisitsEveryButton()
     {
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
         TVerleden* w = s.list;
-        QApplication::setActiveWindow(w);
-        testing::Child<QPushButton>(w, "btHerstel")->setFocus();
-        QList<QWidget*> visited;
-        for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget();
-        }
-        QCOMPARE(visited, (QList<QWidget*>{testing::Child<QPushButton>(w, "btBewerk"),
-                                           testing::Child<QPushButton>(w, "btKeuze"),
-                                           testing::Child<QPushButton>(w, "btTerug"),
-                                           testing::Child<QPushButton>(w, "btHerstel")}));
+        // The list has the keyboard at once, on its last line.
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(QApplication::focusWidget(), View(w));
+        QCOMPARE(CurrentRow(w), 2);
+
+        const QList<QWidget*> stops = testing::TabStops();
+        QCOMPARE(testing::Names(stops),
+                 (QStringList{"btWisSel", "btHerstel", "btBewerk", "btKeuze", "btTerug", "btWisLst",
+                              "btKopieLst", "lbxLijst"}));
+        for (QWidget* stop : stops)
+            QVERIFY2(testing::SeenAndUsable(stop), qPrintable(stop->objectName()));
+        QCOMPARE(testing::Names(testing::TabStops(false)),
+                 (QStringList{"btKopieLst", "btWisLst", "btTerug", "btKeuze", "btBewerk",
+                              "btHerstel", "btWisSel", "lbxLijst"}));
+    }
+
+    // The keyboard alone: Up picks the line above, then Enter is "Kies" and
+    // Delete is "Wis Selectie" with its question.
+    void enterChoosesAndDeleteErasesTheSelection_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QList<int>>("spread");  // cards 1..3, deck
+        const QList<int> before{10, 11, 12, 0};
+        const QList<int> line2{5, 13, 52, 1};
+        const QStringList withoutLine2{ThreeLines[0], ThreeLines[2]};
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false << ThreeLines << line2;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false << ThreeLines << line2;
+        QTest::newRow("Delete, OK") << int(Qt::Key_Delete) << true << withoutLine2 << before;
+        QTest::newRow("Delete, Cancel") << int(Qt::Key_Delete) << false << ThreeLines << before;
+    }
+    void enterChoosesAndDeleteErasesTheSelection()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, left);
+        QFETCH(QList<int>, spread);
+        SavedSpreadsFixture s;
+        s.fx.chooseCards(10, 11, 12);
+        s.openList(ThreeLines);
+        TVerleden* w = s.list;
+        QTRY_COMPARE(QApplication::focusWidget(), View(w));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(SelectedRows(w), QList<int>{1});
+        QCOMPARE(Spread(s.form), (std::array<int, 4>{10, 11, 12, 0}));
+        if (key == Qt::Key_Delete)
+            s.dialogs.questionAnswers = {ok};
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QCOMPARE(s.dialogs.questions,
+                 key == Qt::Key_Delete ? QStringList{QStringLiteral("Selectie wordt verwijderd!")}
+                                       : QStringList{});
+        QCOMPARE(Shown(w), left);
+        const auto now = Spread(s.form);
+        QCOMPARE(QList<int>(now.begin(), now.end()), spread);
+        // The list keeps the keyboard for the next key.
+        QTRY_COMPARE(QApplication::focusWidget(), View(w));
     }
 
     void clickPicksALineAndItsNumberOutlivesTheWindow()

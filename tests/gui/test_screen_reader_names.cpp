@@ -65,13 +65,13 @@ private slots:
         row("ComboBox2", "Kaart 2", "");
         row("ComboBox3", "Kaart 3", "");
         row("ComboBox4", "Kaartspel", "");
-        row("btHelp1", "Help", "Help");
+        row("btHelp1", "Help", "Help (F1)");
         row("btLst", "LST", "Open Lijst");
-        row("btBewr", "Bew", "Bewaar de Legging");
-        row("bt4Xtxt", "TxT", "Kopieer 4-kaart tekst naar klembord");
+        row("btBewr", "Bew", "Bewaar de Legging (Ctrl+S)");
+        row("bt4Xtxt", "TxT", "Kopieer 4-kaart tekst naar klembord (Ctrl+C)");
         row("btOmsch", "Wissel labels", "Wissel Labels");
-        row("btPlusMin", "4K", "Wissel 10K / 4K");
-        row("btGO", "Rnd", "Trek de kaarten!");
+        row("btPlusMin", "4K", "Wissel 10K / 4K (Ctrl++)");
+        row("btGO", "Rnd", "Trek de kaarten! (Ctrl+N)");
         row("btRndTrefwoord", "Rnd.Trefwoord", "");
         row("btOrakel", "ORAKEL 1915", "");
         row("RadioGroup1", "Labels", "");
@@ -79,9 +79,9 @@ private slots:
         row("RadioGroup1Item1", "Kaart Namen", "");
         row("RadioGroup1Item2", "Basis Trefwoord", "");
         row("btOpenen", "Open Lijst", "Open de Bewaarlijst");
-        row("btBewaren", "Bewaren", "Bewaar deze Legging");
-        row("bt10X", "10x > Klembord", "Kopieer tekst naar clipboard");
-        row("btHelp2", "Help", "Help");
+        row("btBewaren", "Bewaren", "Bewaar deze Legging (Ctrl+S)");
+        row("bt10X", "10x > Klembord", "Kopieer tekst naar clipboard (Ctrl+C)");
+        row("btHelp2", "Help", "Help (F1)");
         row("btMagic", "Magic Card ", "Totaal van 10 kaarten");
     }
 

@@ -2,6 +2,7 @@
 // window with its three views, the Magic Card window and the help window.
 
 #include "MainWindowFixture.h"
+#include "TabWalk.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
 #include "windows/CardPictureBox.h"
@@ -151,13 +152,6 @@ private slots:
                  Qt::PointingHandCursor);
         QCOMPARE(testing::Child<QToolButton>(w, "btBack")->cursor().shape(),
                  Qt::PointingHandCursor);
-
-        // The random button is the window's only stop of the Tab key.
-        QList<QWidget*> tabStops;
-        for (QWidget* child : w->findChildren<QWidget*>())
-            if (child->focusPolicy() & Qt::TabFocus)
-                tabStops << child;
-        QCOMPARE(tabStops, QList<QWidget*>{testing::Child<QPushButton>(w, "btOrakel")});
 
         // The gradient lies behind everything and covers the client area,
         // sky blue at the top, stepping down to blue in 64 bands.
@@ -508,6 +502,71 @@ private slots:
         about->Button1Click();
         QVERIFY(!about->isVisible());
         QCOMPARE(f->focusWidget(), static_cast<QWidget*>(testing::Chooser(1)));
+    }
+
+    // The Tab key visits every button that the view shows, and only those.
+    void oracleTabVisitsEveryButtonOnShow_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("three entries")
+            << QString() << QStringList{"btBack", "btResult", "btOrakel"};
+        QTest::newRow("card 4") << QStringLiteral("btResult") << QStringList{"btBack", "btOrakel"};
+        QTest::newRow("random") << QStringLiteral("btOrakel") << QStringList{"btBack"};
+    }
+    void oracleTabVisitsEveryButtonOnShow()
+    {
+        QFETCH(QString, view);
+        QFETCH(QStringList, stops);
+        MainWindowFixture fx;
+        OpenOracle();
+        TForm2* w = testing::OracleWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(QApplication::focusWidget(), testing::Child<QPushButton>(w, "btOrakel"));
+        if (!view.isEmpty()) {
+            // Pressed by keyboard: the focused button's Space.
+            QAbstractButton* button = testing::Child<QAbstractButton>(w, qPrintable(view));
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        // From the button that has the focus now, round to it again.
+        const QList<QWidget*> walked = testing::TabStops();
+        QCOMPARE(testing::Names(walked), stops);
+        for (QWidget* stop : walked)
+            QVERIFY2(testing::SeenAndUsable(stop), qPrintable(stop->objectName()));
+    }
+
+    // Esc closes each side window that has the keyboard and gives the
+    // keyboard back to the main window.
+    void escapeLeavesEverySideWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Orakel 1915") << QStringLiteral("Form2");
+        QTest::newRow("Magic Card") << QStringLiteral("AboutBox");
+        QTest::newRow("Help Info") << QStringLiteral("HelpInfo");
+    }
+    void escapeLeavesEverySideWindow()
+    {
+        QFETCH(QString, window);
+        MainWindowFixture fx;
+        QWidget* side = nullptr;
+        if (window == QLatin1String("Form2"))
+            side = testing::OracleWindow();
+        else if (window == QLatin1String("AboutBox"))
+            side = testing::MagicCardWindow();
+        else
+            side = testing::HelpWindow();
+        QCOMPARE(side->objectName(), window);
+        side->show();
+        side->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), side);
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : side;
+
+        QTest::keyClick(focus, Qt::Key_Escape);
+
+        QVERIFY(!side->isVisible());
+        QVERIFY(fx.form->isVisible());  // Esc in a side window does not end the program
+        QTRY_COMPARE(QApplication::activeWindow(), fx.form);
     }
 
     // ---- Help ----

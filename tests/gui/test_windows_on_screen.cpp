@@ -9,6 +9,7 @@
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QDialog>
 #include <QPushButton>
 #include <QScrollArea>
@@ -124,6 +125,44 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
         QVERIFY(WhollyInView(f, testing::Control<QPushButton>("bt10X")));
         QVERIFY(WhollyInView(f, testing::CardLabel(10)));
+    }
+
+    // A wheel turned over a card chooser on the way down the ten-card view
+    // scrolls the view and leaves the card; only a chooser that has the
+    // focus takes the wheel, as a card choice.
+    void wheelTurnsAChooserOnlyWithTheFocus_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("chooser without the focus") << false;
+        QTest::newRow("chooser with the focus") << true;
+    }
+    void wheelTurnsAChooserOnlyWithTheFocus()
+    {
+        QFETCH(bool, focused);
+        FreeArea area(QRect(0, 0, 800, 600));
+        MainWindowFixture fx(QSize(800, 600));
+        TForm1* f = fx.form;
+        fx.chooseCards(10, 11, 12);
+        f->model().SetAlreadySaved(true);
+        windows::ChooserBox* chooser = testing::Chooser(2);
+        (focused ? chooser : static_cast<QWidget*>(testing::Chooser(4)))->setFocus();
+        QScrollBar* bar = f->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+
+        // As the window system delivers it (sendEvent would mark it as sent
+        // by the program), so that an event the chooser leaves goes up to
+        // the view.
+        const QPoint at(chooser->width() / 2, chooser->height() / 2);
+        QWheelEvent wheel(at, chooser->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(chooser, &wheel);
+
+        QCOMPARE(f->model().state().Cards[2], focused ? 12 : 11);
+        QCOMPARE(f->model().state().AlreadySaved, !focused);
+        QCOMPARE(bar->value() > 0, !focused);
+        QCOMPARE(QApplication::focusWidget(),
+                 focused ? chooser : static_cast<QWidget*>(testing::Chooser(4)));
     }
 
     void tenCardViewFitsAgainAfterTheFourCardView()
@@ -310,7 +349,7 @@ private slots:
         for (int k : {1, 4, 10})
             QVERIFY2(HintShows(testing::Picture(k)), qPrintable(QStringLiteral("card %1").arg(k)));
         QVERIFY(HintShows(testing::Control<QToolButton>("btGO")));
-        QCOMPARE(QToolTip::text(), QStringLiteral("Trek de kaarten!"));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Trek de kaarten! (Ctrl+N)"));
         QToolTip::hideText();
     }
 

@@ -1,0 +1,12 @@
+#pragma once
+// Leaving a side window by keyboard: Esc closes it, and a side window that
+// closes while it has the keyboard hands it back to the main window, so that
+// a keyboard user is never left in no window at all.
+
+class QWidget;
+
+namespace windows {
+
+void LeaveWithEscape(QWidget& sideWindow, QWidget& mainWindow);
+
+}  // namespace windows
