@@ -71,7 +71,7 @@ public:
 
     // How long the window waits after the file changed before it reads it:
     // an editor or a sync client writes in several steps.
-    static constexpr int FollowDelayMs = 100;
+    static constexpr int FollowDelayMs = 50;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
