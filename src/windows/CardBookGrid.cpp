@@ -61,14 +61,11 @@ QPixmap CardGridModel::Thumbnail(int card) const
     if (!thumbnail.isNull())
         return thumbnail;
     const int number = card + catalogue::DeckAttributesOf(deck_).pictureOffset;
-    QImage picture = catalogue::LoadPictureForRatio(number, ratio_);
+    const QImage picture =
+        catalogue::LoadSmallPicture(number, ratio_, CardGridModel::ThumbnailEighths);
     ++decoded_;
     if (picture.isNull())
         return {};
-    // The pictures differ in width; each keeps its proportions in the box.
-    const QSize room = ThumbnailSize * ratio_;
-    picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(ratio_);
     thumbnail = QPixmap::fromImage(picture);
     return thumbnail;
 }

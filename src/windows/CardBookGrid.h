@@ -16,10 +16,12 @@ class CardGridModel : public QAbstractListModel {
 public:
     explicit CardGridModel(QObject* parent = nullptr);
 
-    static constexpr QSize ThumbnailSize{64, 98};
+    // Five eighths of a card, decoded at that size: 60 by 92 for the widest.
+    static constexpr int ThumbnailEighths = 5;
+    static constexpr QSize ThumbnailSize{60, 92};
     // A picture and its name under it; thirteen side by side fill the
     // card book's width, one suit to a row.
-    static constexpr QSize CellSize{74, 122};
+    static constexpr QSize CellSize{74, 116};
 
     // A new deck drops the pictures decoded so far.
     void setDeck(int deck);
