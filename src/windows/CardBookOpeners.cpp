@@ -5,9 +5,7 @@
 #include "windows/TForm1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QMenu>
 
 namespace windows {
@@ -71,33 +69,6 @@ private:
     bool opening_ = false;
 };
 
-// Ctrl+K is the edit fields' "delete to the end of the line" on Linux; in
-// the main window the choosers' fields have the focus nearly always, and
-// the card book's key comes first there.
-class BookKeyFirst : public QObject {
-public:
-    explicit BookKeyFirst(TForm1& main) : QObject(&main), main_(main)
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (QKeySequence(key->keyCombination()) != BookKeys ||
-            !main_.isAncestorOf(static_cast<QWidget*>(watched)))
-            return false;
-        key->ignore();  // not taken by the field: the shortcut runs
-        return true;
-    }
-
-private:
-    TForm1& main_;
-};
-
 }  // namespace
 
 QAction* AddCardBookOpeners(TForm1& main, QMenu& mainMenu, const std::function<void()>& openBook,
@@ -111,7 +82,6 @@ QAction* AddCardBookOpeners(TForm1& main, QMenu& mainMenu, const std::function<v
     mainMenu.addAction(book);
     main.addAction(book);  // the key works while the menu is closed
     QObject::connect(book, &QAction::triggered, &main, openBook);
-    new BookKeyFirst(main);
     for (int k = 1; k <= spread::PositionCount; ++k)
         if (auto* box = main.findChild<CardPictureBox*>(QStringLiteral("Image%1").arg(k)))
             AddCardMenu(*box, k, mainMenu, openCard);

@@ -96,6 +96,9 @@ private slots:
         if (way == QLatin1String("key")) {
             Chooser(2)->setFocus();
             QTRY_VERIFY(QApplication::focusWidget());
+            // The cursor at the start: a Ctrl+K the field took as "delete to
+            // the end of the line" would empty it.
+            Chooser(2)->lineEdit()->setCursorPosition(0);
             const QString typed = Chooser(2)->currentText();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
             // The chooser's field did not take the key as "delete to the end".
