@@ -71,12 +71,10 @@ CardBookWindow::CardBookWindow(const spread::SpreadModel& model, const QString& 
     grid_ = new CardBookGrid(stack_);
     grid_->setObjectName(QStringLiteral("CardBookGrid"));
     grid_->setAccessibleName(QStringLiteral("Kaarten"));
-    page_ = new CardBookPage(stack_);
     enlarged_ = new OraclePictureBox(stack_);
     enlarged_->setObjectName(QStringLiteral("CardBookEnlargedOracle"));
     enlarged_->setFocusPolicy(Qt::StrongFocus);
     stack_->addWidget(grid_);
-    stack_->addWidget(page_);
     stack_->addWidget(enlarged_);
 
     setTabOrder(deckChooser_, find_);
@@ -98,7 +96,6 @@ CardBookWindow::CardBookWindow(const spread::SpreadModel& model, const QString& 
         else
             BackToGrid();
     });
-    connect(page_, &CardBookPage::oracleEntryClicked, this, &CardBookWindow::ShowEnlargedEntry);
 }
 
 bool CardBookWindow::pageShown() const
@@ -150,9 +147,21 @@ void CardBookWindow::OpenPage(int card)
     ShowPage(grid_->deck(), card, {});
 }
 
+CardBookPage* CardBookWindow::EnsurePage()
+{
+    // Made when a page is first opened: the grid alone is shown at first,
+    // and it comes up sooner without it.
+    if (!page_) {
+        page_ = new CardBookPage(stack_);
+        stack_->addWidget(page_);
+        connect(page_, &CardBookPage::oracleEntryClicked, this, &CardBookWindow::ShowEnlargedEntry);
+    }
+    return page_;
+}
+
 void CardBookWindow::ShowPage(int deck, int card, const QStringList& countingLines)
 {
-    page_->showCard(deck, card, countingLines);
+    EnsurePage()->showCard(deck, card, countingLines);
     // Read fresh: another copy of the program may have changed the note.
     const saved::NoteRead read = notes_.Read(deck, card);
     savedNote_ = read.result ? read.note : QString();

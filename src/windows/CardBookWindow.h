@@ -52,6 +52,7 @@ public:
 
     bool pageShown() const;
     CardBookGrid* grid() const { return grid_; }
+    // The page, made when a card is first opened (nullptr before).
     CardBookPage* page() const { return page_; }
 
 protected:
@@ -60,6 +61,7 @@ protected:
 
 private:
     void ShowEnlargedEntry(int number);
+    CardBookPage* EnsurePage();
     void ShowPage(int deck, int card, const QStringList& countingLines);
     // Saves the note of the page on show; true when it is saved, or when
     // the user leaves a second time after a failure (it is then kept for
@@ -74,7 +76,7 @@ private:
     QToolButton* back_;
     QStackedWidget* stack_;
     CardBookGrid* grid_;
-    CardBookPage* page_;
+    CardBookPage* page_ = nullptr;
     OraclePictureBox* enlarged_;
     QString savedNote_;  // the note as the file held it when the page opened
     // Notes that could not be saved, by deck * 100 + card; shown again when
