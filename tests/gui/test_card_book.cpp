@@ -7,6 +7,7 @@
 #include "MainWindowFixture.h"
 #include "SmallDisk.h"
 #include "WorkingDirectory.h"
+#include "platform/Platform.h"
 #include "windows/CardBookGrid.h"
 #include "windows/CardBookPage.h"
 #include "windows/CardBookWindow.h"
@@ -117,6 +118,9 @@ private slots:
         }
         QTRY_VERIFY(Book() && Book()->isVisible());
         QCOMPARE(Book()->windowTitle(), QStringLiteral("Kaartenboek"));
+        // Kept on the screen like every window of the program.
+        QVERIFY(platform::AvailableScreenArea(Book()->frameGeometry().center())
+                    .contains(Book()->frameGeometry()));
         if (way == QLatin1String("card")) {
             QVERIFY(Book()->pageShown());
             QCOMPARE(Book()->page()->card(), 20);
@@ -132,6 +136,18 @@ private slots:
         QTRY_VERIFY(MainMenu()->isVisible());
         QVERIFY(!ItemNamed(MainMenu(), QStringLiteral("Over deze kaart\u2026")));
         MainMenu()->close();
+    }
+
+    void keptOnASmallScreen()
+    {
+        WorkingDirectory dir;
+        MainWindowFixture fx(QSize(800, 600));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+        QTRY_VERIFY(Book() && Book()->isVisible());
+        // Narrower than its design: inside the screen, with scroll bars.
+        QTRY_VERIFY(platform::AvailableScreenArea(Book()->frameGeometry().center())
+                        .contains(Book()->frameGeometry()));
+        QVERIFY(Book()->width() < CardBookWindow::ClientWidth);
     }
 
     void aboutThisCardOnEveryPosition_data()
