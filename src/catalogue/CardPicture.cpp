@@ -21,6 +21,11 @@ tjhandle Decompressor()
 
 QImage DecodeJpeg(QByteArrayView jpeg)
 {
+    return DecodeJpegScaled(jpeg, 8);
+}
+
+QImage DecodeJpegScaled(QByteArrayView jpeg, int eighths)
+{
     tjhandle handle = Decompressor();
     if (!handle || jpeg.isEmpty())
         return {};
@@ -29,8 +34,12 @@ QImage DecodeJpeg(QByteArrayView jpeg)
     int width = 0, height = 0, subsampling = 0, colourspace = 0;
     if (tjDecompressHeader3(handle, bytes, size, &width, &height, &subsampling, &colourspace) != 0)
         return {};
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || eighths < 1 || eighths > 8)
         return {};
+    // TurboJPEG scales while it decodes, for less work than the whole size.
+    const tjscalingfactor factor{eighths, 8};
+    width = TJSCALED(width, factor);
+    height = TJSCALED(height, factor);
     // Decoded straight into the screen's own pixel format: a pixmap made from
     // the image then shares its pixels instead of converting a second copy.
     // TurboJPEG fills the alpha byte with 0xFF, as RGB32 wants it.
@@ -109,6 +118,18 @@ QImage LoadPictureForRatio(int number, qreal ratio)
         }
     }
     return LoadPicture(number);
+}
+
+QImage LoadSmallPicture(int number, qreal ratio, int eighths)
+{
+    if (ratio > 1.0) {
+        QImage sharp = DecodeJpegScaled(ResourceBytes(DoubleSizePicturePath(number)), eighths);
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return DecodeJpegScaled(PictureBytes(number), eighths);
 }
 
 QImage LoadCardPicture(int card, int pictureOffset, qreal ratio)

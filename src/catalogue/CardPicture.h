@@ -14,6 +14,9 @@ constexpr int LastPicture = 416;
 
 // Decodes JPEG bytes with TurboJPEG; a null image when they do not decode.
 QImage DecodeJpeg(QByteArrayView jpeg);
+// The same at eighths/8 of the size (1..8), scaled by the decoder itself,
+// which is cheaper than decoding whole and scaling afterwards.
+QImage DecodeJpegScaled(QByteArrayView jpeg, int eighths);
 
 // The resource path of picture number n (":/pictures/deck1/n.jpg" for the
 // first deck's cards, ".../deck2/..." up to deck4, ".../orakel/..." for the
@@ -35,6 +38,11 @@ QString DoubleSizePicturePath(int number);
 // logical size as the single one; the single-size picture otherwise, or when
 // no double-size copy exists.
 QImage LoadPictureForRatio(int number, qreal ratio);
+
+// Picture n at eighths/8 of its size for a window whose device pixel ratio
+// is `ratio` (from the double-size copy above 1, with a ratio of 2); a null
+// image when absent or damaged, without a message.
+QImage LoadSmallPicture(int number, qreal ratio, int eighths);
 
 // How many double-size copies LoadPictureForRatio has decoded in this run.
 // On a screen with a ratio of 1 it stays 0: the start-up decodes only what

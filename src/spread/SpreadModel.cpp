@@ -41,6 +41,7 @@ void SpreadModel::SelectCard(int k, int index)
         Select(k, lastValidIndex_[k]);
         chosen_[k] = lastValidIndex_[k];
     } else {
+        drawnAtRandom_ = false;
         ShowCard(k, chosen_[k] + 1);
         lastValidIndex_[k] = chosen_[k];
     }
@@ -119,7 +120,12 @@ void SpreadModel::DrawRandomCards()
         for (int& card : cards)
             card = random.Uniform(1, CardCount);
     } while (cards[1] == cards[0] || cards[2] == cards[1] || cards[0] == cards[2]);
+    // The flag is set before the windows hear of the change.
+    ++batchDepth_;
     ChooseSpread(cards[0], cards[1], cards[2], chooserIndex_[DeckChooser]);
+    drawnAtRandom_ = true;
+    --batchDepth_;
+    Changed();
 }
 
 void SpreadModel::Changed()

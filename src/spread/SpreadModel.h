@@ -72,6 +72,10 @@ public:
     void SelectDeck(int index);
     // Three different cards at random, in the deck chosen now.
     void DrawRandomCards();
+    // Whether cards 1..3 on show came from the random draw rather than a
+    // choice of the user (a reopened saved line counts as chosen): the card
+    // book says how a spread came about.
+    bool CardsDrawnAtRandom() const { return drawnAtRandom_; }
 
     // The label mode the user picked (the radio group), and the "<O>"
     // button's step through the three modes.
@@ -140,6 +144,7 @@ private:
     std::function<void(const saved::ListChange&)> listRefresher_;
     saved::SharedSpreadList listFile_;
     int batchDepth_ = 0;
+    bool drawnAtRandom_ = false;
 };
 
 }  // namespace spread

@@ -1,6 +1,10 @@
 #include "windows/ProgramWindows.h"
 
+#include "saved/CardNotes.h"
 #include "spread/SpreadModel.h"
+#include "windows/CardBookOpeners.h"
+#include "windows/CardBookWindow.h"
+#include "windows/CardPictureBox.h"
 #include "windows/QtPlatform.h"
 #include "windows/ScreenReaderNames.h"
 #include "windows/SideWindowExit.h"
@@ -37,6 +41,7 @@ ProgramWindows::ProgramWindows(const std::function<void()>* whileMapping)
     new SpreadShareMenu(main_.get());  // the main window owns it
     NameMainWindowControls(*main_);
     ConnectMainWindow();
+    ConnectCardBook();
     main_->ShowControls();
 }
 
@@ -77,6 +82,10 @@ TAboutBox& ProgramWindows::magicCardWindow()
         QObject::connect(magicCard_.get(), &TAboutBox::hiddenByButton, main_.get(),
                          &TForm1::FocusFirstChooser);
         LeaveWithEscape(*magicCard_, *main_);
+        if (auto* menu = main_->findChild<SpreadShareMenu*>(QStringLiteral("SpreadShareMenu")))
+            AddCardMenu(*magicCard_->findChild<CardPictureBox*>(QStringLiteral("MagicIcon")),
+                        spread::MagicSlot, *menu->menu(),
+                        [this](int position) { cardBookWindow().ShowCardOfSpread(position); });
     }
     return *magicCard_;
 }
@@ -97,6 +106,24 @@ TVerleden& ProgramWindows::listWindow()
         NameListWindowControls(*list_);
     }
     return *list_;
+}
+
+void ProgramWindows::ConnectCardBook()
+{
+    auto* menu = main_->findChild<SpreadShareMenu*>(QStringLiteral("SpreadShareMenu"));
+    AddCardBookOpeners(
+        *main_, *menu->menu(), [this] { cardBookWindow().ShowBook(); },
+        [this](int position) { cardBookWindow().ShowCardOfSpread(position); });
+}
+
+CardBookWindow& ProgramWindows::cardBookWindow()
+{
+    if (!cardBook_) {
+        cardBook_ = std::make_unique<CardBookWindow>(
+            *model_, saved::NotesPathBeside(model_->listFile().listPath()));
+        ReturnKeyboardOnClose(*cardBook_, *main_);
+    }
+    return *cardBook_;
 }
 
 TForm2& ProgramWindows::oracleWindow()

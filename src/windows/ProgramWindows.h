@@ -19,6 +19,7 @@ class TAboutBox;
 class THelpInfo;
 class TVerleden;
 class TForm2;
+class CardBookWindow;
 
 class ProgramWindows {
 public:
@@ -41,16 +42,19 @@ public:
     THelpInfo& helpWindow();
     TVerleden& listWindow();
     TForm2& oracleWindow();
+    CardBookWindow& cardBookWindow();
 
     // Whether a side window has been created yet.
     bool hasMagicCardWindow() const { return magicCard_ != nullptr; }
     bool hasListWindow() const { return list_ != nullptr; }
     bool hasOracleWindow() const { return oracle_ != nullptr; }
     bool hasHelpWindow() const { return help_ != nullptr; }
+    bool hasCardBookWindow() const { return cardBook_ != nullptr; }
 
 private:
     explicit ProgramWindows(const std::function<void()>* whileMapping);
     void ConnectMainWindow();
+    void ConnectCardBook();
 
     // Destroyed in reverse order: the side windows first (they show the
     // model and know the main window), the model last.
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<THelpInfo> help_;
     std::unique_ptr<TVerleden> list_;
     std::unique_ptr<TForm2> oracle_;
+    std::unique_ptr<CardBookWindow> cardBook_;
 };
 
 }  // namespace windows

@@ -41,6 +41,11 @@ void LeaveWithEscape(QWidget& sideWindow, QWidget& mainWindow)
 {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &sideWindow);
     QObject::connect(escape, &QShortcut::activated, &sideWindow, &QWidget::close);
+    ReturnKeyboardOnClose(sideWindow, mainWindow);
+}
+
+void ReturnKeyboardOnClose(QWidget& sideWindow, QWidget& mainWindow)
+{
     new FocusBackOnClose(sideWindow, mainWindow);
 }
 

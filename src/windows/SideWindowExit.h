@@ -9,4 +9,8 @@ namespace windows {
 
 void LeaveWithEscape(QWidget& sideWindow, QWidget& mainWindow);
 
+// Only the handing back, for a side window that uses Esc for a step back
+// before it closes.
+void ReturnKeyboardOnClose(QWidget& sideWindow, QWidget& mainWindow);
+
 }  // namespace windows

@@ -159,21 +159,32 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         const QStringList texts = {QStringLiteral("Kopieer legging als afbeelding"),
                                    QStringLiteral("Bewaar legging als afbeelding\u2026"),
-                                   QStringLiteral("Afdrukken\u2026")};
+                                   QStringLiteral("Afdrukken\u2026"),
+                                   QStringLiteral("Kaartenboek\u2026")};
         const QList<QKeySequence> keys = {QKeySequence(QStringLiteral("Ctrl+Shift+C")),
                                           QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-                                          QKeySequence(QStringLiteral("Ctrl+P"))};
+                                          QKeySequence(QStringLiteral("Ctrl+P")),
+                                          QKeySequence(QStringLiteral("Ctrl+K"))};
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(accessible);
-        QCOMPARE(accessible->childCount(), 3);
-        for (int i = 0; i < 3; ++i) {
+        // The items, and the line that sets the card book apart from them.
+        QCOMPARE(accessible->childCount(), menu->actions().size());
+        int item = 0;
+        for (int i = 0; i < menu->actions().size(); ++i) {
             const QAction* action = menu->actions().at(i);
-            QCOMPARE(action->text().remove(QLatin1Char('&')), texts[i]);
-            QCOMPARE(action->shortcut(), keys[i]);
+            if (action->isSeparator()) {
+                QCOMPARE(accessible->child(i)->role(), QAccessible::Separator);
+                continue;
+            }
+            QVERIFY(item < texts.size());
+            QCOMPARE(action->text().remove(QLatin1Char('&')), texts[item]);
+            QCOMPARE(action->shortcut(), keys[item]);
             QVERIFY(action->isEnabled());
-            QCOMPARE(accessible->child(i)->text(QAccessible::Name), texts[i]);
+            QCOMPARE(accessible->child(i)->text(QAccessible::Name), texts[item]);
             QCOMPARE(accessible->child(i)->role(), QAccessible::MenuItem);
+            ++item;
         }
+        QCOMPARE(item, texts.size());
         // Esc closes the menu, not the main window.
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());

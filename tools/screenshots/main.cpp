@@ -1,6 +1,7 @@
 // Makes the README's screenshots from the real windows: the main window in
-// its ten-card and four-card views, the list window, the help window and
-// the Orakel 1915 window, each with a fixed spread so that the pictures are repeatable.
+// its ten-card and four-card views, the list window, the help window, the
+// Orakel 1915 window and the card book, each with a fixed spread so that
+// the pictures are repeatable.
 //
 //   QT_QPA_PLATFORM=offscreen screenshots <output folder>
 
@@ -9,6 +10,8 @@
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
 #include "spread/SpreadModel.h"
+#include "windows/CardBookPage.h"
+#include "windows/CardBookWindow.h"
 #include "windows/ChooserBox.h"
 #include "windows/ProgramWindows.h"
 #include "windows/QtPlatform.h"
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -103,6 +107,17 @@ int main(int argc, char* argv[])
 
     windows.oracleWindow().ShowWindow();
     ok &= Save(&windows.oracleWindow(), out + QStringLiteral("/orakel-1915.png"));
+    windows.oracleWindow().hide();
+
+    // The card book: the grid of a deck, and the page of card 10 of the
+    // spread, with how it was counted and a note.
+    windows::CardBookWindow& book = windows.cardBookWindow();
+    Choose(38, 20, 1, 3);
+    book.ShowBook();
+    ok &= Save(&book, out + QStringLiteral("/kaartenboek.png"));
+    book.ShowCardOfSpread(10);
+    book.page()->setNote(QStringLiteral("Kwam terug bij de vraag over het werk."));
+    ok &= Save(&book, out + QStringLiteral("/kaartenboek-kaart.png"));
 
     return ok ? 0 : 1;
 }
