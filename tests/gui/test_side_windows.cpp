@@ -5,6 +5,7 @@
 #include "TabWalk.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
+#include "windows/CardBookWindow.h"
 #include "windows/CardPictureBox.h"
 #include "windows/GradientPanel.h"
 #include "windows/TAboutBox.h"
@@ -544,6 +545,7 @@ private slots:
         QTest::newRow("Orakel 1915") << QStringLiteral("Form2");
         QTest::newRow("Magic Card") << QStringLiteral("AboutBox");
         QTest::newRow("Help Info") << QStringLiteral("HelpInfo");
+        QTest::newRow("Kaartenboek") << QStringLiteral("CardBook");
     }
     void escapeLeavesEverySideWindow()
     {
@@ -554,8 +556,10 @@ private slots:
             side = testing::OracleWindow();
         else if (window == QLatin1String("AboutBox"))
             side = testing::MagicCardWindow();
-        else
+        else if (window == QLatin1String("HelpInfo"))
             side = testing::HelpWindow();
+        else
+            side = &testing::Windows().cardBookWindow();
         QCOMPARE(side->objectName(), window);
         side->show();
         side->activateWindow();
