@@ -143,6 +143,24 @@ QString FormatSaveDate(const QDate& date, const QLocale& locale)
     return text;
 }
 
+QDate ParseSaveDate(QStringView line, const QLocale& locale)
+{
+    if (line.size() < SaveDateLength || line[2] != QLatin1Char('.') || line[6] != QLatin1Char('.'))
+        return {};
+    const std::optional<int> day = ToInteger(line.mid(0, 2));
+    const std::optional<int> year = ToInteger(line.mid(7, 2));
+    if (!day || !year || line[0] == QLatin1Char(' ') || line[7] == QLatin1Char(' ') || *day < 0 ||
+        *year < 0)
+        return {};
+    const QStringView month = line.mid(3, 3);
+    for (int m = 1; m <= 12; ++m) {
+        if (month.compare(QLatin1String(DutchMonths[m - 1]), Qt::CaseInsensitive) == 0 ||
+            month.compare(ThreeLetterMonth(locale, m), Qt::CaseInsensitive) == 0)
+            return QDate(2000 + *year, m, *day);
+    }
+    return {};
+}
+
 QString CutComment(const QString& text, int maxLength)
 {
     if (maxLength < 0)
