@@ -1,15 +1,20 @@
 #include "windows/ProgramWindows.h"
 
+#include "platform/Platform.h"
+#include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
 #include "windows/QtPlatform.h"
 #include "windows/ScreenReaderNames.h"
 #include "windows/SpreadShareMenu.h"
+#include "windows/StatisticsWindow.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
 #include "windows/TVerleden.h"
 #include "windows/WindowsOnScreen.h"
+
+#include <QFileInfo>
 
 namespace windows {
 
@@ -53,6 +58,7 @@ void ProgramWindows::ConnectMainWindow()
     QObject::connect(main, &TForm1::oracleRequested, main, [this] { oracleWindow().ShowWindow(); });
     QObject::connect(main, &TForm1::helpRequested, main, [this] { helpWindow().ShowWindow(); });
     QObject::connect(main, &TForm1::listRequested, main, [this] { listWindow().OpenSpreadList(); });
+    QObject::connect(main, &TForm1::statisticsRequested, main, [this] { ShowStatistics(); });
     QObject::connect(main, &TForm1::spreadModeToggled, main, [this] {
         if (list_)
             list_->hide();
@@ -91,6 +97,13 @@ TVerleden& ProgramWindows::listWindow()
     if (!list_) {
         list_ = std::make_unique<TVerleden>(*model_, *main_);
         NameListWindowControls(*list_);
+        QObject::connect(list_.get(), &TVerleden::statisticsRequested, main_.get(),
+                         [this] { ShowStatistics(); });
+        // An open statistics window follows the search and the file.
+        QObject::connect(list_.get(), &TVerleden::shownLinesChanged, main_.get(), [this] {
+            if (statistics_ && statistics_->isVisible() && list_->isVisible())
+                statistics_->ShowLines(list_->ShownLines(), list_->findBarOpen());
+        });
     }
     return *list_;
 }
@@ -100,6 +113,38 @@ TForm2& ProgramWindows::oracleWindow()
     if (!oracle_)
         oracle_ = std::make_unique<TForm2>(*model_);
     return *oracle_;
+}
+
+}  // namespace windows
+
+namespace windows {
+
+StatisticsWindow& ProgramWindows::statisticsWindow()
+{
+    if (!statistics_)
+        statistics_ = std::make_unique<StatisticsWindow>();
+    return *statistics_;
+}
+
+void ProgramWindows::ShowStatistics()
+{
+    StatisticsWindow& window = statisticsWindow();
+    if (list_ && list_->isVisible()) {
+        window.ShowLines(list_->ShownLines(), list_->findBarOpen());
+    } else {
+        // The list window closed: the whole list, as it opens.
+        saved::SpreadLines lines;
+        const QString path = model_->listFile().listPath();
+        if (QFileInfo::exists(path)) {
+            const saved::FileResult result = saved::LoadSpreadLines(path, lines);
+            if (!result) {
+                platform::dialogs().Error(result.error);
+                return;
+            }
+        }
+        window.ShowLines(lines.lines, false);
+    }
+    window.ShowWindow();
 }
 
 }  // namespace windows

@@ -19,6 +19,7 @@ class TAboutBox;
 class THelpInfo;
 class TVerleden;
 class TForm2;
+class StatisticsWindow;
 
 class ProgramWindows {
 public:
@@ -41,6 +42,10 @@ public:
     THelpInfo& helpWindow();
     TVerleden& listWindow();
     TForm2& oracleWindow();
+    StatisticsWindow& statisticsWindow();
+    // The statistics of the lines the list window shows (every line of the
+    // file while it has no search on), in the statistics window.
+    void ShowStatistics();
 
     // Whether a side window has been created yet.
     bool hasMagicCardWindow() const { return magicCard_ != nullptr; }
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<THelpInfo> help_;
     std::unique_ptr<TVerleden> list_;
     std::unique_ptr<TForm2> oracle_;
+    std::unique_ptr<StatisticsWindow> statistics_;
 };
 
 }  // namespace windows
