@@ -119,7 +119,8 @@ StatisticsChartLayout LayoutStatisticsChart()
 {
     StatisticsChartLayout layout;
     layout.heading = QRectF(Margin, 6, ChartWidth - 2 * Margin, HeadingHeight);
-    const qreal plotTop = layout.heading.bottom() + 10;
+    // Room above the plot for the key of chance's line.
+    const qreal plotTop = layout.heading.bottom() + 22;
     const qreal plotRight = BarLeft(catalogue::CardCount) + BarWidth;
     layout.plot = QRectF(Margin + AxisWidth - 4, plotTop, plotRight - (Margin + AxisWidth - 4) + 4,
                          PlotHeight);
@@ -210,7 +211,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
     painter.setPen(QPen(Purple, 1.5, Qt::DashLine));
     painter.drawPath(chance);
     // Its key, top right of the plot.
-    const QRectF key(plot.right() - 220, plot.top() - 2, 220, 14);
+    const QRectF key(plot.right() - 180, plot.top() - 19, 180, 14);
     painter.drawLine(QPointF(key.left(), key.center().y()),
                      QPointF(key.left() + 24, key.center().y()));
     painter.setPen(Purple);
@@ -242,9 +243,11 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
         y += TopTextLine;
         painter.setPen(Purple);
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
-                 QStringLiteral("%1 van %2 keer")
+                 QStringLiteral("%1 van %2 %3")
                      .arg(statistics.cards[size_t(card)].of(content.measure))
-                     .arg(statistics.readings),
+                     .arg(statistics.readings)
+                     .arg(statistics.readings == 1 ? QStringLiteral("legging")
+                                                   : QStringLiteral("leggingen")),
                  ChartFont(11));
     }
     painter.restore();

@@ -35,6 +35,12 @@ public:
         setData(Qt::UserRole, number);
         setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
+    static NumberItem* Count(int count)
+    {
+        auto* item = new NumberItem(QString::number(count), count);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return item;
+    }
     bool operator<(const QTableWidgetItem& other) const override
     {
         return data(Qt::UserRole).toInt() < other.data(Qt::UserRole).toInt();
@@ -88,6 +94,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setMinimumHeight(180);
+    // Card order until the user sorts by another column.
+    table_->horizontalHeader()->setSortIndicator(CardColumn, Qt::AscendingOrder);
 
     copy_ = new QPushButton(QStringLiteral("&Kopieer als afbeelding"), this);
     copy_->setObjectName(QStringLiteral("btStatKopie"));
@@ -175,12 +183,9 @@ void StatisticsWindow::Recount()
         const int row = card - 1;
         table_->setItem(row, CardColumn,
                         new NumberItem(catalogue::CardNameIn(textDeck, card), card));
-        table_->setItem(row, ChosenColumn,
-                        new NumberItem(QString::number(counts.chosen), counts.chosen));
-        table_->setItem(row, InTheTenColumn,
-                        new NumberItem(QString::number(counts.inTheTen), counts.inTheTen));
-        table_->setItem(row, MagicColumn,
-                        new NumberItem(QString::number(counts.magic), counts.magic));
+        table_->setItem(row, ChosenColumn, NumberItem::Count(counts.chosen));
+        table_->setItem(row, InTheTenColumn, NumberItem::Count(counts.inTheTen));
+        table_->setItem(row, MagicColumn, NumberItem::Count(counts.magic));
     }
     table_->setSortingEnabled(true);
 }
