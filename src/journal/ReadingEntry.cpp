@@ -9,11 +9,19 @@ namespace journal {
 
 ReadingEntry ReadEntry(const QString& line, const QLocale& locale)
 {
+    return ReadEntry(line, saved::SaveDateMonths(locale), EntryText::Folded);
+}
+
+ReadingEntry ReadEntry(const QString& line, const saved::SaveDateMonths& months, EntryText text)
+{
     ReadingEntry entry;
-    entry.date = saved::ParseSaveDate(line, locale);
-    // The spread code is left out: its digits are not words the user wrote.
-    const saved::SplitLine split = saved::SplitSpreadLine(line);
-    entry.folded = FoldForFind(split.head.isEmpty() ? line : split.head + split.comment);
+    entry.date = saved::ParseSaveDate(line, months);
+    if (text == EntryText::Folded) {
+        // The spread code is left out: its digits are not words the user
+        // wrote.
+        const saved::SplitLine split = saved::SplitSpreadLine(line);
+        entry.folded = FoldForFind(split.head.isEmpty() ? line : split.head + split.comment);
+    }
 
     const saved::SpreadCodeResult parsed = saved::ParseSpreadCode(line);
     if (!parsed)
@@ -37,12 +45,14 @@ ReadingEntry ReadEntry(const QString& line, const QLocale& locale)
     return entry;
 }
 
-std::vector<ReadingEntry> ReadEntries(const QStringList& lines, const QLocale& locale)
+std::vector<ReadingEntry> ReadEntries(const QStringList& lines, EntryText text,
+                                      const QLocale& locale)
 {
+    const saved::SaveDateMonths months(locale);
     std::vector<ReadingEntry> entries;
     entries.reserve(size_t(lines.size()));
     for (const QString& line : lines)
-        entries.push_back(ReadEntry(line, locale));
+        entries.push_back(ReadEntry(line, months, text));
     return entries;
 }
 

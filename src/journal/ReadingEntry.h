@@ -3,6 +3,8 @@
 // deck, the folded text the user wrote (date and comment), and the cards of
 // its spread counted as the main window counts them when it is reopened.
 
+#include "saved/SpreadLine.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -36,11 +38,15 @@ struct ReadingEntry {
     bool hasSpread() const { return cards[1] != 0; }
 };
 
+// Whether an entry keeps its folded text: finding needs it, counting not.
+enum class EntryText { Folded, None };
+
 // Reads one line. A spread code whose cards lie outside 1..52 counts as no
 // spread: reopening it would not show those cards either.
 ReadingEntry ReadEntry(const QString& line, const QLocale& locale = QLocale::system());
+ReadingEntry ReadEntry(const QString& line, const saved::SaveDateMonths& months, EntryText text);
 
-std::vector<ReadingEntry> ReadEntries(const QStringList& lines,
+std::vector<ReadingEntry> ReadEntries(const QStringList& lines, EntryText text = EntryText::Folded,
                                       const QLocale& locale = QLocale::system());
 
 }  // namespace journal

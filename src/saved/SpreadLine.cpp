@@ -143,7 +143,20 @@ QString FormatSaveDate(const QDate& date, const QLocale& locale)
     return text;
 }
 
+SaveDateMonths::SaveDateMonths(const QLocale& locale)
+{
+    for (int m = 0; m < 12; ++m) {
+        dutch[m] = QString::fromLatin1(DutchMonths[m]);
+        local[m] = ThreeLetterMonth(locale, m + 1);
+    }
+}
+
 QDate ParseSaveDate(QStringView line, const QLocale& locale)
+{
+    return ParseSaveDate(line, SaveDateMonths(locale));
+}
+
+QDate ParseSaveDate(QStringView line, const SaveDateMonths& months)
 {
     if (line.size() < SaveDateLength || line[2] != QLatin1Char('.') || line[6] != QLatin1Char('.'))
         return {};
@@ -153,11 +166,11 @@ QDate ParseSaveDate(QStringView line, const QLocale& locale)
         *year < 0)
         return {};
     const QStringView month = line.mid(3, 3);
-    for (int m = 1; m <= 12; ++m) {
-        if (month.compare(QLatin1String(DutchMonths[m - 1]), Qt::CaseInsensitive) == 0 ||
-            month.compare(ThreeLetterMonth(locale, m), Qt::CaseInsensitive) == 0)
-            return QDate(2000 + *year, m, *day);
-    }
+    for (int m = 0; m < 12; ++m)
+        if (month.compare(months.dutch[m], Qt::CaseInsensitive) == 0 ||
+            (!months.local[m].isEmpty() &&
+             month.compare(months.local[m], Qt::CaseInsensitive) == 0))
+            return QDate(2000 + *year, m + 1, *day);
     return {};
 }
 

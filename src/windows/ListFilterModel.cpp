@@ -23,7 +23,6 @@ void ListFilterModel::SetQuery(const journal::FindQuery& query, const QStringLis
     query_ = query;
     if (!filtering)
         entries_.clear();
-    invalidateFilter();
 }
 
 std::vector<qsizetype> ListFilterModel::ShownLines() const

@@ -26,8 +26,9 @@ public:
     // One line edited in place.
     void SetLine(qsizetype row, const QString& line);
 
-    // Shows the lines matching `query`; an empty query shows every line.
-    // `lines` are the lines now on show, read when the query is the first.
+    // The lines matching `query` are shown, an empty query shows every
+    // line, from the next reset of the source model on. `lines` are the
+    // lines now on show, read when the query is the first.
     void SetQuery(const journal::FindQuery& query, const QStringList& lines);
     bool isFiltering() const { return filtering_; }
 

@@ -134,7 +134,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
 
 void StatisticsWindow::ShowLines(const QStringList& lines, bool found)
 {
-    entries_ = journal::ReadEntries(lines);
+    entries_ = journal::ReadEntries(lines, journal::EntryText::None);
     found_ = found;
     Recount();
 }

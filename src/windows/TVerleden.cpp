@@ -313,12 +313,19 @@ void TVerleden::ShowFollowed(const saved::SpreadLines& now, const saved::FileSta
 
     SetLines(now);
     shownStamp_ = stamp;
+    Reselect(std::vector<qsizetype>(found.begin(), found.begin() + selectedCount), found.back());
+    lbxLijst->verticalScrollBar()->setValue(scrolledDown);
+    lbxLijst->horizontalScrollBar()->setValue(scrolledAcross);
+    ShowCount();
+}
+
+void TVerleden::Reselect(const std::vector<qsizetype>& selectedLines, qsizetype currentLine)
+{
     // In the rows of the list as it shows them: a line the search leaves
     // out stays unselected.
     std::vector<qsizetype> stillThere;
-    for (qsizetype i = 0; i < selectedCount; ++i) {
-        const QModelIndex shown =
-            found[size_t(i)] >= 0 ? ViewIndexOfLine(found[size_t(i)]) : QModelIndex();
+    for (qsizetype line : selectedLines) {
+        const QModelIndex shown = line >= 0 ? ViewIndexOfLine(line) : QModelIndex();
         if (shown.isValid())
             stillThere.push_back(shown.row());
     }
@@ -335,15 +342,12 @@ void TVerleden::ShowFollowed(const saved::SpreadLines& now, const saved::FileSta
     }
     selectingInCode_ = true;
     lbxLijst->selectionModel()->select(selection, QItemSelectionModel::Select);
-    const QModelIndex current = found.back() >= 0 ? ViewIndexOfLine(found.back()) : QModelIndex();
+    const QModelIndex current = currentLine >= 0 ? ViewIndexOfLine(currentLine) : QModelIndex();
     if (current.isValid())
         lbxLijst->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     else
         MakeLastLineCurrent();
     selectingInCode_ = false;
-    lbxLijst->verticalScrollBar()->setValue(scrolledDown);
-    lbxLijst->horizontalScrollBar()->setValue(scrolledAcross);
-    ShowCount();
 }
 
 void TVerleden::WatchFile()
@@ -692,11 +696,8 @@ void TVerleden::CloseFindBar()
     for (QPushButton* b : {btWisSel, btHerstel, btBewerk, btKeuze, btTerug})
         b->move(b->x(), b->y() - ListFindBar::BarHeight);
     setFixedSize(ClientWidth, ClientHeight);
-    proxy_->SetQuery(journal::FindQuery(), lines_.lines);
-    if (!lbxLijst->currentIndex().isValid())
-        MakeLastLineCurrent();
-    else
-        lbxLijst->scrollTo(lbxLijst->currentIndex());
+    ApplyQuery(journal::FindQuery());
+    lbxLijst->scrollTo(lbxLijst->currentIndex());
     // The field had the focus; the list takes it, not the next button.
     if (isVisible())
         lbxLijst->setFocus();
@@ -704,13 +705,23 @@ void TVerleden::CloseFindBar()
 
 void TVerleden::Refilter()
 {
+    ApplyQuery(findBar_->Query());
+}
+
+void TVerleden::ApplyQuery(const journal::FindQuery& query)
+{
+    // The list is put on show anew rather than told which rows came and
+    // went: a keystroke on 100,000 lines changes thousands of scattered
+    // rows, and the view took a step for each run of them. The selection
+    // and the current line follow their lines; a current line the search
+    // leaves out gives way to the last match.
+    const std::vector<qsizetype> selected = SelectedLines();
+    const qsizetype current = CurrentRow();
+    proxy_->SetQuery(query, lines_.lines);
     selectingInCode_ = true;
-    proxy_->SetQuery(findBar_->Query(), lines_.lines);
+    model_->setStringList(lines_.lines);
     selectingInCode_ = false;
-    // A current line the search left out gives way to the last match.
-    if (!lbxLijst->currentIndex().isValid())
-        MakeLastLineCurrent();
-    ShowFound();
+    Reselect(selected, current);
 }
 
 void TVerleden::ShowFound()

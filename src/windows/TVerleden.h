@@ -8,6 +8,7 @@
 // and a selection, and the two differ: the current line need not be
 // selected, and several lines can be. Each operation says which it uses.
 
+#include "journal/FindQuery.h"
 #include "saved/FileStamp.h"
 #include "saved/SharedSpreadList.h"
 
@@ -105,6 +106,10 @@ private:
     QModelIndex ViewIndexOfLine(qsizetype line) const;
     std::vector<qsizetype> SelectedLines() const;
     void Refilter();
+    void ApplyQuery(const journal::FindQuery& query);
+    // Selects these lines and makes this line current where the list shows
+    // them.
+    void Reselect(const std::vector<qsizetype>& selectedLines, qsizetype currentLine);
     void ShowFound();
     ListFindBar* findBar_ = nullptr;
     ListFilterModel* proxy_ = nullptr;

@@ -159,15 +159,21 @@ private slots:
         QTRY_VERIFY(menu->isVisible());
         const QStringList texts = {QStringLiteral("Kopieer legging als afbeelding"),
                                    QStringLiteral("Bewaar legging als afbeelding\u2026"),
-                                   QStringLiteral("Afdrukken\u2026")};
+                                   QStringLiteral("Afdrukken\u2026"), QString(),
+                                   QStringLiteral("Statistiek\u2026")};
         const QList<QKeySequence> keys = {QKeySequence(QStringLiteral("Ctrl+Shift+C")),
                                           QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-                                          QKeySequence(QStringLiteral("Ctrl+P"))};
+                                          QKeySequence(QStringLiteral("Ctrl+P")), QKeySequence(),
+                                          QKeySequence(QStringLiteral("Ctrl+T"))};
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(accessible);
-        QCOMPARE(accessible->childCount(), 3);
-        for (int i = 0; i < 3; ++i) {
+        QCOMPARE(accessible->childCount(), int(texts.size()));
+        for (int i = 0; i < texts.size(); ++i) {
             const QAction* action = menu->actions().at(i);
+            // The statistics stand apart from sharing the spread.
+            QCOMPARE(action->isSeparator(), texts[i].isEmpty());
+            if (action->isSeparator())
+                continue;
             QCOMPARE(action->text().remove(QLatin1Char('&')), texts[i]);
             QCOMPARE(action->shortcut(), keys[i]);
             QVERIFY(action->isEnabled());
