@@ -143,6 +143,37 @@ QString FormatSaveDate(const QDate& date, const QLocale& locale)
     return text;
 }
 
+SaveDateMonths::SaveDateMonths(const QLocale& locale)
+{
+    for (int m = 0; m < 12; ++m) {
+        dutch[m] = QString::fromLatin1(DutchMonths[m]);
+        local[m] = ThreeLetterMonth(locale, m + 1);
+    }
+}
+
+QDate ParseSaveDate(QStringView line, const QLocale& locale)
+{
+    return ParseSaveDate(line, SaveDateMonths(locale));
+}
+
+QDate ParseSaveDate(QStringView line, const SaveDateMonths& months)
+{
+    if (line.size() < SaveDateLength || line[2] != QLatin1Char('.') || line[6] != QLatin1Char('.'))
+        return {};
+    const std::optional<int> day = ToInteger(line.mid(0, 2));
+    const std::optional<int> year = ToInteger(line.mid(7, 2));
+    if (!day || !year || line[0] == QLatin1Char(' ') || line[7] == QLatin1Char(' ') || *day < 0 ||
+        *year < 0)
+        return {};
+    const QStringView month = line.mid(3, 3);
+    for (int m = 0; m < 12; ++m)
+        if (month.compare(months.dutch[m], Qt::CaseInsensitive) == 0 ||
+            (!months.local[m].isEmpty() &&
+             month.compare(months.local[m], Qt::CaseInsensitive) == 0))
+            return QDate(2000 + *year, m + 1, *day);
+    return {};
+}
+
 QString CutComment(const QString& text, int maxLength)
 {
     if (maxLength < 0)

@@ -83,6 +83,20 @@ SplitLine SplitSpreadLine(const QString& line);
 // file keeps one language.
 QString FormatSaveDate(const QDate& date, const QLocale& locale);
 
+// The date a line starts with, read back: "dd.mmm.yy" with the Dutch
+// three-letter month or the one `locale` writes (a list saved under another
+// language keeps its own names), case ignored; the year is taken in
+// 2000..2099. An invalid date when the line does not start with one (a hand
+// edit), so that it falls outside every period.
+QDate ParseSaveDate(QStringView line, const QLocale& locale);
+// The same for many lines: the month names looked up once.
+struct SaveDateMonths {
+    explicit SaveDateMonths(const QLocale& locale);
+    QString dutch[12];
+    QString local[12];  // empty where the locale has no three-letter name
+};
+QDate ParseSaveDate(QStringView line, const SaveDateMonths& months);
+
 // The first maxLength UTF-16 code units of text, one fewer when the cut
 // would separate a surrogate pair (an emoji is kept whole or dropped whole).
 QString CutComment(const QString& text, int maxLength = MaxCommentLength);

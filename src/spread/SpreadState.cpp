@@ -24,6 +24,19 @@ int WrapCardNumber(int sum)
     return sum == 0 ? CardCount : sum;
 }
 
+std::array<int, PositionCount + 1> TenCardsOf(int card1, int card2, int card3)
+{
+    std::array<int, PositionCount + 1> cards{};
+    cards[1] = card1;
+    cards[2] = card2;
+    cards[3] = card3;
+    // In this order: positions 7..10 add the already folded 4..9.
+    for (const PositionSum& p : PositionSums)
+        cards[p.position] =
+            WrapCardNumber(cards[p.first] + cards[p.second] + (p.third ? cards[p.third] : 0));
+    return cards;
+}
+
 void SetPosition(SpreadState& state, int k, int card)
 {
     state.Cards[k] = card;
@@ -36,10 +49,9 @@ bool CountPositions(SpreadState& state)
     auto& cards = state.Cards;
     if (cards[1] == 0 || cards[2] == 0 || cards[3] == 0)
         return false;
-    for (const PositionSum& p : PositionSums) {
-        const int sum = cards[p.first] + cards[p.second] + (p.third ? cards[p.third] : 0);
-        SetPosition(state, p.position, WrapCardNumber(sum));
-    }
+    const std::array<int, PositionCount + 1> ten = TenCardsOf(cards[1], cards[2], cards[3]);
+    for (const PositionSum& p : PositionSums)
+        SetPosition(state, p.position, ten[p.position]);
     return true;
 }
 

@@ -35,6 +35,10 @@ struct PositionSum {
 };
 extern const std::array<PositionSum, 7> PositionSums;
 
+// The card numbers of positions 1..10 counted from cards 1..3 (each 1..52):
+// the pyramid alone, for those who need no texts (the saved spreads).
+std::array<int, PositionCount + 1> TenCardsOf(int card1, int card2, int card3);
+
 // Sets Cards[k] = card and its name and keyword under the state's deck.
 void SetPosition(SpreadState& state, int k, int card);
 

@@ -74,7 +74,6 @@ private:
 QAction* AddCardBookOpeners(TForm1& main, QMenu& mainMenu, const std::function<void()>& openBook,
                             const std::function<void(int position)>& openCard)
 {
-    mainMenu.addSeparator();
     auto* book = new QAction(QStringLiteral("Kaart&enboek\u2026"), &mainMenu);
     book->setObjectName(QStringLiteral("CardBookAction"));
     book->setShortcut(BookKeys);

@@ -1,6 +1,8 @@
 #include "windows/ProgramWindows.h"
 
 #include "saved/CardNotes.h"
+#include "platform/Platform.h"
+#include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
 #include "windows/CardBookOpeners.h"
 #include "windows/CardBookWindow.h"
@@ -9,12 +11,15 @@
 #include "windows/ScreenReaderNames.h"
 #include "windows/SideWindowExit.h"
 #include "windows/SpreadShareMenu.h"
+#include "windows/StatisticsWindow.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
 #include "windows/TVerleden.h"
 #include "windows/WindowsOnScreen.h"
+
+#include <QFileInfo>
 
 namespace windows {
 
@@ -59,6 +64,7 @@ void ProgramWindows::ConnectMainWindow()
     QObject::connect(main, &TForm1::oracleRequested, main, [this] { oracleWindow().ShowWindow(); });
     QObject::connect(main, &TForm1::helpRequested, main, [this] { helpWindow().ShowWindow(); });
     QObject::connect(main, &TForm1::listRequested, main, [this] { listWindow().OpenSpreadList(); });
+    QObject::connect(main, &TForm1::statisticsRequested, main, [this] { ShowStatistics(); });
     QObject::connect(main, &TForm1::spreadModeToggled, main, [this] {
         if (list_)
             list_->hide();
@@ -104,6 +110,13 @@ TVerleden& ProgramWindows::listWindow()
     if (!list_) {
         list_ = std::make_unique<TVerleden>(*model_, *main_);
         NameListWindowControls(*list_);
+        QObject::connect(list_.get(), &TVerleden::statisticsRequested, main_.get(),
+                         [this] { ShowStatistics(); });
+        // An open statistics window follows the search and the file.
+        QObject::connect(list_.get(), &TVerleden::shownLinesChanged, main_.get(), [this] {
+            if (statistics_ && statistics_->isVisible() && list_->isVisible())
+                statistics_->ShowLines(list_->ShownLines(), list_->findBarOpen());
+        });
     }
     return *list_;
 }
@@ -133,6 +146,38 @@ TForm2& ProgramWindows::oracleWindow()
         LeaveWithEscape(*oracle_, *main_);
     }
     return *oracle_;
+}
+
+}  // namespace windows
+
+namespace windows {
+
+StatisticsWindow& ProgramWindows::statisticsWindow()
+{
+    if (!statistics_)
+        statistics_ = std::make_unique<StatisticsWindow>();
+    return *statistics_;
+}
+
+void ProgramWindows::ShowStatistics()
+{
+    StatisticsWindow& window = statisticsWindow();
+    if (list_ && list_->isVisible()) {
+        window.ShowLines(list_->ShownLines(), list_->findBarOpen());
+    } else {
+        // The list window closed: the whole list, as it opens.
+        saved::SpreadLines lines;
+        const QString path = model_->listFile().listPath();
+        if (QFileInfo::exists(path)) {
+            const saved::FileResult result = saved::LoadSpreadLines(path, lines);
+            if (!result) {
+                platform::dialogs().Error(result.error);
+                return;
+            }
+        }
+        window.ShowLines(lines.lines, false);
+    }
+    window.ShowWindow();
 }
 
 }  // namespace windows

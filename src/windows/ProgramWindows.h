@@ -20,6 +20,7 @@ class THelpInfo;
 class TVerleden;
 class TForm2;
 class CardBookWindow;
+class StatisticsWindow;
 
 class ProgramWindows {
 public:
@@ -43,6 +44,10 @@ public:
     TVerleden& listWindow();
     TForm2& oracleWindow();
     CardBookWindow& cardBookWindow();
+    StatisticsWindow& statisticsWindow();
+    // The statistics of the lines the list window shows (every line of the
+    // file while it has no search on), in the statistics window.
+    void ShowStatistics();
 
     // Whether a side window has been created yet.
     bool hasMagicCardWindow() const { return magicCard_ != nullptr; }
@@ -65,6 +70,7 @@ private:
     std::unique_ptr<TVerleden> list_;
     std::unique_ptr<TForm2> oracle_;
     std::unique_ptr<CardBookWindow> cardBook_;
+    std::unique_ptr<StatisticsWindow> statistics_;
 };
 
 }  // namespace windows

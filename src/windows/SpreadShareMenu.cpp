@@ -67,6 +67,11 @@ SpreadShareMenu::SpreadShareMenu(TForm1* form) : QObject(form), form_(form)
                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     print_ = AddItem(menu_, form, QStringLiteral("&Afdrukken\u2026"),
                      QKeySequence(Qt::CTRL | Qt::Key_P));
+    menu_->addSeparator();
+    QAction* statistics = AddItem(menu_, form, QStringLiteral("S&tatistiek\u2026"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_T));
+    statistics->setObjectName(QStringLiteral("statisticsAction"));
+    connect(statistics, &QAction::triggered, form, &TForm1::statisticsRequested);
     connect(copy_, &QAction::triggered, this, &SpreadShareMenu::CopyPicture);
     connect(save_, &QAction::triggered, this, &SpreadShareMenu::SavePicture);
     connect(print_, &QAction::triggered, this, &SpreadShareMenu::PrintReading);

@@ -95,6 +95,8 @@ signals:
     void helpRequested();
     void listRequested();
     void spreadModeToggled();
+    // Ctrl+T or the right-click menu: the card statistics of the list.
+    void statisticsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,8 @@
 #include "saved/SpreadLine.h"
 #include "spread/SpreadModel.h"
 #include "windows/CardPictureBox.h"
+#include "windows/ListFilterModel.h"
+#include "windows/ListFindBar.h"
 #include "windows/WindowLook.h"
 
 #include <QApplication>
@@ -162,11 +164,13 @@ void TVerleden::CreateControls()
 void TVerleden::CreateList()
 {
     model_ = new QStringListModel(this);
+    proxy_ = new ListFilterModel(this);
+    proxy_->setSourceModel(model_);
     lbxLijst = new QListView(this);
     lbxLijst->setObjectName(QStringLiteral("lbxLijst"));
     lbxLijst->setGeometry(8, 40, 433, 482);
     lbxLijst->setFont(PixelFont("Tahoma", 13));
-    lbxLijst->setModel(model_);
+    lbxLijst->setModel(proxy_);
     lbxLijst->setItemDelegate(new WideLineDelegate(lbxLijst));
     lbxLijst->setUniformItemSizes(true);  // 100,000 lines stay quick
     lbxLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -188,6 +192,15 @@ void TVerleden::ConnectControls()
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, btTerug, &QPushButton::click);
+
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, &TVerleden::OpenFindBar);
+    auto* statistics = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(statistics, &QShortcut::activated, this, &TVerleden::statisticsRequested);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &TVerleden::ShowFound);
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &TVerleden::ShowFound);
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, &TVerleden::ShowFound);
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &TVerleden::ShowFound);
 
     connect(lbxLijst->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!selectingInCode_)
@@ -212,21 +225,38 @@ void TVerleden::SetLines(const saved::SpreadLines& lines)
 {
     lines_ = lines;
     selectingInCode_ = true;
+    proxy_->SetLines(lines_.lines);
     model_->setStringList(lines_.lines);
     selectingInCode_ = false;
 }
 
 int TVerleden::CurrentRow() const
 {
+    const QModelIndex current = proxy_->mapToSource(lbxLijst->currentIndex());
+    return current.isValid() ? current.row() : -1;
+}
+
+int TVerleden::CurrentViewRow() const
+{
     const QModelIndex current = lbxLijst->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
+QModelIndex TVerleden::ViewIndexOfLine(qsizetype line) const
+{
+    return proxy_->mapFromSource(model_->index(int(line)));
+}
+
+std::vector<qsizetype> TVerleden::SelectedLines() const
+{
+    return SelectedRows(proxy_->mapSelectionToSource(lbxLijst->selectionModel()->selection()));
+}
+
 void TVerleden::MakeLastLineCurrent()
 {
-    if (lines_.lines.isEmpty())
+    if (proxy_->rowCount() == 0)
         return;
-    const QModelIndex last = model_->index(int(lines_.lines.size()) - 1);
+    const QModelIndex last = proxy_->index(proxy_->rowCount() - 1, 0);
     lbxLijst->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
     lbxLijst->scrollTo(last);
 }
@@ -281,7 +311,7 @@ bool TVerleden::ChangeMade(const saved::ListChange& change)
 
 void TVerleden::ShowFollowed(const saved::SpreadLines& now, const saved::FileStamp& stamp)
 {
-    std::vector<qsizetype> rows = SelectedRows(lbxLijst->selectionModel()->selection());
+    std::vector<qsizetype> rows = SelectedLines();
     const qsizetype selectedCount = qsizetype(rows.size());
     rows.push_back(CurrentRow());
     const std::vector<qsizetype> found = saved::FindSeenRows(lines_.lines, now.lines, rows);
@@ -290,10 +320,22 @@ void TVerleden::ShowFollowed(const saved::SpreadLines& now, const saved::FileSta
 
     SetLines(now);
     shownStamp_ = stamp;
+    Reselect(std::vector<qsizetype>(found.begin(), found.begin() + selectedCount), found.back());
+    lbxLijst->verticalScrollBar()->setValue(scrolledDown);
+    lbxLijst->horizontalScrollBar()->setValue(scrolledAcross);
+    ShowCount();
+}
+
+void TVerleden::Reselect(const std::vector<qsizetype>& selectedLines, qsizetype currentLine)
+{
+    // In the rows of the list as it shows them: a line the search leaves
+    // out stays unselected.
     std::vector<qsizetype> stillThere;
-    for (qsizetype i = 0; i < selectedCount; ++i)
-        if (found[size_t(i)] >= 0)
-            stillThere.push_back(found[size_t(i)]);
+    for (qsizetype line : selectedLines) {
+        const QModelIndex shown = line >= 0 ? ViewIndexOfLine(line) : QModelIndex();
+        if (shown.isValid())
+            stillThere.push_back(shown.row());
+    }
     std::sort(stillThere.begin(), stillThere.end());
     // Runs of rows as one range each: after Ctrl+A the whole list is one.
     QItemSelection selection;
@@ -301,22 +343,18 @@ void TVerleden::ShowFollowed(const saved::SpreadLines& now, const saved::FileSta
         size_t last = i;
         while (last + 1 < stillThere.size() && stillThere[last + 1] == stillThere[last] + 1)
             ++last;
-        selection.append(QItemSelectionRange(model_->index(int(stillThere[i])),
-                                             model_->index(int(stillThere[last]))));
+        selection.append(QItemSelectionRange(proxy_->index(int(stillThere[i]), 0),
+                                             proxy_->index(int(stillThere[last]), 0)));
         i = last + 1;
     }
     selectingInCode_ = true;
     lbxLijst->selectionModel()->select(selection, QItemSelectionModel::Select);
-    const qsizetype current = found.back();
-    if (current >= 0)
-        lbxLijst->selectionModel()->setCurrentIndex(model_->index(int(current)),
-                                                    QItemSelectionModel::NoUpdate);
+    const QModelIndex current = currentLine >= 0 ? ViewIndexOfLine(currentLine) : QModelIndex();
+    if (current.isValid())
+        lbxLijst->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
     else
         MakeLastLineCurrent();
     selectingInCode_ = false;
-    lbxLijst->verticalScrollBar()->setValue(scrolledDown);
-    lbxLijst->horizontalScrollBar()->setValue(scrolledAcross);
-    ShowCount();
 }
 
 void TVerleden::WatchFile()
@@ -355,6 +393,9 @@ void TVerleden::FollowFile()
 
 void TVerleden::hideEvent(QHideEvent* event)
 {
+    // Opened again, the window shows the whole list, as it always did.
+    if (findBarOpen())
+        CloseFindBar();
     // A hidden window reads the file again when it is opened.
     followTimer_->stop();
     if (watcher_) {
@@ -413,9 +454,12 @@ void TVerleden::ReopenSpread(int offset)
 {
     if (!ExactlyOneLineSelected())
         return;
-    const int row = CurrentRow() + offset;
-    if (row < 0 || row >= lines_.lines.size())
+    // The neighbour as the list shows it: with a search on, the arrow keys
+    // walk the matches.
+    const int viewRow = CurrentViewRow() + offset;
+    if (CurrentViewRow() < 0 || viewRow < 0 || viewRow >= proxy_->rowCount())
         return;
+    const int row = proxy_->mapToSource(proxy_->index(viewRow, 0)).row();
     const saved::SpreadCodeResult parsed = saved::ParseSpreadCode(lines_.lines.at(row));
     if (!parsed) {
         platform::dialogs().Error(parsed.error);
@@ -473,10 +517,10 @@ void TVerleden::showEvent(QShowEvent* event)
 
 void TVerleden::lbxLijstKeyDown(int key)
 {
-    const int n = CurrentRow() + 1;
+    const int n = CurrentViewRow() + 1;
     if (key == Qt::Key_Up && n > 1)
         ReopenSpread(-1);
-    else if (key == Qt::Key_Down && n < lines_.lines.size())
+    else if (key == Qt::Key_Down && n < proxy_->rowCount())
         ReopenSpread(+1);
 }
 
@@ -484,15 +528,28 @@ void TVerleden::lbxLijstKeyDown(int key)
 
 void TVerleden::btWisLstClick()
 {
-    if (lines_.lines.isEmpty())
+    // With a search on, the lines shown are the list the user sees: those
+    // go, and the question says so; the others stay.
+    const bool filtered = proxy_->isFiltering();
+    std::vector<qsizetype> all;
+    if (filtered) {
+        all = proxy_->ShownLines();
+    } else {
+        all.resize(size_t(lines_.lines.size()));
+        std::iota(all.begin(), all.end(), 0);
+    }
+    if (all.empty())
         return;
     InputBlocked blocked(this);
     const saved::SpreadLines asked = lines_;
-    if (!platform::dialogs().Question(QStringLiteral("Hele Lijst Wissen?!"), this))
+    const QString question =
+        filtered ? QStringLiteral("De %1 gevonden regels wissen?! De andere %2 blijven staan.")
+                       .arg(all.size())
+                       .arg(asked.lines.size() - qsizetype(all.size()))
+                 : QStringLiteral("Hele Lijst Wissen?!");
+    if (!platform::dialogs().Question(question, this))
         return;
     // The lines asked about go; lines that others added meanwhile stay.
-    std::vector<qsizetype> all(size_t(asked.lines.size()));
-    std::iota(all.begin(), all.end(), 0);
     const saved::ListChange change = listFile().RemoveLines(asked, all);
     if (!ChangeMade(change))
         return;
@@ -506,8 +563,7 @@ void TVerleden::btWisSelClick()
 {
     {
         InputBlocked blocked(this);
-        const std::vector<qsizetype> selected =
-            SelectedRows(lbxLijst->selectionModel()->selection());
+        const std::vector<qsizetype> selected = SelectedLines();
         if (!selected.empty()) {
             // The spread on the main window is most likely the last line:
             // once that may be gone, it can be saved again, even after Cancel.
@@ -552,12 +608,14 @@ void TVerleden::btHerstelClick()
 
 void TVerleden::btKopieLstClick()
 {
+    // The lines shown: with a search on, the matches.
+    const QStringList shown = ShownLines();
     QString text;
     qsizetype total = 0;
-    for (const QString& line : lines_.lines)
+    for (const QString& line : shown)
         total += line.size() + 2;
     text.reserve(total);
-    for (const QString& line : lines_.lines) {
+    for (const QString& line : shown) {
         text += line;
         text += QLatin1String("\r\n");
     }
@@ -598,13 +656,15 @@ void TVerleden::btBewerkClick()
         // The list stays where it is, with its current line.
         lines_ = change.list;
         shownStamp_ = change.stamp;
+        proxy_->SetLine(row, lines_.lines.at(row));
         model_->setData(model_->index(row), lines_.lines.at(row));
     } else {
         ShowFollowed(change.list, change.stamp);
     }
-    const QModelIndex index = model_->index(int(change.changedRow));
+    const QModelIndex index = ViewIndexOfLine(change.changedRow);
     selectingInCode_ = true;
-    lbxLijst->selectionModel()->select(index, QItemSelectionModel::Select);
+    if (index.isValid())
+        lbxLijst->selectionModel()->select(index, QItemSelectionModel::Select);
     selectingInCode_ = false;
 }
 
@@ -631,6 +691,89 @@ void TVerleden::FormClose()
     mainWindow_.setEnabled(true);
     mainWindow_.raise();
     mainWindow_.activateWindow();
+}
+
+}  // namespace windows
+
+// --- finding -------------------------------------------------------------------
+
+namespace windows {
+
+bool TVerleden::findBarOpen() const
+{
+    return findBar_ && findBar_->isVisible();
+}
+
+void TVerleden::OpenFindBar()
+{
+    if (!findBar_) {
+        findBar_ = new ListFindBar(this);
+        findBar_->setGeometry(8, 526, ClientWidth - 16, ListFindBar::BarHeight);
+        connect(findBar_, &ListFindBar::queryChanged, this, &TVerleden::Refilter);
+        connect(findBar_, &ListFindBar::closeRequested, this, &TVerleden::CloseFindBar);
+    }
+    if (!findBar_->isVisible()) {
+        // The window grows by the bar; the list keeps its designed size.
+        setFixedSize(ClientWidth, ClientHeight + ListFindBar::BarHeight);
+        for (QPushButton* b : {btWisSel, btHerstel, btBewerk, btKeuze, btTerug})
+            b->move(b->x(), b->y() + ListFindBar::BarHeight);
+        findBar_->show();
+        Refilter();
+    }
+    findBar_->FocusField();
+}
+
+void TVerleden::CloseFindBar()
+{
+    if (!findBarOpen())
+        return;
+    findBar_->hide();
+    for (QPushButton* b : {btWisSel, btHerstel, btBewerk, btKeuze, btTerug})
+        b->move(b->x(), b->y() - ListFindBar::BarHeight);
+    setFixedSize(ClientWidth, ClientHeight);
+    ApplyQuery(journal::FindQuery());
+    lbxLijst->scrollTo(lbxLijst->currentIndex());
+    // The field had the focus; the list takes it, not the next button.
+    if (isVisible())
+        lbxLijst->setFocus();
+}
+
+void TVerleden::Refilter()
+{
+    ApplyQuery(findBar_->Query());
+}
+
+void TVerleden::ApplyQuery(const journal::FindQuery& query)
+{
+    // The list is put on show anew rather than told which rows came and
+    // went: a keystroke on 100,000 lines changes thousands of scattered
+    // rows, and the view took a step for each run of them. The selection
+    // and the current line follow their lines; a current line the search
+    // leaves out gives way to the last match.
+    const std::vector<qsizetype> selected = SelectedLines();
+    const qsizetype current = CurrentRow();
+    proxy_->SetQuery(query, lines_.lines);
+    selectingInCode_ = true;
+    model_->setStringList(lines_.lines);
+    selectingInCode_ = false;
+    Reselect(selected, current);
+}
+
+void TVerleden::ShowFound()
+{
+    if (findBar_)
+        findBar_->ShowFound(proxy_->rowCount(), lines_.lines.size());
+    emit shownLinesChanged();
+}
+
+QStringList TVerleden::ShownLines() const
+{
+    if (!proxy_->isFiltering())
+        return lines_.lines;
+    QStringList shown;
+    for (qsizetype row : proxy_->ShownLines())
+        shown << lines_.lines.at(row);
+    return shown;
 }
 
 }  // namespace windows

@@ -8,6 +8,7 @@
 // and a selection, and the two differ: the current line need not be
 // selected, and several lines can be. Each operation says which it uses.
 
+#include "journal/FindQuery.h"
 #include "saved/FileStamp.h"
 #include "saved/SharedSpreadList.h"
 
@@ -27,6 +28,9 @@ class SpreadModel;
 }
 
 namespace windows {
+
+class ListFilterModel;
+class ListFindBar;
 
 class TVerleden : public QWidget {
     Q_OBJECT
@@ -66,6 +70,23 @@ public:
     void btTerugClick();
 
     const saved::SpreadLines& lines() const { return lines_; }
+
+    // Finding (Ctrl+F): the bar below the list, and the lines it lets
+    // through. Every action then works on the lines shown, each mapped to
+    // its line of the file.
+    void OpenFindBar();
+    void CloseFindBar();
+    bool findBarOpen() const;
+    // The lines on show, in order: all of them, or the matches.
+    QStringList ShownLines() const;
+
+signals:
+    // Ctrl+T: the statistics of the lines on show.
+    void statisticsRequested();
+    // The lines on show changed (a new search, the file read again).
+    void shownLinesChanged();
+
+public:
     // The number of the line picked last (1-based), kept for the whole run.
     int LineNumber = 0;
 
@@ -80,6 +101,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The list's rows are the filter's; these turn them into lines of the
+    // file and back.
+    int CurrentViewRow() const;
+    QModelIndex ViewIndexOfLine(qsizetype line) const;
+    std::vector<qsizetype> SelectedLines() const;
+    void Refilter();
+    void ApplyQuery(const journal::FindQuery& query);
+    // Selects these lines and makes this line current where the list shows
+    // them.
+    void Reselect(const std::vector<qsizetype>& selectedLines, qsizetype currentLine);
+    void ShowFound();
+    ListFindBar* findBar_ = nullptr;
+    ListFilterModel* proxy_ = nullptr;
+
     QLabel* lbTeller = nullptr;
     QLabel* lbSel = nullptr;
     QListView* lbxLijst = nullptr;

@@ -160,14 +160,17 @@ private slots:
         const QStringList texts = {QStringLiteral("Kopieer legging als afbeelding"),
                                    QStringLiteral("Bewaar legging als afbeelding\u2026"),
                                    QStringLiteral("Afdrukken\u2026"),
+                                   QStringLiteral("Statistiek\u2026"),
                                    QStringLiteral("Kaartenboek\u2026")};
         const QList<QKeySequence> keys = {QKeySequence(QStringLiteral("Ctrl+Shift+C")),
                                           QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                                           QKeySequence(QStringLiteral("Ctrl+P")),
+                                          QKeySequence(QStringLiteral("Ctrl+T")),
                                           QKeySequence(QStringLiteral("Ctrl+K"))};
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(accessible);
-        // The items, and the line that sets the card book apart from them.
+        // The items, and the line that sets the journal's windows apart from
+        // sharing the spread.
         QCOMPARE(accessible->childCount(), menu->actions().size());
         int item = 0;
         for (int i = 0; i < menu->actions().size(); ++i) {

@@ -15,6 +15,7 @@
 #include "windows/ChooserBox.h"
 #include "windows/ProgramWindows.h"
 #include "windows/QtPlatform.h"
+#include "windows/StatisticsWindow.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -99,6 +101,15 @@ int main(int argc, char* argv[])
     Choose(38, 20, 1, 0);
     windows.listWindow().OpenSpreadList();
     ok &= Save(&windows.listWindow(), out + QStringLiteral("/list-window.png"));
+
+    // Finding in the list, and the statistics of what was found.
+    windows.listWindow().OpenFindBar();
+    if (auto* field = windows.listWindow().findChild<QLineEdit*>(QStringLiteral("edZoek")))
+        field->setText(QStringLiteral("harten"));
+    ok &= Save(&windows.listWindow(), out + QStringLiteral("/list-find.png"));
+    windows.ShowStatistics();
+    ok &= Save(&windows.statisticsWindow(), out + QStringLiteral("/statistics.png"));
+    windows.statisticsWindow().hide();
     windows.listWindow().hide();
 
     windows.helpWindow().ShowWindow();

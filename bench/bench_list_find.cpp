@@ -1,0 +1,209 @@
+// Finding in the list window on 100,000 saved spreads: one keystroke in the
+// find bar (the list refiltered and "n van N" shown), and the statistics of
+// every line. The yardstick, in the same run: a plain substring scan of the
+// same lines' text, the least any filter as you type must do.
+
+#include "journal/CardStatistics.h"
+#include "journal/FindQuery.h"
+#include "journal/ReadingEntry.h"
+#include "platform/Platform.h"
+#include "saved/SpreadLine.h"
+#include "saved/SpreadListFile.h"
+#include "windows/ProgramWindows.h"
+#include "windows/TForm1.h"
+#include "windows/TVerleden.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+windows::ProgramWindows* program = nullptr;
+
+constexpr int LineCount = 100000;
+
+class SilentDialogs : public platform::Dialogs {
+public:
+    void Information(const QString&) override {}
+    bool Question(const QString&, QObject*) override { return true; }
+    std::optional<QString> Input(const QString&, const QString&, const QString&, int) override
+    {
+        return std::nullopt;
+    }
+    void Error(const QString&) override {}
+};
+
+QStringList LongList()
+{
+    static const char* const comments[] = {"Komt de nieuwe baan er dit jaar?",
+                                           "Hoe verloopt de verhuizing naar het zuiden?",
+                                           "Reünie met een oude vriend",
+                                           "Gezondheid van moeder",
+                                           "...",
+                                           "Liefde en geduld: wat brengt de zomer?",
+                                           "Financiën na de verbouwing"};
+    QStringList lines;
+    lines.reserve(LineCount);
+    QDate date(2004, 1, 1);
+    for (int i = 0; i < LineCount; ++i) {
+        const QString dateText = saved::FormatSaveDate(date.addDays(i / 30), QLocale::c());
+        lines.append(saved::FormatSpreadLine(dateText, QString::fromUtf8(comments[i % 7]), i % 4,
+                                             i % 52 + 1, (i * 7) % 52 + 1, (i * 31) % 52 + 1));
+    }
+    return lines;
+}
+
+// The list window open on the long list with the find bar, its field
+// holding `typed`.
+QLineEdit* FindField(const QString& typed)
+{
+    windows::TVerleden* list = &program->listWindow();
+    if (!list->isVisible())
+        list->OpenSpreadList();
+    list->OpenFindBar();
+    auto* field = list->findChild<QLineEdit*>(QStringLiteral("edZoek"));
+    field->setText(typed);
+    QCoreApplication::processEvents();
+    return field;
+}
+
+void TypeKey(QWidget* to, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+
+// Yardstick: is the typed text anywhere in each line?
+void BM_PlainSubstringScan(benchmark::State& state)
+{
+    const QStringList lines = program->listWindow().lines().lines;
+    const QString word = QStringLiteral("verhuizing");
+    for (auto _ : state) {
+        int found = 0;
+        for (const QString& line : lines)
+            found += line.contains(word, Qt::CaseInsensitive);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_PlainSubstringScan)->Unit(benchmark::kMillisecond);
+
+// The same, case counted: the plainest scan there is.
+void BM_PlainSubstringScanExactCase(benchmark::State& state)
+{
+    const QStringList lines = program->listWindow().lines().lines;
+    const QString word = QStringLiteral("verhuizing");
+    for (auto _ : state) {
+        int found = 0;
+        for (const QString& line : lines)
+            found += line.contains(word);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_PlainSubstringScanExactCase)->Unit(benchmark::kMillisecond);
+
+// One keystroke: "verhuizin" becomes "verhuizing" (and back, untimed).
+// The list, the proxy and "n van N" all follow before it returns.
+void BM_FindKeystroke(benchmark::State& state)
+{
+    QLineEdit* field = FindField(QStringLiteral("verhuizin"));
+    for (auto _ : state) {
+        TypeKey(field, Qt::Key_G, QStringLiteral("g"));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        TypeKey(field, Qt::Key_Backspace, QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["shown"] = double(program->listWindow().ShownLines().size());
+}
+BENCHMARK(BM_FindKeystroke)->Unit(benchmark::kMillisecond);
+
+// A keystroke that completes a card name: every line's ten and Magic Card
+// are asked, not its text.
+void BM_FindKeystrokeCardName(benchmark::State& state)
+{
+    QLineEdit* field = FindField(QStringLiteral("harten vrou"));
+    for (auto _ : state) {
+        TypeKey(field, Qt::Key_W, QStringLiteral("w"));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        TypeKey(field, Qt::Key_Backspace, QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["shown"] = double(program->listWindow().ShownLines().size());
+}
+BENCHMARK(BM_FindKeystrokeCardName)->Unit(benchmark::kMillisecond);
+
+// Ctrl+F on the long list: every line read once for finding.
+void BM_OpenFindBar(benchmark::State& state)
+{
+    windows::TVerleden* list = &program->listWindow();
+    if (!list->isVisible())
+        list->OpenSpreadList();
+    for (auto _ : state) {
+        list->OpenFindBar();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        list->CloseFindBar();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenFindBar)->Unit(benchmark::kMillisecond);
+
+// The statistics of all lines, from their text: read, count, chance.
+void BM_StatisticsOfAllLines(benchmark::State& state)
+{
+    const QStringList lines = program->listWindow().lines().lines;
+    for (auto _ : state) {
+        const std::vector<journal::ReadingEntry> entries =
+            journal::ReadEntries(lines, journal::EntryText::None);
+        std::vector<const journal::ReadingEntry*> counted;
+        counted.reserve(entries.size());
+        for (const journal::ReadingEntry& entry : entries)
+            counted.push_back(&entry);
+        benchmark::DoNotOptimize(journal::CountCards(counted, journal::AllDecks));
+    }
+}
+BENCHMARK(BM_StatisticsOfAllLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    SilentDialogs dialogs;
+    platform::SetDialogs(&dialogs);
+    platform::SetPrimaryScreenSize(QSize(1920, 1080));
+    saved::SpreadLines lines;
+    lines.lines = LongList();
+    if (!saved::SaveSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
+        qFatal("cannot write the list file");
+    // The chance line is counted once per run, at first use; not part of a
+    // keystroke.
+    journal::ChanceShare(journal::CardMeasure::InTheTen);
+
+    windows::ProgramWindows windows;
+    program = &windows;
+    windows.mainWindow().show();
+    windows.listWindow().OpenSpreadList();
+    QCoreApplication::processEvents();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::SetDialogs(nullptr);
+    QDir::setCurrent(previous);
+    return 0;
+}

@@ -1,0 +1,91 @@
+#include "journal/CardStatistics.h"
+
+#include "catalogue/CardNumber.h"
+#include "journal/FindQuery.h"
+#include "spread/SpreadState.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace journal {
+
+int CardCounts::of(CardMeasure measure) const
+{
+    switch (measure) {
+        case CardMeasure::Chosen:
+            return chosen;
+        case CardMeasure::InTheTen:
+            return inTheTen;
+        case CardMeasure::Magic:
+            return magic;
+    }
+    return 0;
+}
+
+CardStatistics CountCards(const std::vector<const ReadingEntry*>& entries, int deck)
+{
+    CardStatistics statistics;
+    for (const ReadingEntry* entry : entries) {
+        if (!entry->hasSpread() || (deck != AllDecks && entry->deck != deck))
+            continue;
+        ++statistics.readings;
+        if (entry->date.isValid()) {
+            if (!statistics.first.isValid() || entry->date < statistics.first)
+                statistics.first = entry->date;
+            if (!statistics.last.isValid() || entry->date > statistics.last)
+                statistics.last = entry->date;
+        }
+        for (int card = 1; card <= catalogue::CardCount; ++card) {
+            const CardSet bit = CardBit(card);
+            CardCounts& counts = statistics.cards[size_t(card)];
+            counts.chosen += (entry->chosen & bit) != 0;
+            counts.inTheTen += (entry->inTheTen & bit) != 0;
+            counts.magic += (entry->magic & bit) != 0;
+        }
+    }
+    return statistics;
+}
+
+const std::array<double, 53>& ChanceShare(CardMeasure measure)
+{
+    // Every draw of three different cards, counted once at first use.
+    static const std::array<std::array<double, 53>, 3> shares = [] {
+        std::array<std::array<long long, 53>, 3> hits{};
+        long long draws = 0;
+        for (int a = 1; a <= catalogue::CardCount; ++a)
+            for (int b = 1; b <= catalogue::CardCount; ++b)
+                for (int c = 1; c <= catalogue::CardCount; ++c) {
+                    if (a == b || b == c || a == c)
+                        continue;
+                    ++draws;
+                    const auto ten = spread::TenCardsOf(a, b, c);
+                    CardSet inTheTen = 0;
+                    for (int k = 1; k <= spread::PositionCount; ++k)
+                        inTheTen |= CardBit(ten[k]);
+                    for (int card : {a, b, c})
+                        ++hits[0][size_t(card)];
+                    for (int card = 1; card <= catalogue::CardCount; ++card)
+                        hits[1][size_t(card)] += (inTheTen & CardBit(card)) != 0;
+                    ++hits[2][size_t(spread::MagicCardOf(ten))];
+                }
+        std::array<std::array<double, 53>, 3> result{};
+        for (size_t m = 0; m < 3; ++m)
+            for (size_t card = 1; card < 53; ++card)
+                result[m][card] = double(hits[m][card]) / double(draws);
+        return result;
+    }();
+    return shares[size_t(measure)];
+}
+
+std::vector<int> MostFrequent(const CardStatistics& statistics, CardMeasure measure, int count)
+{
+    std::vector<int> cards(catalogue::CardCount);
+    std::iota(cards.begin(), cards.end(), 1);
+    std::stable_sort(cards.begin(), cards.end(), [&](int x, int y) {
+        return statistics.cards[size_t(x)].of(measure) > statistics.cards[size_t(y)].of(measure);
+    });
+    cards.resize(size_t(std::min<int>(count, catalogue::CardCount)));
+    return cards;
+}
+
+}  // namespace journal

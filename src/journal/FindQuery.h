@@ -1,0 +1,49 @@
+#pragma once
+// What the find bar asks of a saved line. Every typed word must match: the
+// line's date or comment holds it, or one of the eleven cards of its spread
+// (the ten and the Magic Card) holds it in its name or basic keyword in the
+// deck the line was saved with. Two words that together make a card name
+// ("Harten Vrouw") ask for that card, not for some Harten card and some
+// Vrouw. A deck and a period narrow the lines further.
+
+#include "journal/ReadingEntry.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace journal {
+
+// The deck chooser's choice: a deck index 0..3, or every deck.
+constexpr int AllDecks = -1;
+
+enum class Period { Always, ThisMonth, ThisYear };
+
+struct FindTerm {
+    QString folded;  // found anywhere in the line's date and comment
+    // The cards, per deck 0..3, whose texts in that deck match the term:
+    // any card whose name or keyword holds a word, the one card a whole
+    // name names.
+    std::array<CardSet, 4> cards{};
+};
+
+struct FindQuery {
+    std::vector<FindTerm> terms;
+    int deck = AllDecks;
+    QDate from, to;  // both invalid: any date
+    // Nothing typed, every deck, any date: every line matches.
+    bool isEmpty() const { return terms.empty() && deck == AllDecks && !from.isValid(); }
+};
+
+// The first and last day of a period that contains `today`; invalid dates
+// for Period::Always.
+std::pair<QDate, QDate> PeriodDays(Period period, const QDate& today);
+
+FindQuery MakeFindQuery(const QString& typed, int deck = AllDecks, Period period = Period::Always,
+                        const QDate& today = QDate());
+
+bool Matches(const ReadingEntry& entry, const FindQuery& query);
+
+}  // namespace journal

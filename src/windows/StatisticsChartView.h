@@ -1,0 +1,30 @@
+#pragma once
+// Shows the statistics chart in a window, painted for the screen's device
+// pixel ratio so that it is as sharp as the copy on the clipboard.
+
+#include "journal/StatisticsChart.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace windows {
+
+class StatisticsChartView : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatisticsChartView(QWidget* parent = nullptr);
+
+    void SetContent(const journal::StatisticsChartContent& content);
+    const journal::StatisticsChartContent& content() const { return content_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    journal::StatisticsChartContent content_;
+    // The chart painted once per content and ratio: it holds five decoded
+    // card pictures.
+    QImage painted_;
+};
+
+}  // namespace windows
