@@ -31,10 +31,11 @@ OraclePictureBox::OraclePictureBox(QWidget* parent) : QLabel(parent)
     setAlignment(Qt::AlignCenter);
 }
 
-void OraclePictureBox::setPicture(const QImage& image, int number)
+void OraclePictureBox::setPicture(const QImage& image, int number, qreal decodedForRatio)
 {
     picture_ = image;
     number_ = image.isNull() ? 0 : number;
+    decodedFor_ = decodedForRatio;
     ShowPictureInBox(*this, image);
     // The page is a picture of printed text: a screen reader gets the card
     // as its name and the printed meaning as its description.
@@ -169,7 +170,14 @@ QImage TForm2::LoadOraclePicture(int number, qreal ratio)
 
 void TForm2::ShowEntry(OraclePictureBox* box, int number)
 {
-    box->setPicture(LoadOraclePicture(number, box->devicePixelRatioF()), number);
+    // Opening the window again for the same spread shows the same pages:
+    // decoding them again was most of a reopening's time (at a ratio of 2,
+    // three double-size pages, more than a frame). A page decoded for another
+    // screen's ratio, or another page, is decoded anew.
+    const qreal ratio = box->devicePixelRatioF();
+    if (box->holds(number, ratio))
+        return;
+    box->setPicture(LoadOraclePicture(number, ratio), number, ratio);
 }
 
 }  // namespace windows

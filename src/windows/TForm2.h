@@ -20,19 +20,28 @@ class GradientPanel;
 
 // A picture box for one entry of the old tables: the scan centred, scaled
 // down in proportion only when larger than the box. It remembers which
-// numbered picture it shows (0 when empty).
+// numbered picture it shows (0 when empty) and for which device pixel ratio
+// it was decoded.
 class OraclePictureBox : public QLabel {
     Q_OBJECT
 public:
     explicit OraclePictureBox(QWidget* parent = nullptr);
 
-    void setPicture(const QImage& image, int number);
+    void setPicture(const QImage& image, int number, qreal decodedForRatio = 1.0);
     const QImage& picture() const { return picture_; }
     int pictureNumber() const { return number_; }
+
+    // Whether the box shows picture `number` as decoded for a screen of this
+    // ratio already, so that showing it again needs no decoding.
+    bool holds(int number, qreal ratio) const
+    {
+        return number_ != 0 && number_ == number && decodedFor_ == ratio;
+    }
 
 private:
     QImage picture_;
     int number_ = 0;
+    qreal decodedFor_ = 0;
 };
 
 class TForm2 : public QWidget {

@@ -64,7 +64,9 @@ private slots:
 
     void fitsTheTextBox()
     {
-        QVERIFY2(lines.size() >= 140 && lines.size() <= 165,
+        // About 150 lines as designed, and room for the keys, finding,
+        // the statistics and the card book that came after.
+        QVERIFY2(lines.size() >= 140 && lines.size() <= 185,
                  qPrintable(QStringLiteral("%1 lines").arg(lines.size())));
         QVERIFY2(!text.contains(QLatin1Char('\t')), "a tab in the help text");
         QVERIFY2(!text.contains(QLatin1Char('\r')), "lines must be separated by LF alone");

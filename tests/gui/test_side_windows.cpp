@@ -406,6 +406,35 @@ private slots:
                  (QList<int>{base + c[1], base + c[2], base + c[3]}));
     }
 
+    void reopeningKeepsOnlyPagesDecodedForThisScreen()
+    {
+        MainWindowFixture fx;
+        fx.chooseCards(1, 2, 3);
+        OpenOracle();
+        QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
+        auto* page = testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1");
+        const int number = page->pictureNumber();
+        const qreal ratio = page->devicePixelRatioF();
+        const qint64 decoded = page->picture().cacheKey();
+
+        // The same spread again: the page decoded before is shown again.
+        QVERIFY(testing::OracleWindow()->close());
+        OpenOracle();
+        QCOMPARE(page->pictureNumber(), number);
+        QCOMPARE(page->picture().cacheKey(), decoded);
+
+        // The page was decoded on a screen of another ratio (the window was
+        // on it when last shown): shown here, it is decoded for this screen.
+        const qreal otherRatio = ratio > 1 ? 1.0 : 2.0;
+        page->setPicture(TForm2::LoadOraclePicture(number, otherRatio), number, otherRatio);
+        QVERIFY(page->picture().devicePixelRatio() != ratio);
+        QVERIFY(testing::OracleWindow()->close());
+        OpenOracle();
+        QCOMPARE(page->pictureNumber(), number);
+        QCOMPARE(page->picture().devicePixelRatio(), ratio);
+        QCOMPARE(page->picture(), TForm2::LoadOraclePicture(number, ratio));
+    }
+
     void missingPictureIsReported()
     {
         MainWindowFixture fx;

@@ -1,0 +1,229 @@
+// The Orakel 1915 window, from the press of its button in the main window
+// until the window has finished drawing: the first opening of a run (each a
+// fresh start of the program, in a child process) and a warm opening of the
+// window shown before. Yardstick from the same run: decoding the window's
+// four pictures alone (its three entries and card 4's).
+//
+// Run under an X server (QT_QPA_PLATFORM=xcb) the drawing includes putting
+// the window's pixels on the server; the children inherit the platform.
+
+#include "catalogue/CardNumber.h"
+#include "catalogue/CardPicture.h"
+#include "spread/SpreadModel.h"
+#include "windows/BackgroundFontStart.h"
+#include "windows/ProgramStart.h"
+#include "windows/ProgramWindows.h"
+#include "windows/QtPlatform.h"
+#include "windows/TForm1.h"
+#include "windows/TForm2.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const char* const ProbeArgument = "--first-opening-probe";
+
+// After the last paint of the window, how long to go on looking for another
+// before the drawing counts as finished.
+constexpr int SettleMs = 60;
+
+// Records when the Orakel window last finished a paint. An application-wide
+// filter, because on the first press the window does not exist yet.
+class PaintWatch : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // The window itself is never painted where its opaque background
+        // panel covers it: any of its widgets counts.
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            qobject_cast<windows::TForm2*>(static_cast<QWidget*>(object)->window()))
+            painted_ = true;
+        return false;
+    }
+
+    // Presses the button and returns the nanoseconds from the press until
+    // the event loop came back from the window's last paint.
+    qint64 PressAndWait(QPushButton& button)
+    {
+        painted_ = false;
+        QElapsedTimer clock;
+        clock.start();
+        button.click();
+        qint64 lastPaint = -1;
+        QElapsedTimer settle;
+        settle.start();
+        while (lastPaint < 0 || settle.elapsed() < SettleMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (painted_) {
+                lastPaint = clock.nsecsElapsed();
+                painted_ = false;
+                settle.restart();
+            }
+            if (lastPaint < 0 && clock.elapsed() > 5000)
+                qFatal("the Orakel window was never painted");
+        }
+        return lastPaint;
+    }
+
+private:
+    bool painted_ = false;
+};
+
+QPushButton& OracleButton(windows::TForm1& form)
+{
+    auto* button = form.findChild<QPushButton*>(QStringLiteral("btOrakel"));
+    if (!button)
+        qFatal("the main window has no btOrakel");
+    // Not every deck has the old tables: switch to one that has.
+    button->setEnabled(true);
+    return *button;
+}
+
+// Lets the start finish and a person find the button: the program is idle
+// for a moment before the press, as it is when a person presses it.
+void IdleFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+// The child: the program's own start, as main() does it, then the first
+// press and a second one after closing. Prints both times in nanoseconds.
+int FirstOpeningProbe(int argc, char** argv)
+{
+    windows::BackgroundFontStart fonts;
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(fonts);
+    IdleFor(300);
+    PaintWatch watch;
+    app.installEventFilter(&watch);
+    QPushButton& button = OracleButton(program->mainWindow());
+    const qint64 first = watch.PressAndWait(button);
+    program->oracleWindow().close();
+    IdleFor(100);
+    const qint64 second = watch.PressAndWait(button);
+    std::printf("%lld %lld\n", static_cast<long long>(first), static_cast<long long>(second));
+    return 0;
+}
+
+// The windows of this run, made in main().
+windows::ProgramWindows* program = nullptr;
+
+double decodeNs = 0;  // the yardstick's time per run, for the ratios
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The window's four pictures for the current spread: the three entries in
+// the table card 1's suit picks, and card 4's entry in the first table.
+std::vector<int> FourPictures()
+{
+    const auto& cards = program->model().state().Cards;
+    const int before = catalogue::FirstOraclePicture - 1;
+    const int base = before + catalogue::CardCount * catalogue::SuitIndex(cards[1]);
+    return {base + cards[1], base + cards[2], base + cards[3], before + cards[4]};
+}
+
+// Yardstick: decoding the four pictures at the screen's ratio, nothing else.
+void BM_DecodeFourPictures(benchmark::State& state)
+{
+    const std::vector<int> pictures = FourPictures();
+    const qreal ratio = program->mainWindow().devicePixelRatioF();
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state)
+        for (int n : pictures)
+            benchmark::DoNotOptimize(catalogue::LoadPictureForRatio(n, ratio));
+    decodeNs = double(clock.nsecsElapsed()) / double(state.iterations());
+    state.counters["ratio"] = ratio;
+}
+BENCHMARK(BM_DecodeFourPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first press in a freshly started program, one child process per
+// iteration; the second press of that child is reported as a counter.
+void BM_FirstOpening(benchmark::State& state)
+{
+    std::vector<double> firsts, seconds;
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ProbeArgument)});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+        const QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
+        if (times.size() != 2) {
+            state.SkipWithError("the probe printed no times");
+            return;
+        }
+        firsts.push_back(times[0].toDouble());
+        seconds.push_back(times[1].toDouble());
+        state.SetIterationTime(firsts.back() / 1e9);
+    }
+    state.counters["median_ms"] = Median(firsts) / 1e6;
+    state.counters["ratio_to_decode"] = Median(firsts) / decodeNs;
+    state.counters["second_ms"] = Median(seconds) / 1e6;
+    state.counters["second_ratio"] = Median(seconds) / decodeNs;
+}
+BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+
+// Opening again the window shown before (and closed) in this process.
+void BM_WarmOpening(benchmark::State& state)
+{
+    QPushButton& button = OracleButton(program->mainWindow());
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    watch.PressAndWait(button);
+    std::vector<double> times;
+    for (auto _ : state) {
+        program->oracleWindow().close();
+        QCoreApplication::processEvents();
+        const qint64 ns = watch.PressAndWait(button);
+        times.push_back(double(ns));
+        state.SetIterationTime(double(ns) / 1e9);
+    }
+    qApp->removeEventFilter(&watch);
+    program->oracleWindow().close();
+    state.counters["median_ms"] = Median(times) / 1e6;
+    state.counters["ratio_to_decode"] = Median(times) / decodeNs;
+}
+BENCHMARK(BM_WarmOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strcmp(argv[1], ProbeArgument) == 0)
+        return FirstOpeningProbe(argc, argv);
+    QApplication app(argc, argv);
+    windows::InstallQtPlatform();
+    windows::ProgramWindows windows;
+    program = &windows;
+    windows.mainWindow().show();
+    IdleFor(100);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
