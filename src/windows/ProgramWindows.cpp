@@ -1,7 +1,7 @@
 #include "windows/ProgramWindows.h"
 
-#include "saved/CardNotes.h"
 #include "platform/Platform.h"
+#include "saved/CardNotes.h"
 #include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
 #include "windows/CardBookOpeners.h"
