@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
+#include "support/LongSavedList.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
 #include "windows/TVerleden.h"
@@ -23,39 +24,6 @@
 namespace {
 
 windows::ProgramWindows* program = nullptr;
-
-constexpr int LineCount = 100000;
-
-class SilentDialogs : public platform::Dialogs {
-public:
-    void Information(const QString&) override {}
-    bool Question(const QString&, QObject*) override { return true; }
-    std::optional<QString> Input(const QString&, const QString&, const QString&, int) override
-    {
-        return std::nullopt;
-    }
-    void Error(const QString&) override {}
-};
-
-QStringList LongList()
-{
-    static const char* const comments[] = {"Komt de nieuwe baan er dit jaar?",
-                                           "Hoe verloopt de verhuizing naar het zuiden?",
-                                           "Reünie met een oude vriend",
-                                           "Gezondheid van moeder",
-                                           "...",
-                                           "Liefde en geduld: wat brengt de zomer?",
-                                           "Financiën na de verbouwing"};
-    QStringList lines;
-    lines.reserve(LineCount);
-    QDate date(2004, 1, 1);
-    for (int i = 0; i < LineCount; ++i) {
-        const QString dateText = saved::FormatSaveDate(date.addDays(i / 30), QLocale::c());
-        lines.append(saved::FormatSpreadLine(dateText, QString::fromUtf8(comments[i % 7]), i % 4,
-                                             i % 52 + 1, (i * 7) % 52 + 1, (i * 31) % 52 + 1));
-    }
-    return lines;
-}
 
 // The list window open on the long list with the find bar, its field
 // holding `typed`.
@@ -184,13 +152,10 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    SilentDialogs dialogs;
+    bench::SilentDialogs dialogs;
     platform::SetDialogs(&dialogs);
     platform::SetPrimaryScreenSize(QSize(1920, 1080));
-    saved::SpreadLines lines;
-    lines.lines = LongList();
-    if (!saved::SaveSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
-        qFatal("cannot write the list file");
+    bench::WriteLongList();
     // The chance line is counted once per run, at first use; not part of a
     // keystroke.
     journal::ChanceShare(journal::CardMeasure::InTheTen);

@@ -10,6 +10,7 @@
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
+#include "support/LongSavedList.h"
 #include "windows/ChooserBox.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
@@ -28,41 +29,9 @@ namespace {
 // The windows of this run, made in main().
 windows::ProgramWindows* program = nullptr;
 
-constexpr int LineCount = 100000;
+constexpr int LineCount = bench::LongListLines;
 
 // Every dialog answered at once, so that nothing waits for a click.
-class SilentDialogs : public platform::Dialogs {
-public:
-    void Information(const QString&) override {}
-    bool Question(const QString&, QObject*) override { return true; }
-    std::optional<QString> Input(const QString&, const QString&, const QString&, int) override
-    {
-        return std::nullopt;
-    }
-    void Error(const QString&) override {}
-};
-
-void WriteLongList()
-{
-    static const char* const comments[] = {"Komt de nieuwe baan er dit jaar?",
-                                           "Hoe verloopt de verhuizing naar het zuiden?",
-                                           "Reünie met een oude vriend",
-                                           "Gezondheid van moeder",
-                                           "...",
-                                           "Liefde en geduld: wat brengt de zomer?",
-                                           "Financiën na de verbouwing"};
-    saved::SpreadLines lines;
-    lines.lines.reserve(LineCount);
-    QDate date(2004, 1, 1);
-    for (int i = 0; i < LineCount; ++i) {
-        const QString dateText = saved::FormatSaveDate(date.addDays(i / 30), QLocale::c());
-        lines.lines.append(saved::FormatSpreadLine(dateText, QString::fromUtf8(comments[i % 7]),
-                                                   i % 4, i % 52 + 1, (i * 7) % 52 + 1,
-                                                   (i * 31) % 52 + 1));
-    }
-    if (!saved::SaveSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
-        qFatal("cannot write the list file");
-}
 
 void SendKey(QWidget* to, int key)
 {
@@ -206,10 +175,10 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    SilentDialogs dialogs;
+    bench::SilentDialogs dialogs;
     platform::SetDialogs(&dialogs);
     platform::SetPrimaryScreenSize(QSize(1920, 1080));
-    WriteLongList();
+    bench::WriteLongList();
 
     windows::ProgramWindows windows;
     program = &windows;

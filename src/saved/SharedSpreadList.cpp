@@ -12,6 +12,14 @@ namespace saved {
 
 namespace {
 
+// False, with the reason in change, when the lock could not be had.
+bool Locked(const FileLock& lock, ListChange& change)
+{
+    if (!lock.locked())
+        change.result = {false, lock.error()};
+    return lock.locked();
+}
+
 bool AllFound(const std::vector<qsizetype>& rows)
 {
     return std::none_of(rows.cbegin(), rows.cend(), [](qsizetype row) { return row < 0; });
@@ -77,11 +85,7 @@ ListChange SharedSpreadList::Append(const QString& line)
 {
     ListChange change;
     const FileLock lock(listPath_);
-    if (!lock.locked()) {
-        change.result = {false, lock.error()};
-        return change;
-    }
-    if (!ReadList(change))
+    if (!Locked(lock, change) || !ReadList(change))
         return change;
     SpreadLines lines = change.list;
     lines.lines.append(line);
@@ -99,11 +103,7 @@ ListChange SharedSpreadList::RemoveLines(const SpreadLines& seen,
 {
     ListChange change;
     const FileLock lock(listPath_);
-    if (!lock.locked()) {
-        change.result = {false, lock.error()};
-        return change;
-    }
-    if (!ReadList(change))
+    if (!Locked(lock, change) || !ReadList(change))
         return change;
     const std::vector<qsizetype> found = FindSeenRows(seen.lines, change.list.lines, rows);
     if (!AllFound(found)) {
@@ -131,11 +131,7 @@ ListChange SharedSpreadList::BackupBeforeEdit(const SpreadLines& seen, qsizetype
 {
     ListChange change;
     const FileLock lock(listPath_);
-    if (!lock.locked()) {
-        change.result = {false, lock.error()};
-        return change;
-    }
-    if (!ReadList(change))
+    if (!Locked(lock, change) || !ReadList(change))
         return change;
     if (!AllFound(FindSeenRows(seen.lines, change.list.lines, {row}))) {
         change.changedMeanwhile = true;
@@ -151,11 +147,7 @@ ListChange SharedSpreadList::ReplaceLine(const SpreadLines& seen, qsizetype row,
 {
     ListChange change;
     const FileLock lock(listPath_);
-    if (!lock.locked()) {
-        change.result = {false, lock.error()};
-        return change;
-    }
-    if (!ReadList(change))
+    if (!Locked(lock, change) || !ReadList(change))
         return change;
     const std::vector<qsizetype> found = FindSeenRows(seen.lines, change.list.lines, {row});
     if (!AllFound(found)) {
@@ -177,10 +169,8 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
 {
     ListChange change;
     const FileLock lock(listPath_);
-    if (!lock.locked()) {
-        change.result = {false, lock.error()};
+    if (!Locked(lock, change))
         return change;
-    }
     if (!BackupExists()) {
         change.backupMissing = true;
         return change;

@@ -5,6 +5,7 @@
 // the window following the file while filtered; and the Statistiek window
 // for the lines found.
 
+#include "ListWindowView.h"
 #include "SavedSpreadsFixture.h"
 #include "journal/StatisticsChart.h"
 #include "windows/ProgramWindows.h"
@@ -38,19 +39,6 @@ const QStringList Lines = {
     QStringLiteral("15.dec.24 (Verhuizen of blijven) [0] 13 26 39"),
 };
 
-QListView* View(TVerleden* w)
-{
-    return Child<QListView>(w, "lbxLijst");
-}
-
-QStringList Shown(TVerleden* w)
-{
-    QStringList rows;
-    for (int i = 0; i < View(w)->model()->rowCount(); ++i)
-        rows << View(w)->model()->index(i, 0).data().toString();
-    return rows;
-}
-
 QStringList LinesAt(std::initializer_list<int> rows)
 {
     QStringList lines;
@@ -63,12 +51,6 @@ QByteArray FileBytes()
 {
     QFile file(ListFile);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-void ClickRow(TVerleden* w, int viewRow)
-{
-    const QRect rect = View(w)->visualRect(View(w)->model()->index(viewRow, 0));
-    QTest::mouseClick(View(w)->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
 // Ctrl+F in the window, then the words typed into whatever has the focus.
@@ -197,7 +179,7 @@ private slots:
         s.openList(Lines);
         TVerleden* w = s.list;
         Find(w, QStringLiteral("verhuizen"));
-        ClickRow(w, 1);
+        Click(w, 1);
         QCOMPARE(Child<QLabel>(w, "lbSel")->text(), QStringLiteral("Regel: 3"));
         s.dialogs.questionAnswers = {true};
         s.dialogs.inputAnswers = {QStringLiteral("Nieuw")};
@@ -238,7 +220,7 @@ private slots:
         s.openList(Lines);
         TVerleden* w = s.list;
         Find(w, QStringLiteral("verhuizen"));
-        ClickRow(w, 1);
+        Click(w, 1);
         if (key == 0) {
             const QRect rect = View(w)->visualRect(View(w)->model()->index(1, 0));
             QTest::mouseDClick(View(w)->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
@@ -257,7 +239,7 @@ private slots:
         s.openList(Lines);
         TVerleden* w = s.list;
         Find(w, QStringLiteral("verhuizen"));
-        ClickRow(w, 1);
+        Click(w, 1);
         // Another program adds a match and another line before it.
         const QStringList now =
             QStringList{QStringLiteral("01.jan.24 (Ander) [0] 05 06 07")} + Lines +

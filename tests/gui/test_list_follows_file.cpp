@@ -2,6 +2,7 @@
 // second copy of the program, an editor, a sync client), and a change in the
 // window never writes back lines it read before another program's change.
 
+#include "ListWindowView.h"
 #include "SavedSpreadsFixture.h"
 #include "windows/TVerleden.h"
 
@@ -21,34 +22,6 @@ const QStringList ThreeLines = {
     QStringLiteral("30.sep.24 (Reis naar het zuiden) [3] 12 40 27"),
 };
 const QString OtherCopysLine = QStringLiteral("16.dec.26 (VAN-B) [2] 07 08 09");
-
-QListView* View(TVerleden* w)
-{
-    return Child<QListView>(w, "lbxLijst");
-}
-
-QStringList Shown(TVerleden* w)
-{
-    QStringList rows;
-    for (int i = 0; i < View(w)->model()->rowCount(); ++i)
-        rows << View(w)->model()->index(i, 0).data().toString();
-    return rows;
-}
-
-QList<int> SelectedRows(TVerleden* w)
-{
-    QList<int> rows;
-    for (const QModelIndex& index : View(w)->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-void Click(TVerleden* w, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    const QPoint at = View(w)->visualRect(View(w)->model()->index(row, 0)).center();
-    QTest::mouseClick(View(w)->viewport(), Qt::LeftButton, modifiers, at);
-}
 
 QString Count(TVerleden* w)
 {

@@ -2,6 +2,7 @@
 // buttons with their questions and files, and reopening saved spreads on
 // the main window with Kies, a double click and the arrow keys.
 
+#include "ListWindowView.h"
 #include "RunAsChild.h"
 #include "SavedSpreadsFixture.h"
 #include "TabWalk.h"
@@ -32,44 +33,6 @@ const QStringList ThreeLines = {
     QStringLiteral("15.mrt.24 (Hoe verloopt de verhuizing?) [1] 05 13 52"),
     QStringLiteral("30.sep.24 (Reis naar het zuiden) [3] 12 40 27"),
 };
-
-QListView* View(TVerleden* w)
-{
-    return testing::Child<QListView>(w, "lbxLijst");
-}
-
-QPoint RowCentre(TVerleden* w, int row)
-{
-    return View(w)->visualRect(View(w)->model()->index(row, 0)).center();
-}
-
-void Click(TVerleden* w, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::mouseClick(View(w)->viewport(), Qt::LeftButton, modifiers, RowCentre(w, row));
-}
-
-QList<int> SelectedRows(TVerleden* w)
-{
-    QList<int> rows;
-    for (const QModelIndex& index : View(w)->selectionModel()->selectedRows())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-int CurrentRow(TVerleden* w)
-{
-    const QModelIndex current = View(w)->currentIndex();
-    return current.isValid() ? current.row() : -1;
-}
-
-QStringList Shown(TVerleden* w)
-{
-    QStringList rows;
-    for (int i = 0; i < View(w)->model()->rowCount(); ++i)
-        rows << View(w)->model()->index(i, 0).data().toString();
-    return rows;
-}
 
 std::array<int, 4> Spread(TForm1* f)
 {
