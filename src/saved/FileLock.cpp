@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -26,6 +27,18 @@ namespace {
 // save within a few milliseconds of the other's end.
 constexpr int FirstSleepMs = 1;
 constexpr int LongestSleepMs = 4;
+// A copy that takes the lock again right after it let it go would always
+// beat the copies waiting for it, which only look every few milliseconds:
+// a copy saving many times in a row could keep the others out for good. So
+// a copy waits a little longer than they sleep before it tries again.
+constexpr int HandOverMs = LongestSleepMs + 2;
+
+// When this copy last let a lock go.
+QElapsedTimer& LastRelease()
+{
+    static QElapsedTimer released;
+    return released;
+}
 
 bool FolderTakesNewFiles(const QString& path)
 {
@@ -74,6 +87,8 @@ QString FileLock::LockPathFor(const QString& path)
 FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
 {
     const QString lockPath = LockPathFor(path);
+    if (LastRelease().isValid() && LastRelease().elapsed() < HandOverMs)
+        QThread::msleep(HandOverMs - LastRelease().elapsed());
     QDeadlineTimer deadline(WaitMs);
     int sleepMs = FirstSleepMs;
 
@@ -120,6 +135,12 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
 #endif
 }
 
-FileLock::~FileLock() = default;
+FileLock::~FileLock()
+{
+    const bool held = locked();
+    held_.reset();  // lets the lock go
+    if (held)
+        LastRelease().start();
+}
 
 }  // namespace saved

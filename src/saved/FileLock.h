@@ -24,7 +24,7 @@ public:
     // than any change of the list takes.
     static constexpr int StaleAfterMs = 30000;
     // How long a change waits for another copy's change to end.
-    static constexpr int WaitMs = 10000;
+    static constexpr int WaitMs = 20000;
 
     // Waits for the lock of the file at path.
     explicit FileLock(const QString& path);

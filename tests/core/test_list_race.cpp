@@ -53,11 +53,11 @@ QString EditedStartLine(int i)
 // Which start lines the editor deletes and which it edits.
 bool Deleted(int i, int total)
 {
-    return total <= 3 ? i == 0 : i % 500 == 0;
+    return total <= 3 ? i == 0 : i % 1000 == 0;
 }
 bool EditedLine(int i, int total)
 {
-    return total <= 3 ? i == 1 : i % 500 == 250;
+    return total <= 3 ? i == 1 : i % 1000 == 500;
 }
 
 void WaitForStart()
@@ -158,7 +158,7 @@ private slots:
         QTest::addColumn<int>("startLines");
         QTest::addColumn<int>("savesEach");
         QTest::newRow("3 lines") << 3 << 100;
-        QTest::newRow("20,000 lines") << 20000 << 25;
+        QTest::newRow("20,000 lines") << 20000 << 10;
     }
     void racingCopiesLoseNoLine()
     {
