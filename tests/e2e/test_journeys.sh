@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The everyday journeys, in one run of the real program under Xvfb, typed
 # and clicked through XTEST like a real keyboard and mouse:
-#  1. choose cards 1, 1, 1 by typing "01" in the three card choosers,
+#  1. choose cards 1, 2, 4 by typing "01", "02", "04" in the three card
+#     choosers (three different cards, so that every position of the
+#     pyramid holds another card than its neighbours),
 #     moving between them with Right; the deck stays "Speelkaarten";
 #  2. "10x > Klembord" puts the exact ten-card reading on the clipboard;
 #  3. "Bewaren" asks for a comment, and the list file (created by this first
 #     save) gets one line with the date, the comment and the spread, the
 #     backup the same line;
 #  4. after another card is chosen, picking the saved line in the list
-#     window with "Kies" brings cards 1, 1, 1 back;
+#     window with "Kies" brings cards 1, 2, 4 back;
 #  5. Esc in the main window, with the list window still open, ends the
 #     program with status 0, removes the backup and leaves the list as saved.
 set -euo pipefail
@@ -26,17 +28,20 @@ set -u
 comment="Werk en liefde deze winter"
 CR=$'\r'
 today=$(date +%-d-%-m-%Y)
-# The exact ten-card text of cards 1, 1, 1 in "Speelkaarten": names, then
+# The exact ten-card text of cards 1, 2, 4 in "Speelkaarten": names, then
 # keywords, laid out like the pyramid, every line ended by a lone CR.
+# Card 4 is 1 + 2 + 4 = 7; the second row 1 + 2 = 3, 2 + 4 = 6, 4 + 7 = 11;
+# the third 3 + 6 = 9, 6 + 11 = 17; the last 9 + 17 = 26. The pips
+# 1 2 4 7 3 6 0 9 4 0 add up to 36, the Magic Card Harten Tien.
 printf '%s\r' "Mijn kaartjes van $today: " \
-  " Ruiten Aas + Ruiten Aas + Ruiten Aas = Ruiten Drie" \
-  " Ruiten Twee - Ruiten Twee - Ruiten Vier" \
-  " Ruiten Vier - Ruiten Zes - Ruiten Tien" \
-  " MagicCard: Harten Acht" "" \
-  " Kamer + Kamer + Kamer = Geschenk" \
-  " Brief/Geheim - Brief/Geheim - Valsheid" \
-  " Valsheid - Gedachten - Dief" \
-  " MagicCard: Hoop" "" > expected.txt
+  " Ruiten Aas + Ruiten Twee + Ruiten Vier = Ruiten Zeven" \
+  " Ruiten Drie - Ruiten Zes - Ruiten Boer" \
+  " Ruiten Negen - Klaver Vier - Klaver Heer" \
+  " MagicCard: Harten Tien" "" \
+  " Kamer + Brief/Geheim + Valsheid = Geld" \
+  " Geschenk - Gedachten - Boodschapper" \
+  " Verrassing - Standvastigheid - Weldoener" \
+  " MagicCard: Feest" "" > expected.txt
 
 "$PROGRAM" > program.log 2>&1 &
 pid=$!
@@ -67,9 +72,9 @@ main=$found
 # 1. The deck chooser has the focus after the start; Right leads to card
 # chooser 1, and on around the ring.
 focus "$main"
-for _ in 1 2 3; do
+for card in 01 02 04; do
   xdotool key --delay 30 Right ctrl+a
-  xdotool type --delay 30 01
+  xdotool type --delay 30 "$card"
 done
 
 # 2.
@@ -77,7 +82,7 @@ click "$main" "${tenToClipboard[@]}"
 if ! poll 50 clipboard_is expected.txt; then
   echo "--- expected (CR shown as newline)"; tr '\r' '\n' < expected.txt
   echo "--- clipboard"; tr '\r' '\n' < clip.txt
-  fail "the ten-card text of cards 1, 1, 1 is not on the clipboard"
+  fail "the ten-card text of cards 1, 2, 4 is not on the clipboard"
 fi
 
 # 3.
@@ -91,9 +96,9 @@ poll 20 test -s MorvelinLijst.bak || fail "Bewaren wrote no MorvelinLijst.bak"
 date_pattern="^$(date +%d)\\.[A-Za-z]{3}\\.$(date +%y) "
 line_ok() {
   [ "$(wc -l < MorvelinLijst.txt)" -eq 1 ] &&
-    LC_ALL=C grep -qE "$date_pattern\\($comment\\) \\[0\\] 01 01 01$CR\$" MorvelinLijst.txt
+    LC_ALL=C grep -qE "$date_pattern\\($comment\\) \\[0\\] 01 02 04$CR\$" MorvelinLijst.txt
 }
-poll 20 line_ok || { od -c MorvelinLijst.txt | head; fail "the saved line is not '<dd.mmm.yy> ($comment) [0] 01 01 01' CR LF"; }
+poll 20 line_ok || { od -c MorvelinLijst.txt | head; fail "the saved line is not '<dd.mmm.yy> ($comment) [0] 01 02 04' CR LF"; }
 cmp -s MorvelinLijst.txt MorvelinLijst.bak || fail "the backup differs from the list after the first save"
 cp MorvelinLijst.txt saved.txt
 
@@ -104,8 +109,8 @@ click "$main" "${chooser1[@]}"
 xdotool key ctrl+a
 xdotool type --delay 30 05
 click "$main" "${tenToClipboard[@]}"
-poll 50 clipboard_has " Ruiten Vijf + Ruiten Aas + Ruiten Aas = Ruiten Zeven" ||
-  fail "typing 05 in card chooser 1 did not give cards 5, 1, 1"
+poll 50 clipboard_has " Ruiten Vijf + Ruiten Twee + Ruiten Vier = Ruiten Boer" ||
+  fail "typing 05 in card chooser 1 did not give cards 5, 2, 4"
 click "$main" "${openLijst[@]}"
 poll 50 find_window '^MorvelinLijst\.txt$' || fail "no list window after Open Lijst"
 list=$found
@@ -115,7 +120,7 @@ focus "$main"
 click "$main" "${tenToClipboard[@]}"
 if ! poll 50 clipboard_is expected.txt; then
   echo "--- clipboard"; tr '\r' '\n' < clip.txt
-  fail "Kies on the saved line did not bring cards 1, 1, 1 back"
+  fail "Kies on the saved line did not bring cards 1, 2, 4 back"
 fi
 
 # 5.

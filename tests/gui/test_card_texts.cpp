@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -29,6 +30,61 @@ QString CopiedTenCardText(TForm1*)
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(testing::Control<QPushButton>("bt10X"), Qt::LeftButton);
     return QGuiApplication::clipboard()->text();
+}
+
+// Cards 1, 1, 1 and the cards counted from them, positions 1 to 10.
+const int SpreadOfCardOne[10] = {1, 1, 1, 3, 2, 2, 4, 4, 6, 10};
+
+// The random-keyword pools of those cards, as the card tables list them:
+// the playing cards' pools serve Speelkaarten, Sybilla and GrandLenormand.
+const QMap<int, QStringList>& PlayingCardPools()
+{
+    static const QMap<int, QStringList> pools{
+        {1,
+         {"Fin.Succes", "Fortuin", "Geldkaart", "Geschenken", "Verbetering", "Verloving", "Ring",
+          "*Kamer"}},
+        {2,
+         {"Bericht", "Nieuws", "Geheimhouding", "Correspondentie", "Overeenkomst", "Kleine Winst",
+          "Verbintenis", "*Brief"}},
+        {3,
+         {"Cadeau", "Verrassing", "Vrijgevigheid", "Meevaller", "Dankbaarheid", "Attentie",
+          "Rechtszaak", "*Presentje"}},
+        {4,
+         {"Bedrog", "Leugen", "Schijn", "Onbetrouwbaar", "Oplichting", "Achterdocht", "Tegenvaller",
+          "*Valsheid"}},
+        {6,
+         {"Overpeinzing", "Twijfel", "Plannen", "Herinnering", "Dagdromen", "Inzicht",
+          "Bezorgdheid", "*Gedachten"}},
+        {10,
+         {"Diefstal", "Verlies", "Schade", "Wantrouwen", "Hebzucht", "Geldzorgen", "Waakzaamheid",
+          "*Dief"}},
+    };
+    return pools;
+}
+
+const QMap<int, QStringList>& TarotPools()
+{
+    static const QMap<int, QStringList> pools{
+        {1,
+         {"Geld", "Welvaren", "Vruchtbaarheid", "Artisticiteit", "Perfectie", "Financiën",
+          "Beginnersgeluk", "Productie"}},
+        {2,
+         {"Balans", "Jongleren", "Flexibiliteit", "Aanpassing", "Prioriteiten", "Schommeling",
+          "Tijdbeheer", "Wendbaarheid"}},
+        {3,
+         {"Samenwerking", "Teamwerk", "Bouwen", "Kwaliteit", "Erkenning", "Planning",
+          "Architectuur", "Vakkennis"}},
+        {4,
+         {"Bezit", "Gierigheid", "Controle", "Spaarzaamheid", "Zekerheid", "Vasthouden",
+          "Behoudzucht", "Hebzucht"}},
+        {6,
+         {"Vrijgevigheid", "Liefdadigheid", "Delen", "Geven", "Ontvangen", "Gelijkheid",
+          "Dankbaarheid", "Steun"}},
+        {10,
+         {"Rijkdom", "Familie", "Erfenis", "Traditie", "Stabiliteit", "Nalatenschap", "Welvaart",
+          "Generaties"}},
+    };
+    return pools;
 }
 
 }  // namespace
@@ -142,13 +198,19 @@ private slots:
     void randomKeywordsNeverReachTheReadingTexts_data()
     {
         QTest::addColumn<int>("deck");
-        QTest::newRow("Speelkaarten") << 0;
-        QTest::newRow("Tarot") << 1;
-        QTest::newRow("GrandLenormand") << 3;
+        // The Magic Card of 1, 1, 1 is card 34 (Harten Acht, Bekers Acht);
+        // its label keeps the basic keyword, the playing card's in
+        // GrandLenormand as well.
+        QTest::addColumn<QString>("magicKeyword");
+        QTest::newRow("Speelkaarten") << 0 << QStringLiteral("Hoop");
+        QTest::newRow("Tarot") << 1 << QStringLiteral("Loslaten");
+        QTest::newRow("Sybilla") << 2 << QStringLiteral("Hoop");
+        QTest::newRow("GrandLenormand") << 3 << QStringLiteral("Hoop");
     }
     void randomKeywordsNeverReachTheReadingTexts()
     {
         QFETCH(int, deck);
+        QFETCH(QString, magicKeyword);
         MainWindowFixture fx;
         TForm1* f = fx.form;
         fx.chooseDeck(deck);
@@ -157,6 +219,8 @@ private slots:
         const QString magicLabel =
             (SelectMode(f, 2),
              testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text());
+        QCOMPARE(f->model().state().MagicCard, 34);
+        QCOMPARE(magicLabel, magicKeyword);
 
         SelectMode(f, 1);
         bool starSeen = false;
@@ -165,11 +229,11 @@ private slots:
             QTest::keyClick(testing::Control<QPushButton>("btRndTrefwoord"), Qt::Key_Return);
             QCOMPARE(f->model().LabelMode(), 2);
             QCOMPARE(QApplication::focusWidget(), testing::Control<QPushButton>("btRndTrefwoord"));
+            const QMap<int, QStringList>& pools = deck == 1 ? TarotPools() : PlayingCardPools();
             for (int k = 1; k <= 10; ++k) {
                 const int c = f->model().state().Cards[k];
-                QStringList pool;
-                for (int w = 1; w <= 8; ++w)
-                    pool << PoolWordIn(deck, c, w);
+                QCOMPARE(c, SpreadOfCardOne[k - 1]);
+                const QStringList pool = pools.value(c);
                 QVERIFY2(pool.contains(testing::CardLabel(k)->text()),
                          qPrintable(testing::CardLabel(k)->text()));
                 starSeen |= testing::CardLabel(k)->text().startsWith('*');

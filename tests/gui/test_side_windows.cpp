@@ -104,6 +104,8 @@ void ClickOracle(QAbstractButton* button)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(OracleView)
+
 namespace QTest {
 template <>
 char* toString(const OracleView& v)
@@ -406,6 +408,54 @@ private slots:
                  (QList<int>{base + c[1], base + c[2], base + c[3]}));
     }
 
+    // Text that names no card is a choice of the user's as well: the window
+    // closes, while the previous card stays.
+    void typingTextOfNoCardClosesTheWindow()
+    {
+        MainWindowFixture fx;
+        TForm1* f = fx.form;
+        fx.chooseCards(1, 2, 3);
+        OpenOracle();
+        QVERIFY(testing::OracleWindow()->isVisible());
+        QApplication::setActiveWindow(f);
+        testing::Chooser(2)->setFocus();
+        testing::Chooser(2)->lineEdit()->selectAll();
+        QTest::keyClicks(testing::Chooser(2), QStringLiteral("qq"));
+        QCOMPARE(f->model().state().Cards[2], 2);
+        QVERIFY(!testing::OracleWindow()->isVisible());
+    }
+
+    // Minimising the window and bringing it back is the window system's
+    // doing, not a new showing: the view the user chose stays.
+    void restoredAfterMinimisingKeepsItsView_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<OracleView>("view");
+        QTest::newRow("random entry") << QStringLiteral("btOrakel") << RandomEntry;
+        QTest::newRow("card four") << QStringLiteral("btResult") << CardFour;
+    }
+    void restoredAfterMinimisingKeepsItsView()
+    {
+        QFETCH(QString, button);
+        QFETCH(OracleView, view);
+        MainWindowFixture fx;
+        fx.chooseCards(14, 1, 52);
+        OpenOracle();
+        TForm2* w = testing::OracleWindow();
+        ClickOracle(w->findChild<QAbstractButton*>(button));
+        QCOMPARE(ViewOf(w), view);
+        const QList<int> shown = Shown(w);
+
+        w->showMinimized();
+        QCoreApplication::processEvents();
+        w->showNormal();
+        QCoreApplication::processEvents();
+
+        QVERIFY(w->isVisible());
+        QCOMPARE(ViewOf(w), view);
+        QCOMPARE(Shown(w), shown);
+    }
+
     void reopeningKeepsOnlyPagesDecodedForThisScreen()
     {
         MainWindowFixture fx;
@@ -668,6 +718,42 @@ private slots:
         // window's top above the screen, so it comes down to the top edge.
         QCOMPARE(h->frameGeometry().center().x(), f->frameGeometry().center().x());
         QCOMPARE(h->frameGeometry().top(), 0);
+    }
+
+    // A key typed into the help text is the help text's: the main window's
+    // command keys (a blank shows the Magic Card, the keypad's plus switches
+    // the view) act only while the main window is the active one.
+    void commandKeysTypedIntoTheHelpTextAreText_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("blank") << int(Qt::Key_Space) << int(Qt::NoModifier) << QStringLiteral(" ");
+        QTest::newRow("keypad plus")
+            << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << QStringLiteral("+");
+    }
+    void commandKeysTypedIntoTheHelpTextAreText()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        MainWindowFixture fx;
+        const int tenCardHeight = fx.form->height();
+        windows::THelpInfo* h = testing::HelpWindow();
+        h->ShowWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(h));
+        auto* text = testing::Child<QPlainTextEdit>(h, "Memo1");
+        text->setFocus();
+        text->moveCursor(QTextCursor::Start);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
+
+        QTest::keyClick(text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QVERIFY2(text->toPlainText().startsWith(typed), qPrintable(text->toPlainText().left(20)));
+        QVERIFY(!testing::MagicCardWindow()->isVisible());
+        QCOMPARE(fx.form->height(), tenCardHeight);  // still the ten-card view
+        QVERIFY(fx.form->isVisible());
+        QVERIFY(h->isVisible());
     }
 
     void helpClosesOnlyHideAndKeepTypedText()

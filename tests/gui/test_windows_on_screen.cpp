@@ -179,6 +179,30 @@ private slots:
         QVERIFY(f->verticalScrollBar()->isVisible());
     }
 
+    // Scrolled down in the ten-card view, the four-card view, which has no
+    // scroll bar, still shows its cards from their tops.
+    void fourCardViewShowsItsCardsAfterScrolling()
+    {
+        FreeArea area(QRect(0, 0, 800, 600));
+        MainWindowFixture fx(QSize(800, 600));
+        TForm1* f = fx.form;
+        for (int notch = 0; notch < 4; ++notch)
+            TurnTheWheel(f, testing::Picture(8));
+        QVERIFY(f->verticalScrollBar()->value() > 0);
+        QVERIFY(!WhollyInView(f, testing::Picture(1)));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(f->height(), TForm1::FourCardHeight);
+        for (int k : {1, 2, 3, 4})
+            QVERIFY2(
+                WhollyInView(f, testing::Picture(k)),
+                qPrintable(QStringLiteral("card %1 at %2")
+                               .arg(k)
+                               .arg(testing::Picture(k)->mapTo(f->viewport(), QPoint(0, 0)).y())));
+    }
+
     void tallScreenKeepsTheDesignedWindow()
     {
         MainWindowFixture fx(QSize(1366, 768));
@@ -321,6 +345,41 @@ private slots:
                  fx.form->frameGeometry().center());
     }
 
+    // The user may drag a window partly off the screen, to see what lies
+    // beneath it; it stays where it was put.
+    void windowMovedPartlyOffTheScreenStaysThere_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("movedTo");
+        QTest::newRow("main window, off the left") << "main" << QPoint(-200, 40);
+        QTest::newRow("main window, below the bottom") << "main" << QPoint(300, 500);
+        QTest::newRow("Magic Card, off the right") << "magic" << QPoint(1300, 100);
+        QTest::newRow("help, above the top") << "help" << QPoint(100, -150);
+    }
+    void windowMovedPartlyOffTheScreenStaysThere()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPoint, movedTo);
+        FreeArea area(QRect(0, 0, 1366, 768));
+        MainWindowFixture fx(QSize(1366, 768));
+        QWidget* shown = fx.form;
+        if (window == QLatin1String("magic")) {
+            QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
+            shown = testing::MagicCardWindow();
+        } else if (window == QLatin1String("help")) {
+            QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
+            shown = testing::HelpWindow();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(shown->isVisible());
+        shown->move(movedTo);
+        QCoreApplication::processEvents();
+
+        // Still sticking out over the edge it was dragged across.
+        QVERIFY2(!QRect(0, 0, 1366, 768).contains(shown->frameGeometry()),
+                 Describe(shown->frameGeometry()));
+    }
+
     void dialogsStayOnTheScreen()
     {
         FreeArea area(QRect(0, 0, 800, 600));
@@ -351,6 +410,20 @@ private slots:
         QVERIFY(HintShows(testing::Control<QToolButton>("btGO")));
         QCOMPARE(QToolTip::text(), QStringLiteral("Trek de kaarten! (Ctrl+N)"));
         QToolTip::hideText();
+    }
+
+    // A hint stays up for 20 seconds, long enough to read a five-line card
+    // text, and then goes by itself.
+    void hintStaysUpTwentySeconds()
+    {
+        MainWindowFixture fx;
+        fx.chooseCards(1, 14, 27);
+        QVERIFY(HintShows(testing::Picture(5)));
+        const QString hint = QToolTip::text();
+        QTest::qWait(19000);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 3000);
     }
 
     void magicCardHintShowsWhileTheMainWindowIsActive()
