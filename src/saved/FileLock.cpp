@@ -1,6 +1,7 @@
 #include "saved/FileLock.h"
 
 #include "saved/FileErrorReason.h"
+#include "saved/SpreadListFile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -40,16 +41,6 @@ QElapsedTimer& LastRelease()
     return released;
 }
 
-bool FolderTakesNewFiles(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    return ::access(folder.constData(), W_OK | X_OK) == 0;
-#else
-    return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
-#endif
-}
-
 QString BusyReason()
 {
     return QStringLiteral(
@@ -62,6 +53,29 @@ QString LockFailed(const QString& path, const QString& reason)
 {
     return QStringLiteral("Kan bestand \"%1\" niet vergrendelen. %2")
         .arg(QFileInfo(path).absoluteFilePath(), reason);
+}
+
+enum class Attempt { Taken, Busy, Failed };
+
+// Tries until the lock is taken, with short sleeps, up to WaitMs. Empty
+// when taken, otherwise the message for the error box.
+template <typename TryOnce>
+QString WaitFor(const QString& lockPath, TryOnce tryOnce)
+{
+    QDeadlineTimer deadline(FileLock::WaitMs);
+    for (int sleepMs = FirstSleepMs;; sleepMs = qMin(sleepMs * 2, LongestSleepMs)) {
+        switch (tryOnce()) {
+            case Attempt::Taken:
+                return {};
+            case Attempt::Failed:
+                return LockFailed(lockPath, FileErrorReason(errno));
+            case Attempt::Busy:
+                break;
+        }
+        if (deadline.hasExpired())
+            return LockFailed(lockPath, BusyReason());
+        QThread::msleep(sleepMs);
+    }
 }
 
 }  // namespace
@@ -89,26 +103,17 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
     const QString lockPath = LockPathFor(path);
     if (LastRelease().isValid() && LastRelease().elapsed() < HandOverMs)
         QThread::msleep(HandOverMs - LastRelease().elapsed());
-    QDeadlineTimer deadline(WaitMs);
-    int sleepMs = FirstSleepMs;
 
     if (FolderTakesNewFiles(lockPath)) {
         held_->lockFile = std::make_unique<QLockFile>(lockPath);
         held_->lockFile->setStaleLockTime(StaleAfterMs);
-        for (;;) {
-            if (held_->lockFile->tryLock(0))
-                return;
-            if (held_->lockFile->error() != QLockFile::LockFailedError) {
-                error_ = LockFailed(lockPath, FileErrorReason(errno));
-                return;
-            }
-            if (deadline.hasExpired()) {
-                error_ = LockFailed(lockPath, BusyReason());
-                return;
-            }
-            QThread::msleep(sleepMs);
-            sleepMs = qMin(sleepMs * 2, LongestSleepMs);
-        }
+        QLockFile& lockFile = *held_->lockFile;
+        error_ = WaitFor(lockPath, [&lockFile] {
+            if (lockFile.tryLock(0))
+                return Attempt::Taken;
+            return lockFile.error() == QLockFile::LockFailedError ? Attempt::Busy : Attempt::Failed;
+        });
+        return;
     }
 
 #ifdef Q_OS_UNIX
@@ -118,20 +123,12 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
     held_->lockedFile = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (held_->lockedFile < 0)
         return;  // no file to change yet, and none can be made: the write reports it
-    for (;;) {
-        if (::flock(held_->lockedFile, LOCK_EX | LOCK_NB) == 0)
-            return;
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            error_ = LockFailed(path, FileErrorReason(errno));
-            return;
-        }
-        if (deadline.hasExpired()) {
-            error_ = LockFailed(path, BusyReason());
-            return;
-        }
-        QThread::msleep(sleepMs);
-        sleepMs = qMin(sleepMs * 2, LongestSleepMs);
-    }
+    const int file = held_->lockedFile;
+    error_ = WaitFor(path, [file] {
+        if (::flock(file, LOCK_EX | LOCK_NB) == 0)
+            return Attempt::Taken;
+        return errno == EWOULDBLOCK || errno == EINTR ? Attempt::Busy : Attempt::Failed;
+    });
 #endif
 }
 

@@ -298,8 +298,7 @@ FileResult OpenFailed(const QString& path, const QString& reason)
 
 FileResult CreateFailed(const QString& path, const QString& reason)
 {
-    return {false,
-            QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2").arg(FullPath(path), reason)};
+    return {false, CreateFailedMessage(path, reason)};
 }
 
 constexpr int MaxLinkHops = 40;  // as the kernel's ELOOP limit
@@ -368,19 +367,6 @@ bool MayFollowLink(const QString&)
     return true;
 }
 #endif
-
-// A file that is writable in a folder that takes no new file (no write
-// access to the folder) is written in place, as the program always did
-// before its writes became atomic.
-bool FolderTakesNewFiles(const QString& target)
-{
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-    return ::access(folder.constData(), W_OK | X_OK) == 0;
-#else
-    return QFileInfo(QFileInfo(target).absolutePath()).isWritable();
-#endif
-}
 
 // The file a save writes to: path itself, or the end of its chain of
 // links. Empty with reason set when a link may not be followed.
@@ -520,6 +506,16 @@ bool SavesInPlace(const QString& path)
         return false;
     const QFileInfo info(target);
     return info.isFile() && info.isWritable() && !FolderTakesNewFiles(target);
+}
+
+bool FolderTakesNewFiles(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::access(folder.constData(), W_OK | X_OK) == 0;
+#else
+    return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+#endif
 }
 
 FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)

@@ -59,6 +59,11 @@ constexpr qsizetype MaxListLines = 1000000;
 // "Kan bestand "<full path>" niet openen. <reason>".
 [[nodiscard]] FileResult LoadSpreadLines(const QString& path, SpreadLines& lines);
 
+// Whether a new file can be made in the folder of path. Where it cannot, a
+// writable file is written in place, as the program always did before its
+// writes became atomic.
+bool FolderTakesNewFiles(const QString& path);
+
 // Whether SaveSpreadLines will write path in place rather than replace it
 // atomically: the file is writable, its folder takes no new file.
 bool SavesInPlace(const QString& path);
