@@ -13,11 +13,13 @@ namespace {
 // "D NN note": the deck digit, the two-digit card number, the note.
 const QRegularExpression NoteLine(QStringLiteral("^([0-3]) (\\d\\d) (.*)$"));
 
-bool IsLineOf(const QString& line, int deck, int card)
+// The escaped note of the line when it is the line of that card.
+std::optional<QString> EscapedNoteOf(const QString& line, int deck, int card)
 {
     const QRegularExpressionMatch match = NoteLine.match(line);
-    return match.hasMatch() && match.captured(1).toInt() == deck &&
-           match.captured(2).toInt() == card;
+    if (match.hasMatch() && match.captured(1).toInt() == deck && match.captured(2).toInt() == card)
+        return match.captured(3);
+    return std::nullopt;
 }
 
 QString FormatNoteLine(int deck, int card, const QString& note)
@@ -72,12 +74,9 @@ QString UnescapeNote(const QString& escaped)
 
 std::optional<QString> NoteInLines(const QStringList& lines, int deck, int card)
 {
-    for (const QString& line : lines) {
-        const QRegularExpressionMatch match = NoteLine.match(line);
-        if (match.hasMatch() && match.captured(1).toInt() == deck &&
-            match.captured(2).toInt() == card)
-            return UnescapeNote(match.captured(3));
-    }
+    for (const QString& line : lines)
+        if (const std::optional<QString> escaped = EscapedNoteOf(line, deck, card))
+            return UnescapeNote(*escaped);
     return std::nullopt;
 }
 
@@ -85,7 +84,7 @@ void SetNoteInLines(QStringList& lines, int deck, int card, const QString& note)
 {
     bool placed = note.isEmpty();
     for (qsizetype i = 0; i < lines.size();) {
-        if (!IsLineOf(lines.at(i), deck, card)) {
+        if (!EscapedNoteOf(lines.at(i), deck, card)) {
             ++i;
         } else if (!placed) {
             lines[i] = FormatNoteLine(deck, card, note);

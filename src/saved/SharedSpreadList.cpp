@@ -184,9 +184,9 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
     // Lines that came into the list after the change the backup undoes were
     // added by others: they stay. Where this copy did not write the backup,
     // the list the user saw stands for that change.
-    const QStringList& before = BackupIsOwn() ? listAfterOwnChange_ : seen.lines;
-    restored.lines += LinesAddedSince(before, change.list.lines);
     const bool backupWasOwn = BackupIsOwn();
+    const QStringList& before = backupWasOwn ? listAfterOwnChange_ : seen.lines;
+    restored.lines += LinesAddedSince(before, change.list.lines);
     if (WriteList(change, restored) && backupWasOwn)
         listAfterOwnChange_ = restored.lines;
     return change;
