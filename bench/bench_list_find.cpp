@@ -77,11 +77,14 @@ BENCHMARK(BM_PlainSubstringScanExactCase)->Unit(benchmark::kMillisecond);
 
 // One keystroke: "verhuizin" becomes "verhuizing" (and back, untimed).
 // The list, the proxy and "n van N" all follow before it returns.
-void BM_FindKeystroke(benchmark::State& state)
+// One more letter typed after `typed`, and the list refiltered; the letter
+// is taken back outside the time measured.
+void MeasureKeystroke(benchmark::State& state, const QString& typed, Qt::Key key,
+                      const QString& letter)
 {
-    QLineEdit* field = FindField(QStringLiteral("verhuizin"));
+    QLineEdit* field = FindField(typed);
     for (auto _ : state) {
-        TypeKey(field, Qt::Key_G, QStringLiteral("g"));
+        TypeKey(field, key, letter);
         QCoreApplication::processEvents();
         state.PauseTiming();
         TypeKey(field, Qt::Key_Backspace, QString());
@@ -90,22 +93,18 @@ void BM_FindKeystroke(benchmark::State& state)
     }
     state.counters["shown"] = double(program->listWindow().ShownLines().size());
 }
+
+void BM_FindKeystroke(benchmark::State& state)
+{
+    MeasureKeystroke(state, QStringLiteral("verhuizin"), Qt::Key_G, QStringLiteral("g"));
+}
 BENCHMARK(BM_FindKeystroke)->Unit(benchmark::kMillisecond);
 
 // A keystroke that completes a card name: every line's ten and Magic Card
 // are asked, not its text.
 void BM_FindKeystrokeCardName(benchmark::State& state)
 {
-    QLineEdit* field = FindField(QStringLiteral("harten vrou"));
-    for (auto _ : state) {
-        TypeKey(field, Qt::Key_W, QStringLiteral("w"));
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        TypeKey(field, Qt::Key_Backspace, QString());
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["shown"] = double(program->listWindow().ShownLines().size());
+    MeasureKeystroke(state, QStringLiteral("harten vrou"), Qt::Key_W, QStringLiteral("w"));
 }
 BENCHMARK(BM_FindKeystrokeCardName)->Unit(benchmark::kMillisecond);
 
