@@ -10,6 +10,7 @@
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
 #include "support/LongSavedList.h"
+#include "windows/ProgramStart.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
 #include "windows/TVerleden.h"
@@ -159,10 +160,9 @@ int main(int argc, char** argv)
     // keystroke.
     journal::ChanceShare(journal::CardMeasure::InTheTen);
 
-    windows::ProgramWindows windows;
-    program = &windows;
-    windows.mainWindow().show();
-    windows.listWindow().OpenSpreadList();
+    const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
+    program = started.get();
+    started->listWindow().OpenSpreadList();
     QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

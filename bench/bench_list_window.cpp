@@ -12,6 +12,7 @@
 #include "spread/SpreadModel.h"
 #include "support/LongSavedList.h"
 #include "windows/ChooserBox.h"
+#include "windows/ProgramStart.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
 #include "windows/TVerleden.h"
@@ -180,9 +181,8 @@ int main(int argc, char** argv)
     platform::SetPrimaryScreenSize(QSize(1920, 1080));
     bench::WriteLongList();
 
-    windows::ProgramWindows windows;
-    program = &windows;
-    windows.mainWindow().show();
+    const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
+    program = started.get();
     QCoreApplication::processEvents();
     benchmark::AddCustomContext("card pictures",
                                 catalogue::PictureBytes(1).isEmpty() ? "missing" : "present");

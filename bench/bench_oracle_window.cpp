@@ -13,7 +13,6 @@
 #include "windows/BackgroundFontStart.h"
 #include "windows/ProgramStart.h"
 #include "windows/ProgramWindows.h"
-#include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
 
@@ -107,7 +106,7 @@ int FirstOpeningProbe(int argc, char** argv)
     windows::BackgroundFontStart fonts;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(fonts);
+    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(&fonts);
     IdleFor(300);
     PaintWatch watch;
     app.installEventFilter(&watch);
@@ -217,10 +216,8 @@ int main(int argc, char** argv)
     if (argc > 1 && std::strcmp(argv[1], ProbeArgument) == 0)
         return FirstOpeningProbe(argc, argv);
     QApplication app(argc, argv);
-    windows::InstallQtPlatform();
-    windows::ProgramWindows windows;
-    program = &windows;
-    windows.mainWindow().show();
+    const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
+    program = started.get();
     IdleFor(100);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,8 +8,8 @@
 #include "texts/LabelTexts.h"
 #include "texts/ReadingTexts.h"
 #include "windows/ChooserBox.h"
+#include "windows/ProgramStart.h"
 #include "windows/ProgramWindows.h"
-#include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
 
 #include <benchmark/benchmark.h>
@@ -76,10 +76,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    windows::InstallQtPlatform();
-    windows::ProgramWindows windows;
-    program = &windows;
-    windows.mainWindow().show();
+    const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
+    program = started.get();
     QCoreApplication::processEvents();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

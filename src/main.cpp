@@ -18,6 +18,6 @@ int main(int argc, char* argv[])
     // The main window ends the program itself when it closes, also while a
     // side window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
-    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(fonts);
+    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(&fonts);
     return app.exec();
 }

@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MorvelinLumivarken"));
     QApplication::setQuitOnLastWindowClosed(false);
-    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(fonts);
+    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(&fonts);
     windows::TForm1* main = &program->mainWindow();
     QTimer::singleShot(0, main, [main] { main->close(); });
     return app.exec();

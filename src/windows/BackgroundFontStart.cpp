@@ -6,19 +6,10 @@
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 
 namespace windows {
 
-BackgroundFontStart::BackgroundFontStart()
-{
-    // Every thread's first allocation would otherwise open a heap of its own;
-    // fontconfig's start frees much of what it allocates, and in one shared
-    // heap the windows built afterwards reuse that room (0.2 MiB less at
-    // the peak). The program's few threads hardly ever allocate at once.
-    mallopt(M_ARENA_MAX, 1);
-    thread_ = std::thread([this] { Run(); });
-}
+BackgroundFontStart::BackgroundFontStart() : thread_([this] { Run(); }) {}
 
 BackgroundFontStart::~BackgroundFontStart()
 {

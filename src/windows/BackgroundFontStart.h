@@ -6,8 +6,10 @@
 // registered, that is over a third of the work before the first frame, and
 // none of it needs the window system. So it runs beside the main thread:
 // fontconfig's start while QApplication connects to the X server, the design
-// fonts' registration while the main window's frame is being mapped. Qt's
-// font database may be used from any thread.
+// fonts' registration while the main window's frame is being mapped (the
+// main window's first complete frame comes some 3-9 % sooner, measured with
+// bench/x-startup). The thread asks fontconfig and QFontDatabase only, whose
+// functions Qt documents as thread-safe; no text is drawn or measured on it.
 //
 // The main thread calls Wait() before it builds the first control: the
 // controls then find the design fonts registered, and the main thread does
@@ -22,7 +24,7 @@ namespace windows {
 class BackgroundFontStart {
 public:
     // Starts fontconfig on the font thread at once; make it before the
-    // QApplication. All of the program's threads then share one heap.
+    // QApplication.
     BackgroundFontStart();
     // Waits for the font thread to finish.
     ~BackgroundFontStart();

@@ -23,25 +23,20 @@
 
 namespace windows {
 
-ProgramWindows::ProgramWindows() : ProgramWindows(nullptr) {}
-
 std::unique_ptr<ProgramWindows> ProgramWindows::StartShown(
     const std::function<void()>& whileMapping)
 {
-    return std::unique_ptr<ProgramWindows>(new ProgramWindows(&whileMapping));
+    return std::unique_ptr<ProgramWindows>(new ProgramWindows(whileMapping));
 }
 
-ProgramWindows::ProgramWindows(const std::function<void()>* whileMapping)
+ProgramWindows::ProgramWindows(const std::function<void()>& whileMapping)
 {
     InstallScreenReaderSupport();
-    InstallSystemClipboard();
     WatchWindows();
     model_ = std::make_unique<spread::SpreadModel>();
     main_ = std::make_unique<TForm1>(*model_);
-    if (whileMapping) {
-        main_->ShowBeforeControls();
-        (*whileMapping)();
-    }
+    main_->ShowBeforeControls();
+    whileMapping();
     main_->CreateControls();
     new SpreadShareMenu(main_.get());  // the main window owns it
     NameMainWindowControls(*main_);

@@ -24,13 +24,12 @@ class StatisticsWindow;
 
 class ProgramWindows {
 public:
-    // All windows built, none shown.
-    ProgramWindows();
-    // The program's start: the main window is shown before its controls
-    // exist, so that the window system maps and frames it while they are
-    // built; whileMapping runs right after the showing, before the first
-    // control. The controls and the first spread follow before control
-    // returns to the event loop, so the first frame painted is complete.
+    // The program's start (made by StartProgram): the main window is shown
+    // before its controls exist, so that the window system maps and frames
+    // it while they are built; whileMapping runs right after the showing,
+    // before the first control. The controls and the first spread follow
+    // before control returns to the event loop, so the first frame painted
+    // is complete.
     static std::unique_ptr<ProgramWindows> StartShown(const std::function<void()>& whileMapping);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
@@ -57,7 +56,7 @@ public:
     bool hasCardBookWindow() const { return cardBook_ != nullptr; }
 
 private:
-    explicit ProgramWindows(const std::function<void()>* whileMapping);
+    explicit ProgramWindows(const std::function<void()>& whileMapping);
     void ConnectMainWindow();
     void ConnectCardBook();
 

@@ -2,7 +2,6 @@
 
 #include "platform/Platform.h"
 #include "windows/FirstFrame.h"
-#include "windows/TrueTypeGlyphs.h"
 #include "windows/WindowLook.h"
 
 #include <QApplication>
@@ -16,9 +15,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainterPath>
 #include <QPixmap>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -133,43 +130,17 @@ void InstallSystemClipboard()
     platform::SetDefaultClipboard(&clipboard);
 }
 
-namespace {
-
-// Wine's Tahoma bold face carries the outlines of the regular face under
-// bold metrics: with it, bold captions are drawn as regular text. Without
-// it, Qt makes the regular face bold itself.
-bool HasBoldOutlines(const QString& boldPath, const QString& regularPath)
-{
-    const QString sample = QStringLiteral("Sluiten Kaart");
-    // Wine's files answer from their glyph tables alone, without loading
-    // both fonts into a font engine on the way to the first frame.
-    if (HaveIdenticalGlyphs(boldPath, regularPath, sample))
-        return false;
-    const QRawFont bold(boldPath, 32);
-    const QRawFont regular(regularPath, 32);
-    if (!bold.isValid() || !regular.isValid())
-        return bold.isValid();
-    const QList<quint32> boldGlyphs = bold.glyphIndexesForString(sample);
-    const QList<quint32> regularGlyphs = regular.glyphIndexesForString(sample);
-    for (int i = 0; i < sample.size() && i < boldGlyphs.size() && i < regularGlyphs.size(); ++i)
-        if (bold.pathForGlyph(boldGlyphs[i]) != regular.pathForGlyph(regularGlyphs[i]))
-            return true;
-    return false;
-}
-
-}  // namespace
-
 void RegisterDesignFonts()
 {
+    // Not Wine's Tahoma bold (tahomabd.ttf): it carries the regular face's
+    // outlines under bold metrics, so bold captions would come out regular.
+    // Without it, Qt draws the regular face bold itself.
     const QString folder = QStringLiteral("/usr/share/wine/fonts/");
-    const QString tahoma = folder + QStringLiteral("tahoma.ttf");
-    const QString tahomaBold = folder + QStringLiteral("tahomabd.ttf");
-    const QString msSansSerif = folder + QStringLiteral("ms_sans_serif.ttf");
-    for (const QString& path : {tahoma, msSansSerif})
+    for (const char* file : {"tahoma.ttf", "ms_sans_serif.ttf"}) {
+        const QString path = folder + QLatin1String(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
-    if (QFile::exists(tahomaBold) && HasBoldOutlines(tahomaBold, tahoma))
-        QFontDatabase::addApplicationFont(tahomaBold);
+    }
 }
 
 QIcon InstalledProgramIcon()

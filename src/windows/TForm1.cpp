@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 #include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
-#include "windows/BuildInMainFont.h"
 #include "windows/BusyCursor.h"
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"

@@ -45,6 +45,11 @@ QFont PixelFont(const char* family, int pixels, bool bold)
     return font;
 }
 
+QFont MainWindowFont()
+{
+    return PixelFont("Tahoma", 13);
+}
+
 void SetUpSideWindow(QWidget& window, const char* objectName, const QString& title, int clientWidth,
                      int clientHeight, const QFont& baseFont)
 {

@@ -16,6 +16,9 @@ namespace windows {
 // wherever its bitmaps do not exist at the screen's pixel size.
 QFont PixelFont(const char* family, int pixels, bool bold = false);
 
+// The font of the main window's client area, which its controls inherit.
+QFont MainWindowFont();
+
 // A side window: a fixed client size, a title and only the close box.
 void SetUpSideWindow(QWidget& window, const char* objectName, const QString& title, int clientWidth,
                      int clientHeight, const QFont& baseFont);

@@ -1,9 +1,10 @@
 #pragma once
 // Creates the program's windows for one test, with recorded dialogs and a
-// fixed seed, date and screen, shows the main window (which draws the first
-// spread) and tears everything down again. The main window's controls are
-// found by their names, as a user finds them by their captions; the side
-// windows are made when a test first asks for one, as the program does.
+// fixed seed, date and screen, started as the program starts them (the main
+// window shown, with the first spread), and tears everything down again.
+// The main window's controls are found by their names, as a user finds them
+// by their captions; the side windows are made when a test first asks for
+// one, as the program does.
 
 #include "FakeDialogs.h"
 #include "catalogue/CardNumber.h"
@@ -11,6 +12,7 @@
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
 #include "windows/GradientPanel.h"
+#include "windows/ProgramStart.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm1.h"
@@ -106,11 +108,10 @@ public:
     {
         if (random)
             platform::SetRandom(random);
-        windows_ = std::make_unique<windows::ProgramWindows>();
+        windows_ = windows::StartProgram();
         CurrentWindows() = windows_.get();
         form = &windows_->mainWindow();
         model = &windows_->model();
-        form->show();
         QApplication::setActiveWindow(form);
         form->activateWindow();
         QCoreApplication::processEvents();

@@ -1,12 +1,12 @@
 // The program's start on a real X server: the main window is mapped before
 // its controls are built, the design fonts are registered on a second thread
 // meanwhile, and the first frame that reaches the screen is the whole window,
-// the same as the first frame of windows built at once.
+// the same as the window shows once everything has settled.
 
 #include "FakeDialogs.h"
 #include "windows/BackgroundFontStart.h"
-#include "windows/BuildInMainFont.h"
 #include "windows/FirstFrame.h"
+#include "windows/ProgramStart.h"
 #include "windows/ProgramWindows.h"
 #include "windows/TForm1.h"
 
@@ -92,38 +92,25 @@ private slots:
     // start begins, as in the program.
     void mappedBeforeItsControlsAndFirstFrameComplete()
     {
-        QImage started;
-        {
-            testing::FixedWorld world;
-            windows::BackgroundFontStart fonts;
-            fonts.RegisterDesignFonts();
-            bool mappedWithoutControls = false;
-            std::unique_ptr<FirstFrame> firstFrame;
-            std::unique_ptr<windows::ProgramWindows> program;
-            windows::BuildInFont(windows::MainWindowFont(), [&] {
-                program = windows::ProgramWindows::StartShown([&] {
-                    QWidget* window = MainWindowOnShow();
-                    QVERIFY(window);
-                    mappedWithoutControls =
-                        IsMapped(*window) && window->findChildren<QComboBox*>().isEmpty();
-                    firstFrame = std::make_unique<FirstFrame>(*window);
-                    fonts.Wait();
-                });
-            });
-            QVERIFY(mappedWithoutControls);
-            started = firstFrame->Wait();
-        }
-        QImage builtAtOnce;
-        {
-            testing::FixedWorld world;
-            windows::ProgramWindows program;
-            program.mainWindow().show();
-            builtAtOnce = FirstFrame(program.mainWindow()).Wait();
-        }
-        QVERIFY(!started.isNull());
-        QCOMPARE(started.size(),
-                 QSize(windows::TForm1::ClientWidth, windows::TForm1::TenCardHeight));
-        QCOMPARE(started, builtAtOnce);
+        testing::FixedWorld world;
+        windows::BackgroundFontStart fonts;
+        bool mappedWithoutControls = false;
+        std::unique_ptr<FirstFrame> firstFrame;
+        const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(&fonts, [&] {
+            QWidget* window = MainWindowOnShow();
+            QVERIFY(window);
+            mappedWithoutControls =
+                IsMapped(*window) && window->findChildren<QComboBox*>().isEmpty();
+            firstFrame = std::make_unique<FirstFrame>(*window);
+        });
+        QVERIFY(mappedWithoutControls);
+        const QImage first = firstFrame->Wait();
+        QVERIFY(!first.isNull());
+        QCOMPARE(first.size(), QSize(windows::TForm1::ClientWidth, windows::TForm1::TenCardHeight));
+        // Everything the start does afterwards (the icon, late events) leaves
+        // the picture as it was.
+        QTest::qWait(300);
+        QCOMPARE(first, OnScreen(program->mainWindow()));
     }
 
     // Without a call to register, waiting ends at once; the font thread

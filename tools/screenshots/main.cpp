@@ -13,8 +13,8 @@
 #include "windows/CardBookPage.h"
 #include "windows/CardBookWindow.h"
 #include "windows/ChooserBox.h"
+#include "windows/ProgramStart.h"
 #include "windows/ProgramWindows.h"
-#include "windows/QtPlatform.h"
 #include "windows/StatisticsWindow.h"
 #include "windows/TForm1.h"
 #include "windows/TForm2.h"
@@ -50,8 +50,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("MorvelinLumivarken"));
-    windows::InstallQtPlatform();
-    windows::RegisterDesignFonts();
     const QString out =
         QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".")).absolutePath();
     QDir().mkpath(out);
@@ -70,10 +68,9 @@ int main(int argc, char* argv[])
     list.close();
 
     platform::SetToday(QDate(2024, 12, 14));
-    windows::ProgramWindows windows;
-    program = &windows;
-    windows::TForm1* form = &windows.mainWindow();
-    form->show();
+    const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
+    program = started.get();
+    windows::TForm1* form = &started->mainWindow();
     Choose(38, 20, 1, 0);
     bool ok = Save(form, out + QStringLiteral("/main-10-cards.png"));
     Choose(17, 40, 48, 3);
@@ -99,30 +96,30 @@ int main(int argc, char* argv[])
     }
 
     Choose(38, 20, 1, 0);
-    windows.listWindow().OpenSpreadList();
-    ok &= Save(&windows.listWindow(), out + QStringLiteral("/list-window.png"));
+    started->listWindow().OpenSpreadList();
+    ok &= Save(&started->listWindow(), out + QStringLiteral("/list-window.png"));
 
     // Finding in the list, and the statistics of what was found.
-    windows.listWindow().OpenFindBar();
-    if (auto* field = windows.listWindow().findChild<QLineEdit*>(QStringLiteral("edZoek")))
+    started->listWindow().OpenFindBar();
+    if (auto* field = started->listWindow().findChild<QLineEdit*>(QStringLiteral("edZoek")))
         field->setText(QStringLiteral("harten"));
-    ok &= Save(&windows.listWindow(), out + QStringLiteral("/list-find.png"));
-    windows.ShowStatistics();
-    ok &= Save(&windows.statisticsWindow(), out + QStringLiteral("/statistics.png"));
-    windows.statisticsWindow().hide();
-    windows.listWindow().hide();
+    ok &= Save(&started->listWindow(), out + QStringLiteral("/list-find.png"));
+    started->ShowStatistics();
+    ok &= Save(&started->statisticsWindow(), out + QStringLiteral("/statistics.png"));
+    started->statisticsWindow().hide();
+    started->listWindow().hide();
 
-    windows.helpWindow().ShowWindow();
-    ok &= Save(&windows.helpWindow(), out + QStringLiteral("/help-window.png"));
-    windows.helpWindow().hide();
+    started->helpWindow().ShowWindow();
+    ok &= Save(&started->helpWindow(), out + QStringLiteral("/help-window.png"));
+    started->helpWindow().hide();
 
-    windows.oracleWindow().ShowWindow();
-    ok &= Save(&windows.oracleWindow(), out + QStringLiteral("/orakel-1915.png"));
-    windows.oracleWindow().hide();
+    started->oracleWindow().ShowWindow();
+    ok &= Save(&started->oracleWindow(), out + QStringLiteral("/orakel-1915.png"));
+    started->oracleWindow().hide();
 
     // The card book: the grid of a deck, and the page of card 10 of the
     // spread, with how it was counted and a note.
-    windows::CardBookWindow& book = windows.cardBookWindow();
+    windows::CardBookWindow& book = started->cardBookWindow();
     Choose(38, 20, 1, 3);
     book.ShowBook();
     ok &= Save(&book, out + QStringLiteral("/kaartenboek.png"));
