@@ -140,7 +140,16 @@ void TForm1::bt10XClick()
 
 void TForm1::btBewarenClick()
 {
-    model_.RequestSave();
+    const spread::SpreadModel::SaveReport report =
+        model_.RequestSave([](const QString& defaultComment) {
+            return platform::dialogs().Input(QStringLiteral("Bewaren in MorvelinLijst.txt?"),
+                                             QStringLiteral("Omschrijving: Max 80 tekens."),
+                                             defaultComment, 255);
+        });
+    if (report.alreadySaved)
+        platform::dialogs().Information(QStringLiteral("   Legging is al Bewaard!"));
+    else if (!report.written)
+        platform::dialogs().Error(report.written.error);
 }
 
 void TForm1::btOpenenClick()
