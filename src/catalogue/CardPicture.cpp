@@ -1,7 +1,6 @@
 #include "catalogue/CardPicture.h"
 
 #include "catalogue/CardNumber.h"
-#include "platform/Platform.h"
 
 #include <turbojpeg.h>
 #include <QResource>
@@ -134,10 +133,7 @@ QImage LoadSmallPicture(int number, qreal ratio, int eighths)
 
 QImage LoadCardPicture(int card, int pictureOffset, qreal ratio)
 {
-    QImage image = LoadPictureForRatio(card + pictureOffset, ratio);
-    if (image.isNull())
-        platform::dialogs().Information(QStringLiteral("Deze Kaart Bestaat Niet!"));
-    return image;
+    return LoadPictureForRatio(card + pictureOffset, ratio);
 }
 
 }  // namespace catalogue

@@ -50,9 +50,9 @@ QImage LoadSmallPicture(int number, qreal ratio, int eighths);
 int DoubleSizeDecodeCount();
 
 // The picture of card `card` in the deck whose offset is `pictureOffset`,
-// for a window whose device pixel ratio is `ratio` (see LoadPictureForRatio).
-// When it is missing or damaged the information box "Deze Kaart Bestaat
-// Niet!" is shown and a null image returned.
+// for a window whose device pixel ratio is `ratio` (see LoadPictureForRatio);
+// a null image when it is missing or damaged. The window that wanted to show
+// it tells the user.
 QImage LoadCardPicture(int card, int pictureOffset, qreal ratio = 1.0);
 
 }  // namespace catalogue

@@ -23,14 +23,26 @@ public:
     void Error(const QString& text) override { qWarning().noquote() << text; }
 };
 
-// Without a window system the clipboard is a text held in memory.
+// Without a window system the clipboard is held in memory. Like a real
+// one it holds one thing: a new copy replaces the text or the picture.
 class MemoryClipboard : public Clipboard {
 public:
-    void SetText(const QString& text) override { text_ = text; }
+    void SetText(const QString& text) override
+    {
+        text_ = text;
+        image_ = QImage();
+    }
     QString Text() const override { return text_; }
+    void SetImage(const QImage& image) override
+    {
+        image_ = image;
+        text_.clear();
+    }
+    QImage Image() const override { return image_; }
 
 private:
     QString text_;
+    QImage image_;
 };
 
 LoggingDialogs loggingDialogs;

@@ -7,6 +7,7 @@
 // the Set... functions.
 
 #include <QDate>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -70,13 +71,16 @@ private:
     unsigned seed_;
 };
 
-// The system clipboard, plain text only. Text() reads back what it holds, so
-// that a copy can be checked: a clipboard held by another program may refuse.
+// The system clipboard, for a text or a picture. Text() and Image() read back
+// what it holds, so that a copy can be checked: a clipboard held by another
+// program may refuse.
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual void SetText(const QString& text) = 0;
     virtual QString Text() const = 0;
+    virtual void SetImage(const QImage& image) = 0;
+    virtual QImage Image() const = 0;
 };
 
 Dialogs& dialogs();

@@ -8,19 +8,17 @@
 
 namespace spread {
 
-void SpreadModel::RequestSave()
+SpreadModel::SaveReport SpreadModel::RequestSave(const CommentQuestion& askComment)
 {
-    if (state_.AlreadySaved) {
-        platform::dialogs().Information(QStringLiteral("   Legging is al Bewaard!"));
-        return;
-    }
-    SaveSpread();
+    if (state_.AlreadySaved)
+        return {true, {}};
+    return {false, SaveSpread(askComment)};
 }
 
-void SpreadModel::SaveSpread()
+saved::FileResult SpreadModel::SaveSpread(const CommentQuestion& askComment)
 {
     // The default comment is made of the card names, so they go on the
-    // labels for the time of the dialog, and the user sees what is saved.
+    // labels for the time of the question, and the user sees what is saved.
     const int previousMode = state_.LabelMode;
     const bool switched = previousMode != texts::LabelsCardNames;
     if (switched)
@@ -30,9 +28,7 @@ void SpreadModel::SaveSpread()
         const QString defaultComment =
             QStringList{shown_.labels[1], shown_.labels[2], shown_.labels[3]}.join(
                 QLatin1Char(','));
-        const std::optional<QString> answer = platform::dialogs().Input(
-            QStringLiteral("Bewaren in MorvelinLijst.txt?"),
-            QStringLiteral("Omschrijving: Max 80 tekens."), defaultComment, 255);
+        const std::optional<QString> answer = askComment(defaultComment);
         if (answer) {
             todayText_ = saved::FormatSaveDate(platform::Today(), QLocale::system());
             const QString line =
@@ -48,17 +44,16 @@ void SpreadModel::SaveSpread()
                     listRefresher_(change);
             }
             emit busyChanged(false);
-            if (!change.result) {
-                // The save ends here: what was written stays written, and
-                // the labels stay on the card names.
-                platform::dialogs().Error(change.result.error);
-                return;
-            }
+            // On a failure the save ends here: what was written stays
+            // written, and the labels stay on the card names.
+            if (!change.result)
+                return change.result;
         }
     }
 
     if (switched)
         ApplyLabelMode(previousMode);
+    return {};
 }
 
 }  // namespace spread

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace saved {
 struct SpreadCode;
@@ -84,11 +85,22 @@ public:
     // The labels show a random pool word for each card (in basic-keyword mode).
     void ShowRandomKeywords();
 
+    // The question for the save's comment, put to the user by the window:
+    // the default comment in, the user's comment out; std::nullopt on Cancel.
+    using CommentQuestion = std::function<std::optional<QString>(const QString& defaultComment)>;
+    // What a save leaves for the window to tell the user; the model itself
+    // shows nothing.
+    struct SaveReport {
+        bool alreadySaved = false;  // saved before: nothing was asked or written
+        saved::FileResult written;  // a failed write carries the reason
+    };
+
     // "Bewaren": saves the spread unless it is saved already.
-    void RequestSave();
+    SaveReport RequestSave(const CommentQuestion& askComment);
     // Asks for a comment and appends the spread to the list file, showing
-    // the card names on the labels meanwhile.
-    void SaveSpread();
+    // the card names on the labels meanwhile. Cancel writes nothing and
+    // counts as success.
+    saved::FileResult SaveSpread(const CommentQuestion& askComment);
     // Called after the list file gained the spread, with the list as it
     // now is (the list window shows it).
     void SetListRefresher(std::function<void(const saved::ListChange&)> refresher)

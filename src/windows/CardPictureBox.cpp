@@ -1,6 +1,7 @@
 #include "windows/CardPictureBox.h"
 
 #include "catalogue/CardPicture.h"
+#include "platform/Platform.h"
 #include "windows/WindowLook.h"
 
 #include <QPixmap>
@@ -20,7 +21,10 @@ void CardPictureBox::showCard(int card, int pictureOffset)
     const qreal ratio = devicePixelRatioF();
     if (number == pictureNumber_ && ratio == pictureRatio_)
         return;
-    setPicture(catalogue::LoadCardPicture(card, pictureOffset, ratio));
+    const QImage image = catalogue::LoadCardPicture(card, pictureOffset, ratio);
+    if (image.isNull())
+        platform::dialogs().Information(QStringLiteral("Deze Kaart Bestaat Niet!"));
+    setPicture(image);
     if (!picture_.isNull()) {
         pictureNumber_ = number;
         pictureRatio_ = ratio;

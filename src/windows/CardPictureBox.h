@@ -27,7 +27,8 @@ public:
     // double-size copy when the box is on a screen with a device pixel ratio
     // above 1 (same logical size and place). A picture already on show is
     // not decoded again: a deck switch or a reopened spread re-shows mostly
-    // the same pictures.
+    // the same pictures. A picture that cannot be loaded leaves the box
+    // empty, and the user is told "Deze Kaart Bestaat Niet!", once for each try.
     void showCard(int card, int pictureOffset);
     // The picture number on show; 0 when empty or set from an image.
     int pictureNumber() const { return pictureNumber_; }

@@ -9,6 +9,7 @@
 #include "windows/BusyCursor.h"
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
+#include "windows/ClipboardCopy.h"
 #include "windows/TForm1.h"
 
 #include <QAbstractButton>
@@ -114,33 +115,32 @@ void TForm1::btRndTrefwoordClick()
     model_.ShowRandomKeywords();
 }
 
-void TForm1::CopyToClipboard(const QString& text)
-{
-    // Another program may hold the clipboard open; then nothing is copied
-    // and the user should know before pasting an older text.
-    platform::Clipboard& clipboard = platform::clipboard();
-    clipboard.SetText(text);
-    if (clipboard.Text() != text)
-        platform::dialogs().Error(QStringLiteral("Het klembord kan niet worden geopend."));
-}
-
 void TForm1::bt4XtxtClick()
 {
     const int deck = model_.state().DeckIndex;
     if (deck >= 0 && deck < catalogue::DeckCount)
-        CopyToClipboard(model_.readingTexts().FourCardTexts[deck]);
+        CopyText(model_.readingTexts().FourCardTexts[deck]);
 }
 
 void TForm1::bt10XClick()
 {
     const int deck = model_.state().DeckIndex;
     if (deck >= 0 && deck < catalogue::DeckCount)
-        CopyToClipboard(model_.readingTexts().TenCardTexts[deck]);
+        CopyText(model_.readingTexts().TenCardTexts[deck]);
 }
 
 void TForm1::btBewarenClick()
 {
-    model_.RequestSave();
+    const spread::SpreadModel::SaveReport report =
+        model_.RequestSave([](const QString& defaultComment) {
+            return platform::dialogs().Input(QStringLiteral("Bewaren in MorvelinLijst.txt?"),
+                                             QStringLiteral("Omschrijving: Max 80 tekens."),
+                                             defaultComment, 255);
+        });
+    if (report.alreadySaved)
+        platform::dialogs().Information(QStringLiteral("   Legging is al Bewaard!"));
+    else if (!report.written)
+        platform::dialogs().Error(report.written.error);
 }
 
 void TForm1::btOpenenClick()

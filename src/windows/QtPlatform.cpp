@@ -97,6 +97,8 @@ class SystemClipboard : public platform::Clipboard {
 public:
     void SetText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
     QString Text() const override { return QGuiApplication::clipboard()->text(); }
+    void SetImage(const QImage& image) override { QGuiApplication::clipboard()->setImage(image); }
+    QImage Image() const override { return QGuiApplication::clipboard()->image(); }
 };
 
 QRect RealAvailableArea(const QPoint& near)

@@ -7,11 +7,11 @@
 #include "sharing/WholeFile.h"
 #include "sharing/WholePdf.h"
 #include "spread/SpreadModel.h"
+#include "windows/ClipboardCopy.h"
 #include "windows/TForm1.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -124,7 +124,7 @@ void SpreadShareMenu::ShowMenuByKey()
 
 void SpreadShareMenu::CopyPicture()
 {
-    QGuiApplication::clipboard()->setImage(sharing::RenderSpreadPicture(ContentOn(*form_)));
+    CopyImage(sharing::RenderSpreadPicture(ContentOn(*form_)));
 }
 
 void SpreadShareMenu::SavePicture()

@@ -7,10 +7,10 @@
 #include "journal/StatisticsChart.h"
 #include "platform/Platform.h"
 #include "sharing/PictureFile.h"
+#include "windows/ClipboardCopy.h"
 #include "windows/StatisticsChartView.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -198,7 +198,7 @@ QImage StatisticsWindow::ChartImage() const
 
 void StatisticsWindow::CopyChart()
 {
-    QGuiApplication::clipboard()->setImage(ChartImage());
+    CopyImage(ChartImage());
 }
 
 void StatisticsWindow::SaveChart()

@@ -68,8 +68,6 @@ public:
     void btRndTrefwoordClick();
     void bt4XtxtClick();
     void bt10XClick();
-    // Puts a text on the clipboard; says so when the clipboard refused it.
-    void CopyToClipboard(const QString& text);
 
     // Saving the spread and opening the list of saved spreads.
     void btBewarenClick();

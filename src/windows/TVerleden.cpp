@@ -5,16 +5,15 @@
 #include "saved/SpreadLine.h"
 #include "spread/SpreadModel.h"
 #include "windows/CardPictureBox.h"
+#include "windows/ClipboardCopy.h"
 #include "windows/ListFilterModel.h"
 #include "windows/ListFindBar.h"
 #include "windows/WindowLook.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -619,7 +618,7 @@ void TVerleden::btKopieLstClick()
         text += line;
         text += QLatin1String("\r\n");
     }
-    QGuiApplication::clipboard()->setText(text);
+    CopyText(text);
 }
 
 void TVerleden::btBewerkClick()

@@ -123,7 +123,9 @@ private slots:
         QVERIFY(dialogs.informations.isEmpty());
     }
 
-    void missingPictureIsReportedOnce_data()
+    // A missing picture comes back as a null image; the window that wanted
+    // to show it tells the user (see test_sharp_pictures), not the loader.
+    void missingPictureLoadsAsNothing_data()
     {
         QTest::addColumn<int>("card");
         QTest::addColumn<int>("offset");
@@ -132,15 +134,15 @@ private slots:
         QTest::newRow("just past the oracle pages") << 1 << catalogue::LastPicture;
     }
 
-    void missingPictureIsReportedOnce()
+    void missingPictureLoadsAsNothing()
     {
         QFETCH(int, card);
         QFETCH(int, offset);
         testing::FakeDialogs dialogs;
         QVERIFY(catalogue::PictureBytes(card + offset).isEmpty());
-        const QImage image = catalogue::LoadCardPicture(card, offset);
-        QVERIFY(image.isNull());
-        QCOMPARE(dialogs.informations, QStringList{QStringLiteral("Deze Kaart Bestaat Niet!")});
+        for (const qreal ratio : {1.0, 2.0})
+            QVERIFY(catalogue::LoadCardPicture(card, offset, ratio).isNull());
+        QVERIFY(dialogs.informations.isEmpty());
         QVERIFY(dialogs.errors.isEmpty());
     }
 

@@ -123,6 +123,7 @@ private slots:
 
     // Saving: the card names on the labels while the comment is asked for,
     // the line appended, the spread counted as saved, the mode put back.
+    // The window asks and tells; the model shows no dialog of its own.
     void saveAppendsTheSpreadAndMarksItSaved()
     {
         WorkingDirectory work;
@@ -140,14 +141,20 @@ private slots:
             shownAfterSave = change.list.lines;
         });
         const spread::SpreadState& s = model.state();
-        dialogs.inputAnswers.push_back(QStringLiteral("Werk of liefde?"));
+        QStringList offered;
+        int modeWhileAsked = -1;
+        const auto ask = [&](const QString& defaultComment) -> std::optional<QString> {
+            offered << defaultComment;
+            modeWhileAsked = model.LabelMode();
+            return QStringLiteral("Werk of liefde?");
+        };
 
-        model.RequestSave();
-        QCOMPARE(dialogs.inputs.size(), size_t(1));
-        QCOMPARE(dialogs.inputs[0].caption, QStringLiteral("Bewaren in MorvelinLijst.txt?"));
-        QCOMPARE(
-            dialogs.inputs[0].text,
-            QStringList({s.CardNames[1], s.CardNames[2], s.CardNames[3]}).join(QLatin1Char(',')));
+        const SpreadModel::SaveReport report = model.RequestSave(ask);
+        QVERIFY(!report.alreadySaved);
+        QVERIFY2(report.written, qPrintable(report.written.error));
+        QCOMPARE(offered, QStringList{QStringList({s.CardNames[1], s.CardNames[2], s.CardNames[3]})
+                                          .join(QLatin1Char(','))});
+        QCOMPARE(modeWhileAsked, int(texts::LabelsCardNames));
         const QByteArray line =
             model.TodayText().toLatin1() + " (Werk of liefde?) [0] 38 20 01\r\n";
         QCOMPARE(model.TodayText().size(), 9);
@@ -161,11 +168,16 @@ private slots:
         QCOMPARE(modes[0][0].toInt(), int(texts::LabelsCardNames));
         QCOMPARE(model.LabelMode(), int(texts::LabelsNone));
 
-        // Once saved, "Bewaren" only says so.
-        model.RequestSave();
-        QCOMPARE(dialogs.informations, QStringList{QStringLiteral("   Legging is al Bewaard!")});
-        QCOMPARE(dialogs.inputs.size(), size_t(1));
+        // Once saved, "Bewaren" asks nothing and writes nothing: the window
+        // only says so.
+        const SpreadModel::SaveReport again = model.RequestSave(ask);
+        QVERIFY(again.alreadySaved);
+        QVERIFY(again.written);
+        QCOMPARE(offered.size(), 1);
         QCOMPARE(FileBytes(QStringLiteral("MorvelinLijst.txt")), line);
+        QCOMPARE(modes.size(), 2);
+        QVERIFY(dialogs.informations.isEmpty());
+        QVERIFY(dialogs.inputs.empty());
         QVERIFY(dialogs.errors.isEmpty());
     }
 
@@ -177,16 +189,25 @@ private slots:
         SpreadModel model;
         model.ChooseSpread(38, 20, 1, 2);
         model.SetLabelMode(texts::LabelsBasicKeyword);
-        dialogs.inputAnswers.push_back(std::nullopt);
-        model.RequestSave();
+        int asked = 0;
+        const SpreadModel::SaveReport report =
+            model.RequestSave([&](const QString&) -> std::optional<QString> {
+                ++asked;
+                return std::nullopt;
+            });
+        QCOMPARE(asked, 1);
+        QVERIFY(!report.alreadySaved);
+        QVERIFY(report.written);  // nothing to tell
         QVERIFY(!QFile::exists(QStringLiteral("MorvelinLijst.txt")));
         QVERIFY(!model.AlreadySaved());
         QCOMPARE(model.LabelMode(), int(texts::LabelsBasicKeyword));
         QCOMPARE(model.shown().labels[1], model.state().CardKeywords[1]);
+        QVERIFY(dialogs.inputs.empty());
     }
 
     // The list holds the spread even when the backup cannot be written: it
-    // counts as saved, the failure is reported, the names stay on the labels.
+    // counts as saved, the failure is reported to the window, the names stay
+    // on the labels.
     void failureAfterTheListIsWrittenStillCountsAsSaved()
     {
         WorkingDirectory work;
@@ -196,11 +217,13 @@ private slots:
         model.ChooseSpread(38, 20, 1, 0);
         model.SetLabelMode(texts::LabelsNone);
         QVERIFY(QDir().mkdir(QStringLiteral("MorvelinLijst.bak")));  // no file can go there
-        dialogs.inputAnswers.push_back(QStringLiteral("x"));
-        model.RequestSave();
-        QCOMPARE(dialogs.errors.size(), 1);
-        QVERIFY2(dialogs.errors[0].contains(QStringLiteral("MorvelinLijst.bak")),
-                 qPrintable(dialogs.errors[0]));
+        const SpreadModel::SaveReport report =
+            model.RequestSave([](const QString&) { return std::optional(QStringLiteral("x")); });
+        QVERIFY(!report.alreadySaved);
+        QVERIFY(!report.written);
+        QVERIFY2(report.written.error.contains(QStringLiteral("MorvelinLijst.bak")),
+                 qPrintable(report.written.error));
+        QVERIFY(dialogs.errors.isEmpty());
         QVERIFY(model.AlreadySaved());
         QCOMPARE(model.LabelMode(), int(texts::LabelsCardNames));
         QVERIFY(FileBytes(QStringLiteral("MorvelinLijst.txt")).endsWith(" (x) [0] 38 20 01\r\n"));

@@ -1,6 +1,7 @@
 // Texts as the user gets them: a copy that the clipboard refused is
 // reported, bold captions are drawn bold, and the help text keeps its lines.
 
+#include "FakeClipboard.h"
 #include "MainWindowFixture.h"
 #include "windows/QtPlatform.h"
 #include "windows/TAboutBox.h"
@@ -17,29 +18,11 @@
 #include <QTextLayout>
 #include <QToolButton>
 
+using testing::FakeClipboard;
 using testing::MainWindowFixture;
 using windows::TForm1;
 
 namespace {
-
-// A clipboard for one test, installed for its lifetime.
-class TestClipboard : public platform::Clipboard {
-public:
-    explicit TestClipboard(bool refuses) : refuses_(refuses) { platform::SetClipboard(this); }
-    ~TestClipboard() override { platform::SetClipboard(nullptr); }
-    void SetText(const QString& text) override
-    {
-        ++writes;
-        if (!refuses_)
-            text_ = text;
-    }
-    QString Text() const override { return text_; }
-    int writes = 0;
-
-private:
-    bool refuses_;
-    QString text_ = QStringLiteral("iets van een ander programma");
-};
 
 // The dark ink a widget's text puts on the screen: what it draws with its
 // text less what it draws without.
@@ -109,7 +92,7 @@ private slots:
     void copyThatTheClipboardRefusesIsReported()
     {
         QFETCH(bool, fourCards);
-        TestClipboard clipboard(true);
+        FakeClipboard clipboard(true);
         MainWindowFixture fx;
         if (fourCards)
             QTest::mouseClick(testing::Control<QToolButton>("btPlusMin"), Qt::LeftButton);
@@ -127,7 +110,7 @@ private slots:
 
     void copyThatTheClipboardTakesIsSilent()
     {
-        TestClipboard clipboard(false);
+        FakeClipboard clipboard(false);
         MainWindowFixture fx;
         QTest::mouseClick(testing::Control<QPushButton>("bt10X"), Qt::LeftButton);
         QCOMPARE(clipboard.Text(), fx.form->model().readingTexts().TenCardTexts[0]);

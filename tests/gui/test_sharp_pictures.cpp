@@ -1,6 +1,7 @@
 // The picture boxes on a high-density screen: at a device pixel ratio of 2
 // they show the double-size pictures in the place and logical size of the
-// single ones; at a ratio of 1 nothing of double size is decoded.
+// single ones; at a ratio of 1 nothing of double size is decoded. A picture
+// that cannot be loaded leaves its box empty and is reported by the box.
 //
 // The program runs twice (see tests/CMakeLists.txt): once as it is, once
 // with QT_SCALE_FACTOR=2. MORVELIN_EXPECTED_RATIO says which run this is, so
@@ -76,6 +77,36 @@ class SharpPicturesTest : public QObject {
 
 private slots:
     void theRunHasTheRatioItWasStartedFor() { QCOMPARE(qApp->devicePixelRatio(), ExpectedRatio()); }
+
+    // A card picture that cannot be loaded leaves the box empty, and the
+    // user is told once for every time the box tries it; a picture that
+    // loads is not reported.
+    void missingPictureIsReportedOncePerTry_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("offset");
+        // Not picture 0: to the box that number means "no picture".
+        QTest::newRow("offset 500") << 1 << 500;
+        QTest::newRow("just past the oracle pages") << 1 << catalogue::LastPicture;
+    }
+    void missingPictureIsReportedOncePerTry()
+    {
+        QFETCH(int, card);
+        QFETCH(int, offset);
+        const QString missing = QStringLiteral("Deze Kaart Bestaat Niet!");
+        testing::FakeDialogs dialogs;
+        windows::CardPictureBox box;
+        box.showCard(card, offset);
+        QVERIFY(box.picture().isNull());
+        QVERIFY(box.pixmap().isNull());
+        QCOMPARE(dialogs.informations, QStringList{missing});
+        box.showCard(card, offset);
+        QCOMPARE(dialogs.informations, QStringList(2, missing));
+        box.showCard(4, 156);
+        QVERIFY(!box.picture().isNull());
+        QCOMPARE(dialogs.informations, QStringList(2, missing));
+        QVERIFY(dialogs.errors.isEmpty());
+    }
 
     void spreadShowsThePicturesForTheScreensRatio()
     {
