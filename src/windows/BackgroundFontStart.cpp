@@ -1,6 +1,6 @@
 #include "windows/BackgroundFontStart.h"
 
-#include "windows/QtPlatform.h"
+#include "windows/QtFonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

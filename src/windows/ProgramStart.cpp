@@ -2,8 +2,10 @@
 
 #include "windows/BackgroundFontStart.h"
 #include "windows/GroupBoxFrameStyle.h"
+#include "windows/ProgramIcon.h"
 #include "windows/ProgramWindows.h"
 #include "windows/QtDutchTexts.h"
+#include "windows/QtFonts.h"
 #include "windows/QtPlatform.h"
 #include "windows/TForm1.h"
 

@@ -7,7 +7,6 @@
 #include "windows/CardBookOpeners.h"
 #include "windows/CardBookWindow.h"
 #include "windows/CardPictureBox.h"
-#include "windows/QtPlatform.h"
 #include "windows/ScreenReaderNames.h"
 #include "windows/SideWindowExit.h"
 #include "windows/SpreadShareMenu.h"

@@ -5,7 +5,7 @@
 // as on a system installed without Recommends.
 
 #include "MainWindowFixture.h"
-#include "windows/QtPlatform.h"
+#include "windows/QtFonts.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"

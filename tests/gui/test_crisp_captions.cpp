@@ -4,7 +4,7 @@
 // build runs this program at scale 1, 1.5 and 2.
 
 #include "MainWindowFixture.h"
-#include "windows/QtPlatform.h"
+#include "windows/QtFonts.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

@@ -2,7 +2,7 @@
 // has painted, and the program's icon reaches the window that way.
 
 #include "windows/FirstFrame.h"
-#include "windows/QtPlatform.h"
+#include "windows/ProgramIcon.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "TabWalk.h"
 #include "WorkingDirectory.h"
 #include "catalogue/CardTables.h"
-#include "windows/QtPlatform.h"
+#include "windows/QtFonts.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm2.h"
 

@@ -3,7 +3,7 @@
 
 #include "FakeClipboard.h"
 #include "MainWindowFixture.h"
-#include "windows/QtPlatform.h"
+#include "windows/QtFonts.h"
 #include "windows/TAboutBox.h"
 #include "windows/TForm2.h"
 #include "windows/THelpInfo.h"
