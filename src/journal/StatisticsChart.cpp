@@ -4,6 +4,7 @@
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
 #include "journal/FindQuery.h"
+#include "windows/WindowColours.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -28,10 +29,6 @@ constexpr qreal SuitLabelHeight = 16;
 constexpr qreal TopCardWidth = 140;
 constexpr qreal TopPictureHeight = 110;
 constexpr qreal TopTextLine = 15;
-
-const QColor Background(255, 250, 240);
-const QColor Purple(128, 0, 128);
-const QColor GridColour(220, 210, 200);
 
 QFont ChartFont(qreal pixels, bool bold = false)
 {
@@ -108,11 +105,7 @@ QString MeasureName(CardMeasure measure)
 
 QColor SuitColour(int suit)
 {
-    // Ruiten/Munten warm orange, Klaver/Staven green, Harten/Bekers red,
-    // Schoppen/Zwaard slate: apart for the colour-blind by lightness too.
-    static const QColor Colours[] = {QColor(230, 140, 30), QColor(40, 130, 70), QColor(200, 40, 50),
-                                     QColor(50, 60, 90)};
-    return Colours[suit];
+    return windows::ChartSuitBars[size_t(suit)];
 }
 
 StatisticsChartLayout LayoutStatisticsChart()
@@ -153,9 +146,9 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), Background);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), windows::ChartPaper);
 
-    painter.setPen(Purple);
+    painter.setPen(windows::AccentPurple);
     DrawLine(painter, layout.heading, content.heading, ChartFont(15, true));
 
     // The scale: grid lines with their counts.
@@ -165,9 +158,9 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
     const auto yOf = [&](double count) { return plot.bottom() - count / top * plot.height(); };
     for (int count = 0; count <= top; count += step) {
         const qreal y = yOf(count);
-        painter.setPen(QPen(count == 0 ? QColor(Qt::black) : GridColour, 1));
+        painter.setPen(QPen(count == 0 ? windows::PictureText : windows::ChartGrid, 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(Qt::black);
+        painter.setPen(windows::PictureText);
         DrawLine(painter, QRectF(Margin - 4, y - 8, AxisWidth - 8, 16), QString::number(count),
                  ChartFont(10), Qt::AlignRight);
     }
@@ -180,7 +173,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
         painter.setBrush(SuitColour(catalogue::SuitIndex(card)));
         painter.drawRect(QRectF(full.left(), yOf(count), full.width(), plot.bottom() - yOf(count)));
     }
-    painter.setPen(Qt::black);
+    painter.setPen(windows::PictureText);
     for (int card = 1; card <= catalogue::CardCount; ++card) {
         const QRectF& full = layout.bars[size_t(card)];
         DrawLine(painter,
@@ -208,13 +201,13 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
             chance.lineTo(point);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Purple, 1.5, Qt::DashLine));
+    painter.setPen(QPen(windows::AccentPurple, 1.5, Qt::DashLine));
     painter.drawPath(chance);
     // Its key, top right of the plot.
     const QRectF key(plot.right() - 180, plot.top() - 19, 180, 14);
     painter.drawLine(QPointF(key.left(), key.center().y()),
                      QPointF(key.left() + 24, key.center().y()));
-    painter.setPen(Purple);
+    painter.setPen(windows::AccentPurple);
     DrawLine(painter, key.adjusted(28, 0, 0, 0), QStringLiteral("wat het toeval zou geven"),
              ChartFont(10), Qt::AlignLeft);
 
@@ -234,14 +227,14 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
                               picture);
         }
         qreal y = place.top() + TopPictureHeight + 2;
-        painter.setPen(Qt::black);
+        painter.setPen(windows::PictureText);
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
                  catalogue::CardNameIn(textDeck, card), ChartFont(12, true));
         y += TopTextLine;
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
                  catalogue::CardKeywordIn(textDeck, card), ChartFont(11));
         y += TopTextLine;
-        painter.setPen(Purple);
+        painter.setPen(windows::AccentPurple);
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
                  QStringLiteral("%1 van %2 %3")
                      .arg(statistics.cards[size_t(card)].of(content.measure))
@@ -258,7 +251,7 @@ QImage RenderStatisticsChart(const StatisticsChartContent& content, qreal scale)
     const QSize logical = LayoutStatisticsChart().size;
     QImage image(logical * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(Background);
+    image.fill(windows::ChartPaper);
     QPainter painter(&image);
     PaintStatisticsChart(painter, content);
     painter.end();

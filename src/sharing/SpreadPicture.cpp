@@ -3,6 +3,7 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
+#include "windows/WindowColours.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -46,9 +47,6 @@ constexpr Slot TenCardSlots[] = {
     {MagicCardEntry, 11, 3},
 };
 constexpr int FourCardSlotCount = 4;
-
-const QColor Background(219, 171, 149);  // the main window's colour
-const QColor Purple(128, 0, 128);
 
 QFont PixelFont(qreal pixels, bool bold)
 {
@@ -155,9 +153,9 @@ void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content)
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), Background);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), windows::MainWindowBackground);
 
-    painter.setPen(Purple);
+    painter.setPen(windows::AccentPurple);
     painter.setFont(PixelFont(16, true));
     painter.drawText(layout.heading, Qt::AlignCenter | Qt::TextSingleLine,
                      HeadingText(content.deck, content.date));
@@ -167,9 +165,10 @@ void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content)
         const QImage picture = CardPictureFor(face.pictureNumber);
         if (!picture.isNull())
             painter.drawImage(PictureRectIn(placed.box, picture.deviceIndependentSize()), picture);
-        painter.setPen(placed.entry == MagicCardEntry ? Purple : Qt::black);
+        painter.setPen(placed.entry == MagicCardEntry ? windows::AccentPurple
+                                                      : windows::PictureText);
         DrawFittedLine(painter, placed.nameRect, NameLineOf(content, placed.entry), true);
-        painter.setPen(Qt::black);
+        painter.setPen(windows::PictureText);
         DrawFittedLine(painter, placed.keywordRect, face.keyword, false);
     }
     painter.restore();
@@ -180,7 +179,7 @@ QImage RenderSpreadPicture(const SpreadPictureContent& content, qreal scale)
     const QSize logical = LayoutSpreadPicture(content.tenCards).size;
     QImage image(logical * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(Background);
+    image.fill(windows::MainWindowBackground);
     QPainter painter(&image);
     PaintSpreadPicture(painter, content);
     painter.end();

@@ -4,6 +4,7 @@
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
 #include "windows/TForm2.h"
+#include "windows/WindowColours.h"
 #include "windows/WindowLook.h"
 
 #include <QLabel>
@@ -72,7 +73,7 @@ CardBookPage::CardBookPage(QWidget* parent) : QWidget(parent)
     noteProblem_ = TextLabel(this, "CardBookNoteProblem", PixelFont("Arial", 11),
                              QRect(TextLeft, 302, TextWidth, 32));
     QPalette red = noteProblem_->palette();
-    red.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    red.setColor(QPalette::WindowText, NoteProblemText);
     noteProblem_->setPalette(red);
 
     auto* oracleCaption = new QLabel(QStringLiteral("Orakel 1915"), this);

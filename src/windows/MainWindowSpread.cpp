@@ -11,6 +11,7 @@
 #include "windows/ChooserBox.h"
 #include "windows/ClipboardCopy.h"
 #include "windows/TForm1.h"
+#include "windows/WindowColours.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -46,7 +47,7 @@ void TForm1::ShowSpread()
     // Random keywords are blue, every other label text black.
     if (blueLabels_ != shown.randomKeywords) {
         blueLabels_ = shown.randomKeywords;
-        SetLabelColour(blueLabels_ ? Qt::blue : Qt::black);
+        SetLabelColour(blueLabels_ ? RandomKeywordText : CardLabelText);
     }
     for (int k = 1; k <= spread::PositionCount; ++k) {
         if (state.Cards[k] != 0)

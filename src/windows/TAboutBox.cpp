@@ -2,6 +2,7 @@
 
 #include "spread/SpreadModel.h"
 #include "windows/CardPictureBox.h"
+#include "windows/WindowColours.h"
 #include "windows/WindowLook.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ TAboutBox::TAboutBox(const spread::SpreadModel& model, QWidget* parent)
     SetUpSideWindow(*this, "AboutBox", QStringLiteral("Magic Card"), 118, 181,
                     PixelFont("MS Sans Serif", 11));
     QPalette sky = palette();
-    sky.setColor(QPalette::Window, QColor(166, 202, 240));
+    sky.setColor(QPalette::Window, SideWindowSky);
     setPalette(sky);
     setAutoFillBackground(true);
     // Shown by Space in the main window, whose focused button still gets
@@ -32,7 +33,7 @@ TAboutBox::TAboutBox(const spread::SpreadModel& model, QWidget* parent)
     lblMagic->setAlignment(Qt::AlignCenter);
     lblMagic->setFont(PixelFont("Arial", 12, true));
     QPalette purple = lblMagic->palette();
-    purple.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    purple.setColor(QPalette::WindowText, AccentPurple);
     lblMagic->setPalette(purple);
 
     // Filled at every recount, shown or not.

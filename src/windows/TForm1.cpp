@@ -7,6 +7,7 @@
 #include "windows/BusyCursor.h"
 #include "windows/CardPictureBox.h"
 #include "windows/ChooserBox.h"
+#include "windows/WindowColours.h"
 #include "windows/WindowLook.h"
 
 #include <QApplication>
@@ -31,8 +32,6 @@ namespace windows {
 const char* const TForm1::HomePageUrl = "https://morvelin.example.org/quendrik";
 
 namespace {
-
-const QColor Purple(128, 0, 128);
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
@@ -78,7 +77,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath bar;
         bar.addRoundedRect(QRectF(rect()), 1, 1);
-        painter.fillPath(bar, Qt::blue);
+        painter.fillPath(bar, FourCardBar);
     }
 };
 
@@ -278,7 +277,7 @@ void TForm1::CreateButtons()
         else
             static_cast<QPushButton*>(button)->setAutoDefault(true);
         if (d.purple)
-            SetTextColour(button, Purple);
+            SetTextColour(button, AccentPurple);
         connect(button, &QAbstractButton::clicked, this, d.click);
     }
     FindButtons();
@@ -395,7 +394,7 @@ void TForm1::FormCreate()
     move(PlacementFor(platform::PrimaryScreenSize()));
     FitTenCardView();
     QPalette background = client_->palette();
-    background.setColor(QPalette::Window, QColor(219, 171, 149));
+    background.setColor(QPalette::Window, MainWindowBackground);
     client_->setPalette(background);
 }
 

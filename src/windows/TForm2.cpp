@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "spread/SpreadModel.h"
 #include "windows/GradientPanel.h"
+#include "windows/WindowColours.h"
 #include "windows/WindowLook.h"
 
 #include <QPixmap>
@@ -55,7 +56,7 @@ TForm2::TForm2(const spread::SpreadModel& model, QWidget* parent) : QWidget(pare
     GradientPanel1 = new GradientPanel(this);
     GradientPanel1->setObjectName(QStringLiteral("GradientPanel1"));
     GradientPanel1->setGeometry(0, 0, 1001, 297);
-    GradientPanel1->setColors(QColor(166, 202, 240), QColor(0, 0, 255), 64);
+    GradientPanel1->setColors(SideWindowSky, OracleGradientBottom, 64);
 
     const int lefts[3] = {8, 338, 668};
     OraclePictureBox** boxes[3] = {&Image1, &Image2, &Image3};
