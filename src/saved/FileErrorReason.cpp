@@ -6,6 +6,15 @@
 #include <cstring>
 
 namespace saved {
+namespace {
+
+QString FileMessage(const char* failedTo, const QString& path, const QString& reason)
+{
+    return QStringLiteral("Kan bestand \"%1\" niet %2. %3")
+        .arg(QFileInfo(path).absoluteFilePath(), QLatin1String(failedTo), reason);
+}
+
+}  // namespace
 
 QString FileErrorReason(int errorNumber, const QString& fallback)
 {
@@ -49,10 +58,42 @@ QString IncompleteFileReason()
     return QStringLiteral("Het bestand kon niet volledig worden geschreven.");
 }
 
+QString NotARegularFileReason()
+{
+    return QStringLiteral("Dit is geen gewoon bestand.");
+}
+
+QString ReadOnlyFileReason()
+{
+    return QStringLiteral("Toegang geweigerd: het bestand is alleen-lezen.");
+}
+
+QString NoWritePermissionReason()
+{
+    return QStringLiteral("Toegang geweigerd: geen schrijfrechten voor dit bestand.");
+}
+
+QString ForeignLinkReason(const QString& linkPath)
+{
+    return QStringLiteral(
+               "De koppeling \"%1\" hoort bij een andere gebruiker in een gedeelde map en wordt "
+               "niet gevolgd.")
+        .arg(QFileInfo(linkPath).absoluteFilePath());
+}
+
 QString CreateFailedMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2")
-        .arg(QFileInfo(path).absoluteFilePath(), reason);
+    return FileMessage("aanmaken", path, reason);
+}
+
+QString OpenFailedMessage(const QString& path, const QString& reason)
+{
+    return FileMessage("openen", path, reason);
+}
+
+QString LockFailedMessage(const QString& path, const QString& reason)
+{
+    return FileMessage("vergrendelen", path, reason);
 }
 
 }  // namespace saved

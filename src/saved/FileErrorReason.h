@@ -1,6 +1,10 @@
 #pragma once
-// Why a file call failed, in Dutch, for the file error box. The common
-// reasons a user meets have a Dutch text; any other keeps the system's own.
+// The file error box's messages, in Dutch, and why a file call failed. The
+// common reasons a user meets have a Dutch text; any other keeps the
+// system's own. The messages are made here only, so that the same trouble
+// reads the same for the list, its lock, the notes and the pictures; only
+// the reasons tied to one file's own limits (the list's size, the lock's
+// wait) are given where those limits are.
 
 #include <QString>
 
@@ -15,8 +19,23 @@ QString FileErrorReason(int errorNumber, const QString& fallback = QString());
 // left behind is not whole, and asking for more room found nothing wrong.
 QString IncompleteFileReason();
 
+// Reasons found by looking at the file before using it: a device or pipe
+// where a file was expected, a file nobody may write (not even root, as
+// the read-only attribute on Windows), one this user may not write.
+QString NotARegularFileReason();
+QString ReadOnlyFileReason();
+QString NoWritePermissionReason();
+// Another user's symbolic link in a shared folder (such as /tmp), which is
+// not followed, as the kernel would not.
+QString ForeignLinkReason(const QString& linkPath);
+
 // The message of the file error box when a file cannot be written:
 // "Kan bestand "<full path>" niet aanmaken. <reason>".
 QString CreateFailedMessage(const QString& path, const QString& reason);
+// When a file cannot be read: "Kan bestand "<full path>" niet openen. <reason>".
+QString OpenFailedMessage(const QString& path, const QString& reason);
+// When a file's lock cannot be had:
+// "Kan bestand "<full path>" niet vergrendelen. <reason>".
+QString LockFailedMessage(const QString& path, const QString& reason);
 
 }  // namespace saved

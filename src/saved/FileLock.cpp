@@ -49,12 +49,6 @@ QString BusyReason()
         .arg(FileLock::WaitMs / 1000);
 }
 
-QString LockFailed(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Kan bestand \"%1\" niet vergrendelen. %2")
-        .arg(QFileInfo(path).absoluteFilePath(), reason);
-}
-
 enum class Attempt { Taken, Busy, Failed };
 
 // Tries until the lock is taken, with short sleeps, up to WaitMs. Empty
@@ -68,12 +62,12 @@ QString WaitFor(const QString& lockPath, TryOnce tryOnce)
             case Attempt::Taken:
                 return {};
             case Attempt::Failed:
-                return LockFailed(lockPath, FileErrorReason(errno));
+                return LockFailedMessage(lockPath, FileErrorReason(errno));
             case Attempt::Busy:
                 break;
         }
         if (deadline.hasExpired())
-            return LockFailed(lockPath, BusyReason());
+            return LockFailedMessage(lockPath, BusyReason());
         QThread::msleep(sleepMs);
     }
 }

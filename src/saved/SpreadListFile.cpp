@@ -285,15 +285,9 @@ QByteArray EncodeUtf16Lines(const QStringList& lines, bool bigEndian)
     return bytes;
 }
 
-QString FullPath(const QString& path)
-{
-    return QFileInfo(path).absoluteFilePath();
-}
-
 FileResult OpenFailed(const QString& path, const QString& reason)
 {
-    return {false,
-            QStringLiteral("Kan bestand \"%1\" niet openen. %2").arg(FullPath(path), reason)};
+    return {false, OpenFailedMessage(path, reason)};
 }
 
 FileResult CreateFailed(const QString& path, const QString& reason)
@@ -379,11 +373,7 @@ QString SaveTarget(const QString& path, QString& reason)
             return {};
         }
         if (!MayFollowLink(target)) {
-            reason = QStringLiteral(
-                         "De koppeling \"%1\" hoort bij een andere gebruiker in een gedeelde map "
-                         "en wordt "
-                         "niet gevolgd.")
-                         .arg(QFileInfo(target).absoluteFilePath());
+            reason = ForeignLinkReason(target);
             return {};
         }
         target = QFileInfo(target).symLinkTarget();
@@ -478,7 +468,7 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
     if (info.isDir())
         return OpenFailed(path, FileErrorReason(EISDIR));
     if (info.exists() && !info.isFile())
-        return OpenFailed(path, QStringLiteral("Dit is geen gewoon bestand."));
+        return OpenFailed(path, NotARegularFileReason());
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
@@ -546,11 +536,9 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
         const QFile::Permissions writeBits =
             QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
         if (!(targetInfo.permissions() & writeBits))
-            return CreateFailed(path,
-                                QStringLiteral("Toegang geweigerd: het bestand is alleen-lezen."));
+            return CreateFailed(path, ReadOnlyFileReason());
         if (!targetInfo.isWritable())
-            return CreateFailed(
-                path, QStringLiteral("Toegang geweigerd: geen schrijfrechten voor dit bestand."));
+            return CreateFailed(path, NoWritePermissionReason());
     }
 
     SpreadEncoding encoding = lines.encoding;

@@ -8,18 +8,16 @@
 #include "sharing/WholePdf.h"
 #include "spread/SpreadModel.h"
 #include "windows/ClipboardCopy.h"
+#include "windows/PictureSaveDialog.h"
 #include "windows/TForm1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
-#include <QStandardPaths>
 
 namespace windows {
 namespace {
@@ -129,22 +127,11 @@ void SpreadShareMenu::CopyPicture()
 
 void SpreadShareMenu::SavePicture()
 {
-    const QDate today = platform::Today();
-    // The Pictures folder where the user has one; it is not made for them.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    const QString suggested = QDir(folder).filePath(sharing::DefaultPictureFileName(today));
-    const std::optional<QString> path =
-        platform::dialogs().SaveFileName(QStringLiteral("Bewaar legging als afbeelding"), suggested,
-                                         {QStringLiteral("PNG-afbeelding (*.png)"),
-                                          QStringLiteral("JPEG-afbeelding (*.jpg *.jpeg)")});
-    if (!path || path->isEmpty())
-        return;
-    const QString error =
-        sharing::SavePictureFile(sharing::RenderSpreadPicture(ContentOn(*form_)), *path);
-    if (!error.isEmpty())
-        platform::dialogs().Error(error);
+    SavePictureWithDialog(QStringLiteral("Bewaar legging als afbeelding"),
+                          sharing::DefaultPictureFileName(platform::Today()),
+                          {QStringLiteral("PNG-afbeelding (*.png)"),
+                           QStringLiteral("JPEG-afbeelding (*.jpg *.jpeg)")},
+                          [this] { return sharing::RenderSpreadPicture(ContentOn(*form_)); });
 }
 
 void SpreadShareMenu::PrintReading()

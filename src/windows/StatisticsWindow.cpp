@@ -6,20 +6,17 @@
 #include "journal/FindQuery.h"
 #include "journal/StatisticsChart.h"
 #include "platform/Platform.h"
-#include "sharing/PictureFile.h"
 #include "windows/ClipboardCopy.h"
+#include "windows/PictureSaveDialog.h"
 #include "windows/StatisticsChartView.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -203,19 +200,10 @@ void StatisticsWindow::CopyChart()
 
 void StatisticsWindow::SaveChart()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    const QString suggested =
-        QDir(folder).filePath(QStringLiteral("Statistiek %1.png").arg(DateText(platform::Today())));
-    const std::optional<QString> path =
-        platform::dialogs().SaveFileName(QStringLiteral("Bewaar statistiek als afbeelding"),
-                                         suggested, {QStringLiteral("PNG-afbeelding (*.png)")});
-    if (!path || path->isEmpty())
-        return;
-    const QString error = sharing::SavePictureFile(ChartImage(), *path);
-    if (!error.isEmpty())
-        platform::dialogs().Error(error);
+    SavePictureWithDialog(QStringLiteral("Bewaar statistiek als afbeelding"),
+                          QStringLiteral("Statistiek %1.png").arg(DateText(platform::Today())),
+                          {QStringLiteral("PNG-afbeelding (*.png)")},
+                          [this] { return ChartImage(); });
 }
 
 }  // namespace windows
