@@ -52,21 +52,20 @@ CardBookPage::CardBookPage(QWidget* parent) : QWidget(parent)
                       QRect(TextLeft, 6, TextWidth, 26));
     keyword_ = TextLabel(this, "CardBookKeyword", PixelFont("Arial", 14),
                          QRect(TextLeft, 34, TextWidth, 20));
-    poolWords_ = TextLabel(this, "CardBookPoolWords", PixelFont("Arial", 12),
-                           QRect(TextLeft, 56, TextWidth, 18));
-    hint_ =
-        TextLabel(this, "CardBookHint", PixelFont("Arial", 12), QRect(TextLeft, 78, TextWidth, 76));
-    counting_ = TextLabel(this, "CardBookCounting", PixelFont("Arial", 12, true),
+    poolWords_ =
+        TextLabel(this, "CardBookPoolWords", CardTextFont(), QRect(TextLeft, 56, TextWidth, 18));
+    hint_ = TextLabel(this, "CardBookHint", CardTextFont(), QRect(TextLeft, 78, TextWidth, 76));
+    counting_ = TextLabel(this, "CardBookCounting", CardTextFont(true),
                           QRect(TextLeft, 156, TextWidth, 34));
 
     auto* notesCaption = new QLabel(QStringLiteral("&Mijn notities"), this);
     notesCaption->setObjectName(QStringLiteral("CardBookNotesCaption"));
-    notesCaption->setFont(PixelFont("Arial", 12, true));
+    notesCaption->setFont(CardTextFont(true));
     notesCaption->setGeometry(TextLeft, 192, TextWidth, 16);
     notes_ = new QPlainTextEdit(this);
     notes_->setObjectName(QStringLiteral("CardBookNotes"));
     notes_->setAccessibleName(QStringLiteral("Mijn notities"));
-    notes_->setFont(PixelFont("Arial", 12));
+    notes_->setFont(CardTextFont());
     notes_->setGeometry(TextLeft, 210, TextWidth, 90);
     notes_->setTabChangesFocus(true);
     notesCaption->setBuddy(notes_);
@@ -78,7 +77,7 @@ CardBookPage::CardBookPage(QWidget* parent) : QWidget(parent)
 
     auto* oracleCaption = new QLabel(QStringLiteral("Orakel 1915"), this);
     oracleCaption->setObjectName(QStringLiteral("CardBookOracleCaption"));
-    oracleCaption->setFont(PixelFont("Arial", 12, true));
+    oracleCaption->setFont(CardTextFont(true));
     oracleCaption->setGeometry(12, 342, 300, 16);
     for (int t = 0; t < TableCount; ++t) {
         auto* entry = new OraclePictureBox(this);

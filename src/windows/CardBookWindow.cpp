@@ -36,7 +36,7 @@ CardBookWindow::CardBookWindow(const spread::SpreadModel& model, const QString& 
     : QWidget(parent), model_(model), notes_(notesPath)
 {
     SetUpSideWindow(*this, "CardBook", QStringLiteral("Kaartenboek"), ClientWidth, ClientHeight,
-                    PixelFont("Tahoma", 11));
+                    SideWindowFont());
 
     auto* deckCaption = new QLabel(QStringLiteral("&Deck:"), this);
     deckCaption->setGeometry(12, 8, 40, 22);

@@ -31,7 +31,7 @@ TAboutBox::TAboutBox(const spread::SpreadModel& model, QWidget* parent)
     lblMagic->setObjectName(QStringLiteral("lblMagic"));
     lblMagic->setGeometry(9, 159, 100, 15);
     lblMagic->setAlignment(Qt::AlignCenter);
-    lblMagic->setFont(PixelFont("Arial", 12, true));
+    lblMagic->setFont(CardTextFont(true));
     QPalette purple = lblMagic->palette();
     purple.setColor(QPalette::WindowText, AccentPurple);
     lblMagic->setPalette(purple);

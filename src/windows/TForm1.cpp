@@ -221,7 +221,7 @@ void TForm1::CreatePositions()
         Label[k] = new QLabel(client_);
         Label[k]->setObjectName(QStringLiteral("Label%1").arg(k));
         Label[k]->setGeometry(p.labelLeft, p.labelTop, 92, 14);
-        Label[k]->setFont(PixelFont("Arial", 12));
+        Label[k]->setFont(CardTextFont());
         Label[k]->setAlignment(k == 10 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
         Label[k]->hide();
     }
@@ -312,9 +312,9 @@ void TForm1::LookLikeTheDesign()
 {
     btLst->setFocusPolicy(Qt::ClickFocus);
     btOmsch->setAutoRaise(true);
-    btOmsch->setFont(PixelFont("Tahoma", 13, true));
+    btOmsch->setFont(MainWindowFont(true));
     bt10X->setFocusPolicy(Qt::ClickFocus);
-    bt10X->setFont(PixelFont("Tahoma", 13, true));
+    bt10X->setFont(MainWindowFont(true));
     btHelp2->setFont(PixelFont("Times New Roman", 21, true));
     // The four-card view's column, shown with it.
     for (QWidget* w : FourCardColumn())

@@ -48,7 +48,7 @@ void OraclePictureBox::setPicture(const QImage& image, int number, qreal decoded
 TForm2::TForm2(const spread::SpreadModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
     SetUpSideWindow(*this, "Form2", QStringLiteral("Orakel 1915"), ClientWidth, ClientHeight,
-                    PixelFont("Tahoma", 11));
+                    SideWindowFont());
     move(460, 457);
 
     // Taller than the client area, so that no edge of the window is left
@@ -70,7 +70,7 @@ TForm2::TForm2(const spread::SpreadModel& model, QWidget* parent) : QWidget(pare
     btOrakel = new QPushButton(QStringLiteral("Laat het Orakel nog Eénmaal Spreken !"), this);
     btOrakel->setObjectName(QStringLiteral("btOrakel"));
     btOrakel->setGeometry(8, 7, 257, 28);
-    btOrakel->setFont(PixelFont("Tahoma", 11, true));
+    btOrakel->setFont(SideWindowFont(true));
     btOrakel->setCursor(Qt::PointingHandCursor);
     btOrakel->setFocusPolicy(Qt::StrongFocus);
     btOrakel->setAutoDefault(true);  // Enter presses it, as Space does
@@ -79,7 +79,7 @@ TForm2::TForm2(const spread::SpreadModel& model, QWidget* parent) : QWidget(pare
     btBack->setObjectName(QStringLiteral("btBack"));
     btBack->setText(QStringLiteral("Sluiten"));
     btBack->setGeometry(456, 7, 89, 28);
-    btBack->setFont(PixelFont("Tahoma", 11, true));
+    btBack->setFont(SideWindowFont(true));
     btBack->setCursor(Qt::PointingHandCursor);
     // Both tool buttons are stops of the Tab key (Space presses them): a
     // keyboard user reaches card 4's entry and can leave the window.
@@ -89,7 +89,7 @@ TForm2::TForm2(const spread::SpreadModel& model, QWidget* parent) : QWidget(pare
     btResult->setObjectName(QStringLiteral("btResult"));
     btResult->setText(QStringLiteral("(Kaart 4)"));
     btResult->setGeometry(927, 7, 65, 28);
-    btResult->setFont(PixelFont("Tahoma", 11, true));
+    btResult->setFont(SideWindowFont(true));
     btResult->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(btOrakel, btBack);
     setTabOrder(btBack, btResult);

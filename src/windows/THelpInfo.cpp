@@ -23,8 +23,8 @@ THelpInfo::THelpInfo(const QWidget& mainWindow, QWidget* parent)
     : QWidget(parent), mainWindow_(mainWindow)
 {
     SetUpSideWindow(*this, "HelpInfo", QStringLiteral("Help Info"), ClientWidth, ClientHeight,
-                    PixelFont("Tahoma", 11));
-    const QFont textFont = PixelFont("Tahoma", 13);
+                    SideWindowFont());
+    const QFont textFont = MainWindowFont();
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

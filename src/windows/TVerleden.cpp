@@ -168,7 +168,7 @@ void TVerleden::CreateList()
     lbxLijst = new QListView(this);
     lbxLijst->setObjectName(QStringLiteral("lbxLijst"));
     lbxLijst->setGeometry(8, 40, 433, 482);
-    lbxLijst->setFont(PixelFont("Tahoma", 13));
+    lbxLijst->setFont(MainWindowFont());
     lbxLijst->setModel(proxy_);
     lbxLijst->setItemDelegate(new WideLineDelegate(lbxLijst));
     lbxLijst->setUniformItemSizes(true);  // 100,000 lines stay quick

@@ -45,9 +45,19 @@ QFont PixelFont(const char* family, int pixels, bool bold)
     return font;
 }
 
-QFont MainWindowFont()
+QFont MainWindowFont(bool bold)
 {
-    return PixelFont("Tahoma", 13);
+    return PixelFont("Tahoma", 13, bold);
+}
+
+QFont SideWindowFont(bool bold)
+{
+    return PixelFont("Tahoma", 11, bold);
+}
+
+QFont CardTextFont(bool bold)
+{
+    return PixelFont("Arial", 12, bold);
 }
 
 void SetUpSideWindow(QWidget& window, const char* objectName, const QString& title, int clientWidth,

@@ -16,8 +16,17 @@ namespace windows {
 // wherever its bitmaps do not exist at the screen's pixel size.
 QFont PixelFont(const char* family, int pixels, bool bold = false);
 
-// The font of the main window's client area, which its controls inherit.
-QFont MainWindowFont();
+// The fonts the windows share, each by what it is for. Tahoma of 13 pixels:
+// the main window's client area, which its controls inherit, and the texts
+// read in the side windows (help, the list of saved spreads); bold for the
+// main window's marked buttons.
+QFont MainWindowFont(bool bold = false);
+// Tahoma of 11 pixels: the base of the Orakel 1915, help and card book
+// windows; bold for the Orakel 1915 window's buttons.
+QFont SideWindowFont(bool bold = false);
+// Arial of 12 pixels: the texts of a card, under it in the spread, on the
+// Magic Card and in the card book.
+QFont CardTextFont(bool bold = false);
 
 // A side window: a fixed client size, a title and only the close box.
 void SetUpSideWindow(QWidget& window, const char* objectName, const QString& title, int clientWidth,
