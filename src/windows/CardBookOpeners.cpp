@@ -82,8 +82,7 @@ QAction* AddCardBookOpeners(TForm1& main, QMenu& mainMenu, const std::function<v
     main.addAction(book);  // the key works while the menu is closed
     QObject::connect(book, &QAction::triggered, &main, openBook);
     for (int k = 1; k <= spread::PositionCount; ++k)
-        if (auto* box = main.findChild<CardPictureBox*>(QStringLiteral("Image%1").arg(k)))
-            AddCardMenu(*box, k, mainMenu, openCard);
+        AddCardMenu(*main.cardPicture(k), k, mainMenu, openCard);
     return book;
 }
 

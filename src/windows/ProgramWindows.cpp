@@ -37,7 +37,7 @@ ProgramWindows::ProgramWindows(const std::function<void()>& whileMapping)
     main_->ShowBeforeControls();
     whileMapping();
     main_->CreateControls();
-    new SpreadShareMenu(main_.get());  // the main window owns it
+    shareMenu_ = new SpreadShareMenu(main_.get());
     NameMainWindowControls(*main_);
     ConnectMainWindow();
     ConnectCardBook();
@@ -82,10 +82,8 @@ TAboutBox& ProgramWindows::magicCardWindow()
         QObject::connect(magicCard_.get(), &TAboutBox::hiddenByButton, main_.get(),
                          &TForm1::FocusFirstChooser);
         LeaveWithEscape(*magicCard_, *main_);
-        if (auto* menu = main_->findChild<SpreadShareMenu*>(QStringLiteral("SpreadShareMenu")))
-            AddCardMenu(*magicCard_->findChild<CardPictureBox*>(QStringLiteral("MagicIcon")),
-                        spread::MagicSlot, *menu->menu(),
-                        [this](int position) { cardBookWindow().ShowCardOfSpread(position); });
+        AddCardMenu(magicCard_->magicPicture(), spread::MagicSlot, *shareMenu_->menu(),
+                    [this](int position) { cardBookWindow().ShowCardOfSpread(position); });
     }
     return *magicCard_;
 }
@@ -117,9 +115,8 @@ TVerleden& ProgramWindows::listWindow()
 
 void ProgramWindows::ConnectCardBook()
 {
-    auto* menu = main_->findChild<SpreadShareMenu*>(QStringLiteral("SpreadShareMenu"));
     AddCardBookOpeners(
-        *main_, *menu->menu(), [this] { cardBookWindow().ShowBook(); },
+        *main_, *shareMenu_->menu(), [this] { cardBookWindow().ShowBook(); },
         [this](int position) { cardBookWindow().ShowCardOfSpread(position); });
 }
 

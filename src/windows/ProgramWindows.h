@@ -20,6 +20,7 @@ class THelpInfo;
 class TVerleden;
 class TForm2;
 class CardBookWindow;
+class SpreadShareMenu;
 class StatisticsWindow;
 
 class ProgramWindows {
@@ -64,6 +65,7 @@ private:
     // model and know the main window), the model last.
     std::unique_ptr<spread::SpreadModel> model_;
     std::unique_ptr<TForm1> main_;
+    SpreadShareMenu* shareMenu_ = nullptr;  // owned by the main window
     std::unique_ptr<TAboutBox> magicCard_;
     std::unique_ptr<THelpInfo> help_;
     std::unique_ptr<TVerleden> list_;

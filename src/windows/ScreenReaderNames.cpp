@@ -1,5 +1,6 @@
 #include "windows/ScreenReaderNames.h"
 
+#include "spread/SpreadModel.h"
 #include "windows/ChooserBox.h"
 #include "windows/TForm1.h"
 #include "windows/TVerleden.h"
@@ -123,25 +124,22 @@ QAccessibleInterface* ChooserAccessibleFactory(const QString& className, QObject
 
 void NameMainWindowControls(TForm1& form)
 {
-    auto control = [&form](const QString& name) { return form.findChild<QWidget*>(name); };
-    for (int k = 1; k <= 3; ++k)
-        control(QStringLiteral("ComboBox%1").arg(k))
-            ->setAccessibleName(QStringLiteral("Kaart %1").arg(k));
-    control(QStringLiteral("ComboBox4"))->setAccessibleName(QStringLiteral("Kaartspel"));
-    control(QStringLiteral("btHelp1"))->setAccessibleName(QStringLiteral("Help"));
-    control(QStringLiteral("btHelp2"))->setAccessibleName(QStringLiteral("Help"));
-    control(QStringLiteral("btOmsch"))->setAccessibleName(QStringLiteral("Wissel labels"));
+    for (int k = 1; k < spread::DeckChooser; ++k)
+        form.chooser(k)->setAccessibleName(QStringLiteral("Kaart %1").arg(k));
+    form.chooser(spread::DeckChooser)->setAccessibleName(QStringLiteral("Kaartspel"));
+    for (QToolButton* help : form.helpButtons())
+        help->setAccessibleName(QStringLiteral("Help"));
+    form.labelSwitchButton()->setAccessibleName(QStringLiteral("Wissel labels"));
     // The caption has blanks around it to keep it off the frame's line.
-    auto* group = form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"));
+    QGroupBox* group = form.labelModeGroup();
     group->setAccessibleName(group->title().trimmed());
 }
 
 void NameListWindowControls(TVerleden& window)
 {
-    window.findChild<QWidget*>(QStringLiteral("lbxLijst"))
-        ->setAccessibleName(QStringLiteral("Bewaarde leggingen"));
+    window.savedList()->setAccessibleName(QStringLiteral("Bewaarde leggingen"));
     // A button with a picture is read by its caption, not by the picture.
-    auto* copy = window.findChild<QAbstractButton*>(QStringLiteral("btKopieLst"));
+    QAbstractButton* copy = window.copyListButton();
     copy->setAccessibleName(copy->text());
 }
 

@@ -26,6 +26,9 @@ public:
     // Hides the window and gives the focus to the first card chooser.
     void Button1Click();
 
+    // The Magic Card's picture, which gets the card's right-click menu.
+    CardPictureBox& magicPicture() const { return *MagicIcon; }
+
 signals:
     void hiddenByButton();
 

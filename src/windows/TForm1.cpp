@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <functional>
+#include <type_traits>
 
 namespace windows {
 
@@ -118,36 +119,37 @@ QFont ChooserFont()
     return font;
 }
 
-// The buttons as designed: name, caption, hint, place, kind and look, and
-// what a click does.
+// A button as designed: name, caption, hint, place and look, and what a
+// click does.
 struct DesignedButton {
     const char* name;
     const char* caption;
     const char* hint;
     QRect place;
-    bool toolButton;  // no focus, no default; otherwise a push button
     bool purple;
     void (TForm1::*click)();
 };
 
-// clang-format off
-const DesignedButton DesignedButtons[] = {
-    {"btHelp1", "?", "Help (F1)", {321, 37, 30, 20}, true, true, &TForm1::btHelpClick},
-    {"btLst", "LST", "Open Lijst", {321, 59, 30, 20}, false, false, &TForm1::btOpenenClick},
-    {"btBewr", "Bew", "Bewaar de Legging (Ctrl+S)", {321, 81, 30, 20}, true, false, &TForm1::btBewarenClick},
-    {"bt4Xtxt", "TxT", "Kopieer 4-kaart tekst naar klembord (Ctrl+C)", {321, 103, 30, 20}, true, false, &TForm1::bt4XtxtClick},
-    {"btOmsch", "<O>", "Wissel Labels", {321, 125, 30, 20}, true, true, &TForm1::btOmschClick},
-    {"btPlusMin", "4K", "Wissel 10K / 4K (Ctrl++)", {321, 162, 30, 22}, true, false, &TForm1::ToggleSpreadMode},
-    {"btGO", "Rnd", "Trek de kaarten! (Ctrl+N)", {398, 214, 34, 22}, true, false, &TForm1::DrawRandomCards},
-    {"btRndTrefwoord", "Rnd.Trefwoord", "", {330, 483, 122, 25}, false, false, &TForm1::btRndTrefwoordClick},
-    {"btOrakel", "&ORAKEL 1915", "", {330, 521, 122, 24}, false, false, &TForm1::btOrakelClick},
-    {"btOpenen", "Open Lijst", "Open de Bewaarlijst", {18, 556, 85, 24}, false, false, &TForm1::btOpenenClick},
-    {"btBewaren", "Bewaren", "Bewaar deze Legging (Ctrl+S)", {18, 586, 85, 24}, false, false, &TForm1::btBewarenClick},
-    {"bt10X", "10x > Klembord", "Kopieer tekst naar clipboard (Ctrl+C)", {330, 627, 122, 24}, false, true, &TForm1::bt10XClick},
-    {"btHelp2", "?", "Help (F1)", {18, 643, 25, 24}, true, true, &TForm1::btHelpClick},
-    {"btMagic", "Magic Card ", "Totaal van 10 kaarten", {47, 643, 82, 24}, false, true, &TForm1::btMagicClick},
-};
-// clang-format on
+// A tool button takes no focus and is never the default; Enter presses a
+// focused push button, as Space does.
+template <typename Button>
+Button* NewButton(QWidget* client, TForm1* form, const DesignedButton& d)
+{
+    auto* button = new Button(client);
+    button->setObjectName(QString::fromLatin1(d.name));
+    button->setText(QString::fromUtf8(d.caption));
+    button->setToolTip(QString::fromUtf8(d.hint));
+    button->setToolTipDuration(HintDurationMs);
+    button->setGeometry(d.place);
+    if constexpr (std::is_same_v<Button, QToolButton>)
+        button->setFocusPolicy(Qt::NoFocus);
+    else
+        button->setAutoDefault(true);
+    if (d.purple)
+        SetTextColour(button, AccentPurple);
+    QObject::connect(button, &QAbstractButton::clicked, form, d.click);
+    return button;
+}
 
 }  // namespace
 
@@ -262,50 +264,30 @@ void TForm1::CreateChoosers()
 
 void TForm1::CreateButtons()
 {
-    for (const DesignedButton& d : DesignedButtons) {
-        QAbstractButton* button = d.toolButton
-                                      ? static_cast<QAbstractButton*>(new QToolButton(client_))
-                                      : new QPushButton(client_);
-        button->setObjectName(QString::fromLatin1(d.name));
-        button->setText(QString::fromUtf8(d.caption));
-        button->setToolTip(QString::fromUtf8(d.hint));
-        button->setToolTipDuration(HintDurationMs);
-        button->setGeometry(d.place);
-        // Enter presses a focused push button, as Space does.
-        if (d.toolButton)
-            button->setFocusPolicy(Qt::NoFocus);
-        else
-            static_cast<QPushButton*>(button)->setAutoDefault(true);
-        if (d.purple)
-            SetTextColour(button, AccentPurple);
-        connect(button, &QAbstractButton::clicked, this, d.click);
-    }
-    FindButtons();
+    // In the designed order, which is also the order they lie on each other.
+    auto tool = [this](const DesignedButton& d) {
+        return NewButton<QToolButton>(client_, this, d);
+    };
+    auto push = [this](const DesignedButton& d) {
+        return NewButton<QPushButton>(client_, this, d);
+    };
+    // clang-format off
+    btHelp1 = tool({"btHelp1", "?", "Help (F1)", {321, 37, 30, 20}, true, &TForm1::btHelpClick});
+    btLst = push({"btLst", "LST", "Open Lijst", {321, 59, 30, 20}, false, &TForm1::btOpenenClick});
+    btBewr = tool({"btBewr", "Bew", "Bewaar de Legging (Ctrl+S)", {321, 81, 30, 20}, false, &TForm1::btBewarenClick});
+    bt4Xtxt = tool({"bt4Xtxt", "TxT", "Kopieer 4-kaart tekst naar klembord (Ctrl+C)", {321, 103, 30, 20}, false, &TForm1::bt4XtxtClick});
+    btOmsch = tool({"btOmsch", "<O>", "Wissel Labels", {321, 125, 30, 20}, true, &TForm1::btOmschClick});
+    btPlusMin = tool({"btPlusMin", "4K", "Wissel 10K / 4K (Ctrl++)", {321, 162, 30, 22}, false, &TForm1::ToggleSpreadMode});
+    btGO = tool({"btGO", "Rnd", "Trek de kaarten! (Ctrl+N)", {398, 214, 34, 22}, false, &TForm1::DrawRandomCards});
+    btRndTrefwoord = push({"btRndTrefwoord", "Rnd.Trefwoord", "", {330, 483, 122, 25}, false, &TForm1::btRndTrefwoordClick});
+    btOrakel = push({"btOrakel", "&ORAKEL 1915", "", {330, 521, 122, 24}, false, &TForm1::btOrakelClick});
+    btOpenen = push({"btOpenen", "Open Lijst", "Open de Bewaarlijst", {18, 556, 85, 24}, false, &TForm1::btOpenenClick});
+    btBewaren = push({"btBewaren", "Bewaren", "Bewaar deze Legging (Ctrl+S)", {18, 586, 85, 24}, false, &TForm1::btBewarenClick});
+    bt10X = push({"bt10X", "10x > Klembord", "Kopieer tekst naar clipboard (Ctrl+C)", {330, 627, 122, 24}, true, &TForm1::bt10XClick});
+    btHelp2 = tool({"btHelp2", "?", "Help (F1)", {18, 643, 25, 24}, true, &TForm1::btHelpClick});
+    btMagic = push({"btMagic", "Magic Card ", "Totaal van 10 kaarten", {47, 643, 82, 24}, true, &TForm1::btMagicClick});
+    // clang-format on
     LookLikeTheDesign();
-}
-
-void TForm1::FindButtons()
-{
-    auto tool = [this](const char* name) {
-        return client_->findChild<QToolButton*>(QLatin1String(name));
-    };
-    auto push = [this](const char* name) {
-        return client_->findChild<QPushButton*>(QLatin1String(name));
-    };
-    btHelp1 = tool("btHelp1");
-    btLst = push("btLst");
-    btBewr = tool("btBewr");
-    bt4Xtxt = tool("bt4Xtxt");
-    btOmsch = tool("btOmsch");
-    btPlusMin = tool("btPlusMin");
-    btGO = tool("btGO");
-    btRndTrefwoord = push("btRndTrefwoord");
-    btOrakel = push("btOrakel");
-    btOpenen = push("btOpenen");
-    btBewaren = push("btBewaren");
-    bt10X = push("bt10X");
-    btHelp2 = tool("btHelp2");
-    btMagic = push("btMagic");
 }
 
 void TForm1::LookLikeTheDesign()

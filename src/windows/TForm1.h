@@ -86,6 +86,14 @@ public:
     // Where the window goes on a screen of this size.
     static QPoint PlacementFor(const QSize& screen);
 
+    // The controls that other parts of the program dress: screen reader
+    // names, the right-click menus of the cards. Null before CreateControls().
+    ChooserBox* chooser(int k) const { return ComboBox[k]; }  // 1..3 cards, 4 the deck
+    CardPictureBox* cardPicture(int position) const { return Image[position]; }  // 1..10
+    std::array<QToolButton*, 2> helpButtons() const { return {btHelp1, btHelp2}; }
+    QToolButton* labelSwitchButton() const { return btOmsch; }
+    QGroupBox* labelModeGroup() const { return RadioGroup1; }
+
 signals:
     void magicCardRequested();
     void magicCardDismissed();
@@ -107,7 +115,6 @@ private:
     void CreatePositions();
     void CreateChoosers();
     void CreateButtons();
-    void FindButtons();
     void LookLikeTheDesign();
     void CreateLabelModeGroup();
     void SetTabOrder();

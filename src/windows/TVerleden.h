@@ -80,6 +80,10 @@ public:
     // The lines on show, in order: all of them, or the matches.
     QStringList ShownLines() const;
 
+    // The controls that screen reader names are given to.
+    QListView* savedList() const { return lbxLijst; }
+    QPushButton* copyListButton() const { return btKopieLst; }
+
 signals:
     // Ctrl+T: the statistics of the lines on show.
     void statisticsRequested();

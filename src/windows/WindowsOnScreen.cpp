@@ -27,7 +27,8 @@ bool IsProgramWindow(const QWidget& widget)
 
 const char* const SeenMargins = "morvelinFrameMargins";
 const char* const DesignedSize = "morvelinDesignedSize";
-const char* const PageScroller = "PageScroller";
+// The scroll area a window's controls were moved into, kept on the window.
+const char* const PageScroller = "morvelinPageScroller";
 
 // The window's controls in the order Tab visits them.
 QList<QWidget*> FocusChainOf(QWidget& window)
@@ -60,7 +61,8 @@ QScrollArea* PutControlsOnScrolledPage(QWidget& window, const QSize& designed)
     for (int i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     auto* scroller = new QScrollArea(&window);
-    scroller->setObjectName(QLatin1String(PageScroller));
+    scroller->setObjectName(QStringLiteral("PageScroller"));
+    window.setProperty(PageScroller, QVariant::fromValue<QObject*>(scroller));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidget(page);
     scroller->show();
@@ -157,8 +159,7 @@ void ScrollWhenTooLarge(QWidget& window)
         designed = window.minimumSize();
     }
     const QSize room = RoomOnScreen(window);
-    auto* scroller =
-        window.findChild<QScrollArea*>(QLatin1String(PageScroller), Qt::FindDirectChildrenOnly);
+    auto* scroller = qobject_cast<QScrollArea*>(window.property(PageScroller).value<QObject*>());
     if (!scroller) {
         if (room.width() >= designed.width() && room.height() >= designed.height())
             return;
