@@ -150,6 +150,8 @@ void InstallScreenReaderSupport()
         return;
     QAccessible::installFactory(&ChooserAccessibleFactory);
     describer = new HintDescriber(qApp);
+    // On the application: every control of every window, also those made
+    // later (a side window first opened, a dialog), has its hint described.
     qApp->installEventFilter(describer);
     // The hints set before now.
     for (QWidget* widget : QApplication::allWidgets())

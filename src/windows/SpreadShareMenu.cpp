@@ -90,7 +90,9 @@ SpreadShareMenu::SpreadShareMenu(TForm1* form) : QObject(form), form_(form)
         auto* shortcut = new QShortcut(keys, form);
         connect(shortcut, &QShortcut::activated, this, &SpreadShareMenu::ShowMenuByKey);
     }
-    qApp->installEventFilter(this);
+    // The system's request goes to the control with the focus, and on up to
+    // the window: the filter is on the controls, before their own menus.
+    form->FilterControlEvents(this);
 }
 
 bool SpreadShareMenu::eventFilter(QObject* watched, QEvent* event)

@@ -195,7 +195,14 @@ void TForm1::CreateControls()
     CreateLabelModeGroup();
     SetTabOrder();
     ConnectModel();
-    qApp->installEventFilter(this);
+    FilterControlEvents(this);
+}
+
+void TForm1::FilterControlEvents(QObject* filter)
+{
+    installEventFilter(filter);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(filter);
 }
 
 void TForm1::ShowControls()
@@ -208,7 +215,6 @@ void TForm1::ShowControls()
 
 TForm1::~TForm1()
 {
-    qApp->removeEventFilter(this);
     delete busy_;
 }
 
@@ -452,8 +458,11 @@ bool TForm1::IsTabStopOnScreen(const QWidget* w) const
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // The main window sees every key before the control that has the focus,
-    // and passes it on: only the choosers' own Left/Right are taken.
+    // The main window sees every key before the control that has the focus
+    // (a key goes to that control, or to the window when none has it), and
+    // passes it on: only the choosers' own Left/Right are taken. An open
+    // chooser list has the focus while it is open, so keys typed there are
+    // seen too; a key of another window never comes here.
     QWidget* focus = QApplication::focusWidget();
     if (event->type() == QEvent::KeyPress && isActiveWindow() &&
         watched == (focus ? static_cast<QObject*>(focus) : this)) {

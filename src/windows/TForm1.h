@@ -86,6 +86,12 @@ public:
     // Where the window goes on a screen of this size.
     static QPoint PlacementFor(const QSize& screen);
 
+    // Puts filter on the window and on every control in it, the choosers'
+    // open lists included: whichever of them has the keyboard, the filter
+    // sees its events before it does, and no event of another window. The
+    // window has all its controls once CreateControls() returned.
+    void FilterControlEvents(QObject* filter);
+
     // The controls that other parts of the program dress: screen reader
     // names, the right-click menus of the cards. Null before CreateControls().
     ChooserBox* chooser(int k) const { return ComboBox[k]; }  // 1..3 cards, 4 the deck

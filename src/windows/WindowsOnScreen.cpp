@@ -193,6 +193,10 @@ QSize RoomOnScreen(const QWidget& window)
 
 void WatchWindows()
 {
+    // On the application, not on each window: every window the program
+    // makes later (a side window first opened, a message box, a file
+    // dialog) is watched from its first showing on, without each one having
+    // to be announced here.
     static WindowWatch* watch = nullptr;
     if (watch)
         return;

@@ -225,6 +225,40 @@ private slots:
         }
     }
 
+    // A chooser's open list has the keyboard while it is open; the keys of
+    // the buttons still work from there, as from the chooser itself.
+    void buttonKeysWorkFromAnOpenChooserList_data()
+    {
+        QTest::addColumn<int>("chooser");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("card chooser, F1") << 2 << int(Qt::Key_F1) << int(Qt::NoModifier);
+        QTest::newRow("deck chooser, F1") << 4 << int(Qt::Key_F1) << int(Qt::NoModifier);
+        QTest::newRow("card chooser, Ctrl+N") << 3 << int(Qt::Key_N) << int(Qt::ControlModifier);
+    }
+    void buttonKeysWorkFromAnOpenChooserList()
+    {
+        QFETCH(int, chooser);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MainWindowFixture fx;
+        fx.chooseCards(10, 11, 12);
+        testing::Chooser(chooser)->setFocus();
+        testing::Chooser(chooser)->showPopup();
+        QTRY_VERIFY(testing::Chooser(chooser)->view()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), testing::Chooser(chooser)->view());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+
+        if (key == Qt::Key_F1) {
+            QVERIFY(testing::HelpWindow()->isVisible());
+        } else {
+            const auto& cards = fx.model->state().Cards;
+            QVERIFY(cards[1] != 10 || cards[2] != 11 || cards[3] != 12);
+        }
+    }
+
     // ---- Keys the window takes as commands ----
 
     void pageKeysOnlyMoveTheFocus_data()

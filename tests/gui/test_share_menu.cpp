@@ -259,6 +259,33 @@ private slots:
         QTRY_VERIFY(!menu->isVisible());
     }
 
+    // The same request from a button or a radio button, which have no menu
+    // of their own: the spread's menu opens at once on its first item, as
+    // from the Menu key.
+    void menuKeyFromAnyControlOpensOnTheFirstItem_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Open Lijst") << QStringLiteral("btOpenen");
+        QTest::newRow("Magic Card") << QStringLiteral("btMagic");
+        QTest::newRow("label mode") << QStringLiteral("RadioGroup1Item1");
+    }
+    void menuKeyFromAnyControlOpensOnTheFirstItem()
+    {
+        QFETCH(QString, control);
+        MainWindowFixture fx;
+        QMenu* menu = ShareMenu(fx.form)->menu();
+        testing::Control<QWidget>(qPrintable(control))->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        QCOMPARE(focus->objectName(), control);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, focus->rect().center(),
+                                  focus->mapToGlobal(focus->rect().center()));
+        QApplication::sendEvent(focus, &request);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction(), ShareMenu(fx.form)->copyAction());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
     void itemKeysWorkFromEveryChooser_data()
     {
         QTest::addColumn<int>("chooser");
