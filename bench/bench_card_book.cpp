@@ -8,8 +8,8 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "spread/SpreadModel.h"
-#include "windows/CardBookWindow.h"
-#include "windows/QtPlatform.h"
+#include "windows/platformglue/QtPlatform.h"
+#include "windows/sidewindows/CardBookWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -10,10 +10,10 @@
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
 #include "support/LongSavedList.h"
-#include "windows/ProgramStart.h"
-#include "windows/ProgramWindows.h"
-#include "windows/TForm1.h"
-#include "windows/TVerleden.h"
+#include "windows/mainwindow/MainWindow.h"
+#include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/startup/ProgramStart.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -30,7 +30,7 @@ windows::ProgramWindows* program = nullptr;
 // holding `typed`.
 QLineEdit* FindField(const QString& typed)
 {
-    windows::TVerleden* list = &program->listWindow();
+    windows::SpreadListWindow* list = &program->listWindow();
     if (!list->isVisible())
         list->OpenSpreadList();
     list->OpenFindBar();
@@ -112,7 +112,7 @@ BENCHMARK(BM_FindKeystrokeCardName)->Unit(benchmark::kMillisecond);
 // Ctrl+F on the long list: every line read once for finding.
 void BM_OpenFindBar(benchmark::State& state)
 {
-    windows::TVerleden* list = &program->listWindow();
+    windows::SpreadListWindow* list = &program->listWindow();
     if (!list->isVisible())
         list->OpenSpreadList();
     for (auto _ : state) {

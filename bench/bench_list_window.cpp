@@ -11,11 +11,11 @@
 #include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
 #include "support/LongSavedList.h"
-#include "windows/ChooserBox.h"
-#include "windows/ProgramStart.h"
-#include "windows/ProgramWindows.h"
-#include "windows/TForm1.h"
-#include "windows/TVerleden.h"
+#include "windows/mainwindow/ChooserBox.h"
+#include "windows/mainwindow/MainWindow.h"
+#include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/startup/ProgramStart.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -57,7 +57,7 @@ BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
 // line in view, and let it lay out and paint.
 void BM_OpenSpreadList(benchmark::State& state)
 {
-    windows::TVerleden* list = &program->listWindow();
+    windows::SpreadListWindow* list = &program->listWindow();
     for (auto _ : state) {
         list->OpenSpreadList();
         QCoreApplication::processEvents();
@@ -73,10 +73,10 @@ BENCHMARK(BM_OpenSpreadList)->Unit(benchmark::kMillisecond);
 // Another program saves a spread (a new file renamed over the list, as the
 // program itself and sync clients write) while the window is open: the time
 // until the window shows the new line, the wait that lets a writer finish
-// (TVerleden::FollowDelayMs) included.
+// (SpreadListWindow::FollowDelayMs) included.
 void BM_ExternalChangeShown(benchmark::State& state)
 {
-    windows::TVerleden* list = &program->listWindow();
+    windows::SpreadListWindow* list = &program->listWindow();
     list->OpenSpreadList();
     QCoreApplication::processEvents();
     const QString path = QString::fromLatin1(saved::ListFileName);
@@ -104,7 +104,7 @@ BENCHMARK(BM_ExternalChangeShown)->Unit(benchmark::kMillisecond)->Iterations(10)
 // Yardstick: one card choice, one recount with its pictures.
 void BM_SelectCard1(benchmark::State& state)
 {
-    windows::TForm1& form = program->mainWindow();
+    windows::MainWindow& form = program->mainWindow();
     auto* chooser = form.findChild<windows::ChooserBox*>(QStringLiteral("ComboBox1"));
     int card = 0;
     for (auto _ : state) {
@@ -120,7 +120,7 @@ BENCHMARK(BM_SelectCard1)->Unit(benchmark::kMillisecond);
 // is reopened on the main window, then the list moves and repaints.
 void BM_ArrowKeyReopen(benchmark::State& state)
 {
-    windows::TVerleden* list = &program->listWindow();
+    windows::SpreadListWindow* list = &program->listWindow();
     list->OpenSpreadList();
     QListView* view = list->findChild<QListView*>(QStringLiteral("lbxLijst"));
     const QModelIndex middle = view->model()->index(LineCount / 2, 0);
@@ -143,7 +143,7 @@ BENCHMARK(BM_ArrowKeyReopen)->Unit(benchmark::kMillisecond);
 // so the list moves and repaints but nothing is reopened.
 void BM_ArrowKeyListOnly(benchmark::State& state)
 {
-    windows::TVerleden* list = &program->listWindow();
+    windows::SpreadListWindow* list = &program->listWindow();
     list->OpenSpreadList();
     QListView* view = list->findChild<QListView*>(QStringLiteral("lbxLijst"));
     const QModelIndex middle = view->model()->index(LineCount / 2, 0);

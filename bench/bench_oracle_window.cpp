@@ -10,11 +10,11 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "spread/SpreadModel.h"
-#include "windows/BackgroundFontStart.h"
-#include "windows/ProgramStart.h"
-#include "windows/ProgramWindows.h"
-#include "windows/TForm1.h"
-#include "windows/TForm2.h"
+#include "windows/mainwindow/MainWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
+#include "windows/startup/BackgroundFontStart.h"
+#include "windows/startup/ProgramStart.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -44,7 +44,7 @@ public:
         // The window itself is never painted where its opaque background
         // panel covers it: any of its widgets counts.
         if (event->type() == QEvent::Paint && object->isWidgetType() &&
-            qobject_cast<windows::TForm2*>(static_cast<QWidget*>(object)->window()))
+            qobject_cast<windows::OracleWindow*>(static_cast<QWidget*>(object)->window()))
             painted_ = true;
         return false;
     }
@@ -77,7 +77,7 @@ private:
     bool painted_ = false;
 };
 
-QPushButton& OracleButton(windows::TForm1& form)
+QPushButton& OracleButton(windows::MainWindow& form)
 {
     auto* button = form.findChild<QPushButton*>(QStringLiteral("btOrakel"));
     if (!button)

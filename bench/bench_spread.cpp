@@ -7,10 +7,10 @@
 #include "spread/SpreadState.h"
 #include "texts/LabelTexts.h"
 #include "texts/ReadingTexts.h"
-#include "windows/ChooserBox.h"
-#include "windows/ProgramStart.h"
-#include "windows/ProgramWindows.h"
-#include "windows/TForm1.h"
+#include "windows/mainwindow/ChooserBox.h"
+#include "windows/mainwindow/MainWindow.h"
+#include "windows/startup/ProgramStart.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -49,7 +49,7 @@ BENCHMARK(BM_RecountWithTexts);
 // the pictures of its positions and the Magic Card.
 void BM_DeckSwitch(benchmark::State& state)
 {
-    windows::TForm1& form = program->mainWindow();
+    windows::MainWindow& form = program->mainWindow();
     auto* deckChooser = form.findChild<windows::ChooserBox*>(QStringLiteral("ComboBox4"));
     int deck = 0;
     for (auto _ : state) {

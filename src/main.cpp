@@ -1,6 +1,6 @@
-#include "windows/BackgroundFontStart.h"
-#include "windows/ProgramStart.h"
-#include "windows/ProgramWindows.h"
+#include "windows/startup/BackgroundFontStart.h"
+#include "windows/startup/ProgramStart.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
 #include "journal/FindQuery.h"
-#include "windows/WindowColours.h"
+#include "palette/ProgramColours.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -105,7 +105,7 @@ QString MeasureName(CardMeasure measure)
 
 QColor SuitColour(int suit)
 {
-    return windows::ChartSuitBars[size_t(suit)];
+    return palette::ChartSuitBars[size_t(suit)];
 }
 
 StatisticsChartLayout LayoutStatisticsChart()
@@ -146,9 +146,9 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), windows::ChartPaper);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), palette::ChartPaper);
 
-    painter.setPen(windows::AccentPurple);
+    painter.setPen(palette::AccentPurple);
     DrawLine(painter, layout.heading, content.heading, ChartFont(15, true));
 
     // The scale: grid lines with their counts.
@@ -158,9 +158,9 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
     const auto yOf = [&](double count) { return plot.bottom() - count / top * plot.height(); };
     for (int count = 0; count <= top; count += step) {
         const qreal y = yOf(count);
-        painter.setPen(QPen(count == 0 ? windows::PictureText : windows::ChartGrid, 1));
+        painter.setPen(QPen(count == 0 ? palette::PictureText : palette::ChartGrid, 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(windows::PictureText);
+        painter.setPen(palette::PictureText);
         DrawLine(painter, QRectF(Margin - 4, y - 8, AxisWidth - 8, 16), QString::number(count),
                  ChartFont(10), Qt::AlignRight);
     }
@@ -173,7 +173,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
         painter.setBrush(SuitColour(catalogue::SuitIndex(card)));
         painter.drawRect(QRectF(full.left(), yOf(count), full.width(), plot.bottom() - yOf(count)));
     }
-    painter.setPen(windows::PictureText);
+    painter.setPen(palette::PictureText);
     for (int card = 1; card <= catalogue::CardCount; ++card) {
         const QRectF& full = layout.bars[size_t(card)];
         DrawLine(painter,
@@ -201,13 +201,13 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
             chance.lineTo(point);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(windows::AccentPurple, 1.5, Qt::DashLine));
+    painter.setPen(QPen(palette::AccentPurple, 1.5, Qt::DashLine));
     painter.drawPath(chance);
     // Its key, top right of the plot.
     const QRectF key(plot.right() - 180, plot.top() - 19, 180, 14);
     painter.drawLine(QPointF(key.left(), key.center().y()),
                      QPointF(key.left() + 24, key.center().y()));
-    painter.setPen(windows::AccentPurple);
+    painter.setPen(palette::AccentPurple);
     DrawLine(painter, key.adjusted(28, 0, 0, 0), QStringLiteral("wat het toeval zou geven"),
              ChartFont(10), Qt::AlignLeft);
 
@@ -227,14 +227,14 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
                               picture);
         }
         qreal y = place.top() + TopPictureHeight + 2;
-        painter.setPen(windows::PictureText);
+        painter.setPen(palette::PictureText);
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
                  catalogue::CardNameIn(textDeck, card), ChartFont(12, true));
         y += TopTextLine;
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
                  catalogue::CardKeywordIn(textDeck, card), ChartFont(11));
         y += TopTextLine;
-        painter.setPen(windows::AccentPurple);
+        painter.setPen(palette::AccentPurple);
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
                  QStringLiteral("%1 van %2 %3")
                      .arg(statistics.cards[size_t(card)].of(content.measure))
@@ -251,7 +251,7 @@ QImage RenderStatisticsChart(const StatisticsChartContent& content, qreal scale)
     const QSize logical = LayoutStatisticsChart().size;
     QImage image(logical * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(windows::ChartPaper);
+    image.fill(palette::ChartPaper);
     QPainter painter(&image);
     PaintStatisticsChart(painter, content);
     painter.end();

@@ -3,7 +3,7 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
-#include "windows/WindowColours.h"
+#include "palette/ProgramColours.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -153,9 +153,9 @@ void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content)
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), windows::MainWindowBackground);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), palette::MainWindowBackground);
 
-    painter.setPen(windows::AccentPurple);
+    painter.setPen(palette::AccentPurple);
     painter.setFont(PixelFont(16, true));
     painter.drawText(layout.heading, Qt::AlignCenter | Qt::TextSingleLine,
                      HeadingText(content.deck, content.date));
@@ -165,10 +165,10 @@ void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content)
         const QImage picture = CardPictureFor(face.pictureNumber);
         if (!picture.isNull())
             painter.drawImage(PictureRectIn(placed.box, picture.deviceIndependentSize()), picture);
-        painter.setPen(placed.entry == MagicCardEntry ? windows::AccentPurple
-                                                      : windows::PictureText);
+        painter.setPen(placed.entry == MagicCardEntry ? palette::AccentPurple
+                                                      : palette::PictureText);
         DrawFittedLine(painter, placed.nameRect, NameLineOf(content, placed.entry), true);
-        painter.setPen(windows::PictureText);
+        painter.setPen(palette::PictureText);
         DrawFittedLine(painter, placed.keywordRect, face.keyword, false);
     }
     painter.restore();
@@ -179,7 +179,7 @@ QImage RenderSpreadPicture(const SpreadPictureContent& content, qreal scale)
     const QSize logical = LayoutSpreadPicture(content.tenCards).size;
     QImage image(logical * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
-    image.fill(windows::MainWindowBackground);
+    image.fill(palette::MainWindowBackground);
     QPainter painter(&image);
     PaintSpreadPicture(painter, content);
     painter.end();

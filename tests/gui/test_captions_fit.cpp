@@ -5,11 +5,11 @@
 // as on a system installed without Recommends.
 
 #include "MainWindowFixture.h"
-#include "windows/QtFonts.h"
-#include "windows/TAboutBox.h"
-#include "windows/TForm2.h"
-#include "windows/THelpInfo.h"
-#include "windows/TVerleden.h"
+#include "windows/platformglue/QtFonts.h"
+#include "windows/sidewindows/HelpWindow.h"
+#include "windows/sidewindows/MagicCardWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
+#include "windows/sidewindows/SpreadListWindow.h"
 
 #include <QButtonGroup>
 #include <QFontInfo>
@@ -187,16 +187,16 @@ private slots:
         testing::Control<QButtonGroup>("radioButtons")->button(labelItem)->click();
         if (fourCards)
             fixture.form->ToggleSpreadMode();
-        testing::ListWindow()->show();
-        testing::OracleWindow()->show();
-        testing::MagicCardWindow()->show();
-        testing::HelpWindow()->show();
+        testing::listWindow()->show();
+        testing::oracleWindow()->show();
+        testing::magicCardWindow()->show();
+        testing::helpWindow()->show();
         QCoreApplication::processEvents();
 
         QStringList faults;
         for (const QWidget* window :
-             QList<const QWidget*>{fixture.form, testing::MagicCardWindow(), testing::HelpWindow(),
-                                   testing::ListWindow(), testing::OracleWindow()})
+             QList<const QWidget*>{fixture.form, testing::magicCardWindow(), testing::helpWindow(),
+                                   testing::listWindow(), testing::oracleWindow()})
             faults << Faults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

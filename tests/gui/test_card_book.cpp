@@ -8,10 +8,10 @@
 #include "SmallDisk.h"
 #include "WorkingDirectory.h"
 #include "platform/Platform.h"
-#include "windows/CardBookGrid.h"
-#include "windows/CardBookPage.h"
-#include "windows/CardBookWindow.h"
-#include "windows/SpreadShareMenu.h"
+#include "windows/mainwindow/SpreadShareMenu.h"
+#include "windows/sidewindows/CardBookGrid.h"
+#include "windows/sidewindows/CardBookPage.h"
+#include "windows/sidewindows/CardBookWindow.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -33,7 +33,7 @@ CardBookWindow* Book()
 
 QMenu* MainMenu()
 {
-    return MainWindow()
+    return mainWindow()
         ->findChild<windows::SpreadShareMenu*>(QStringLiteral("SpreadShareMenu"))
         ->menu();
 }
@@ -211,7 +211,7 @@ private slots:
         QWidget* picture = Picture(qMin(position, 10));
         if (position == 11) {
             fx.form->btMagicClick();
-            picture = Child<QWidget>(MagicCardWindow(), "MagicIcon");
+            picture = Child<QWidget>(magicCardWindow(), "MagicIcon");
             QTRY_VERIFY(picture->isVisible());
         }
         AboutThisCard(picture);

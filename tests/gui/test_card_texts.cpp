@@ -3,8 +3,8 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/CardTables.h"
-#include "windows/CardPictureBox.h"
-#include "windows/TAboutBox.h"
+#include "windows/look/CardPictureBox.h"
+#include "windows/sidewindows/MagicCardWindow.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -15,17 +15,17 @@
 #include <QToolButton>
 
 using testing::MainWindowFixture;
-using windows::TForm1;
+using windows::MainWindow;
 using namespace catalogue;
 
 namespace {
 
-void SelectMode(TForm1*, int mode)
+void SelectMode(MainWindow*, int mode)
 {
     testing::Control<QButtonGroup>("radioButtons")->button(mode)->setChecked(true);
 }
 
-QString CopiedTenCardText(TForm1*)
+QString CopiedTenCardText(MainWindow*)
 {
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(testing::Control<QPushButton>("bt10X"), Qt::LeftButton);
@@ -108,7 +108,7 @@ private slots:
         QFETCH(int, deck);
         QFETCH(int, mode);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseDeck(deck);
         fx.chooseCards(1, 11, 40);
         SelectMode(f, mode);
@@ -137,15 +137,15 @@ private slots:
 
         const QString magicName = tarot ? TarotCardName(m) : PlayingCardName(m);
         const QString magicKeyword = tarot ? TarotKeyword(m) : PlayingCardKeyword(m);
-        QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->isHidden(),
+        QCOMPARE(testing::Child<QLabel>(testing::magicCardWindow(), "lblMagic")->isHidden(),
                  mode == 0);
         if (mode != 0 || !lenormand)
-            QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
+            QCOMPARE(testing::Child<QLabel>(testing::magicCardWindow(), "lblMagic")->text(),
                      mode == 1 ? magicName : magicKeyword);
         const QString magicHint = lenormand   ? LenormandHint(m)
                                   : mode == 1 ? magicKeyword
                                               : magicName;
-        QCOMPARE(testing::Child<windows::CardPictureBox>(testing::MagicCardWindow(), "MagicIcon")
+        QCOMPARE(testing::Child<windows::CardPictureBox>(testing::magicCardWindow(), "MagicIcon")
                      ->hint(),
                  magicHint);
     }
@@ -157,25 +157,25 @@ private slots:
         fx.chooseCards(50, 51, 52);  // Magic Card 1
         SelectMode(fx.form, 2);
         QCOMPARE(fx.form->model().state().MagicCard, 1);
-        QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
+        QCOMPARE(testing::Child<QLabel>(testing::magicCardWindow(), "lblMagic")->text(),
                  QStringLiteral("Kamer"));
         QCOMPARE(testing::CardLabel(1)->text(), LenormandKeyword(50));
         // Labels off keep the Magic Card label's text, only hidden.
         SelectMode(fx.form, 0);
-        QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
+        QCOMPARE(testing::Child<QLabel>(testing::magicCardWindow(), "lblMagic")->text(),
                  QStringLiteral("Kamer"));
-        QVERIFY(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->isHidden());
+        QVERIFY(testing::Child<QLabel>(testing::magicCardWindow(), "lblMagic")->isHidden());
         // Also the card name it had with the names on the labels.
         SelectMode(fx.form, 1);
         SelectMode(fx.form, 0);
-        QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
+        QCOMPARE(testing::Child<QLabel>(testing::magicCardWindow(), "lblMagic")->text(),
                  PlayingCardName(1));
     }
 
     void omschStepsThroughTheModes()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         f->ToggleSpreadMode();  // "<O>" lives in the four-card view
         const int expected[] = {1, 2, 0, 1};
         for (int mode : expected) {
@@ -212,13 +212,13 @@ private slots:
         QFETCH(int, deck);
         QFETCH(QString, magicKeyword);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseDeck(deck);
         fx.chooseCards(1, 1, 1);
         const QString basicText = CopiedTenCardText(f);
         const QString magicLabel =
             (SelectMode(f, 2),
-             testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text());
+             testing::Child<QLabel>(testing::magicCardWindow(), "lblMagic")->text());
         QCOMPARE(f->model().state().MagicCard, 34);
         QCOMPARE(magicLabel, magicKeyword);
 
@@ -245,7 +245,7 @@ private slots:
                                     ? f->model().randomKeywordStores().TarotRandomKeywords
                                     : f->model().randomKeywordStores().PlayingCardRandomKeywords;
             QCOMPARE(store[f->model().state().Cards[10]], testing::CardLabel(10)->text());
-            QCOMPARE(testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic")->text(),
+            QCOMPARE(testing::Child<QLabel>(testing::magicCardWindow(), "lblMagic")->text(),
                      magicLabel);
             QCOMPARE(CopiedTenCardText(f), basicText);
         }
@@ -270,7 +270,7 @@ private slots:
     {
         QFETCH(int, mode);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseDeck(0);
         fx.chooseCards(1, 1, 1);
         SelectMode(f, mode);
@@ -301,7 +301,7 @@ private slots:
     void tarotAndSybillaTexts()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(1, 1, 1);
         const QString speelkaarten = CopiedTenCardText(f);
         fx.chooseDeck(2);
@@ -316,7 +316,7 @@ private slots:
     void lenormandTextIsTheNumberedHintList()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseDeck(3);
         fx.chooseCards(17, 40, 48);
         const auto& s = f->model().state();
@@ -342,7 +342,7 @@ private slots:
     void noTextHoldsALineFeed()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         for (int deck = 0; deck < 4; ++deck) {
             fx.chooseDeck(deck);
             for (const QString& text : f->model().readingTexts().TenCardTexts)

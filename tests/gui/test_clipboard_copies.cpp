@@ -9,8 +9,8 @@
 #include "SavedSpreadsFixture.h"
 #include "journal/StatisticsChart.h"
 #include "sharing/SpreadPicture.h"
-#include "windows/StatisticsChartView.h"
-#include "windows/StatisticsWindow.h"
+#include "windows/sidewindows/StatisticsChartView.h"
+#include "windows/sidewindows/StatisticsWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

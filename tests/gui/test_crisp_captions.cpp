@@ -4,7 +4,7 @@
 // build runs this program at scale 1, 1.5 and 2.
 
 #include "MainWindowFixture.h"
-#include "windows/QtFonts.h"
+#include "windows/platformglue/QtFonts.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -60,8 +60,8 @@ private slots:
     void captionsScaleWithTheScreen()
     {
         MainWindowFixture fx;
-        QList<QWidget*> windows{fx.form, testing::ListWindow(), testing::OracleWindow(),
-                                testing::MagicCardWindow(), testing::HelpWindow()};
+        QList<QWidget*> windows{fx.form, testing::listWindow(), testing::oracleWindow(),
+                                testing::magicCardWindow(), testing::helpWindow()};
         for (QWidget* w : windows)
             w->show();
         QCoreApplication::processEvents();

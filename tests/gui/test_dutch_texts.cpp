@@ -3,8 +3,8 @@
 // The dialogs are the real ones the program shows, answered by clicks.
 
 #include "platform/Platform.h"
-#include "windows/QtDutchTexts.h"
-#include "windows/QtPlatform.h"
+#include "windows/platformglue/QtDutchTexts.h"
+#include "windows/platformglue/QtPlatform.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>

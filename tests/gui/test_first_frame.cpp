@@ -1,8 +1,8 @@
 // Work put off until a window's first frame: it runs once, after the window
 // has painted, and the program's icon reaches the window that way.
 
-#include "windows/FirstFrame.h"
-#include "windows/ProgramIcon.h"
+#include "windows/startup/FirstFrame.h"
+#include "windows/startup/ProgramIcon.h"
 
 #include <QApplication>
 #include <QDir>

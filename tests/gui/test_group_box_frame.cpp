@@ -2,7 +2,7 @@
 // waking the image-format plugins on the way to the first frame.
 
 #include "RunAsChild.h"
-#include "windows/GroupBoxFrameStyle.h"
+#include "windows/look/GroupBoxFrameStyle.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,9 +6,9 @@
 #include "TabWalk.h"
 #include "WorkingDirectory.h"
 #include "catalogue/CardTables.h"
-#include "windows/QtFonts.h"
-#include "windows/TAboutBox.h"
-#include "windows/TForm2.h"
+#include "windows/platformglue/QtFonts.h"
+#include "windows/sidewindows/MagicCardWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 using testing::MainWindowFixture;
-using windows::TForm1;
+using windows::MainWindow;
 
 namespace {
 
@@ -54,7 +54,7 @@ struct SpreadSnapshot {
     }
 };
 
-SpreadSnapshot Snapshot(const TForm1* f)
+SpreadSnapshot Snapshot(const MainWindow* f)
 {
     SpreadSnapshot s{f->model().state().Cards, f->model().state().DeckIndex, {}};
     for (int k = 1; k <= 4; ++k)
@@ -69,7 +69,7 @@ public:
     SettledSpread(MainWindowFixture& fx, int c1, int c2, int c3) : f_(fx.form)
     {
         fx.chooseCards(c1, c2, c3);
-        testing::OracleWindow()->show();
+        testing::oracleWindow()->show();
         f_->model().SetAlreadySaved(true);
     }
     // Taken once the test has put the focus where it wants it.
@@ -78,11 +78,11 @@ public:
     {
         QCOMPARE(Snapshot(f_), before_);
         QVERIFY2(f_->model().state().AlreadySaved, "the spread counts as changed");
-        QVERIFY2(testing::OracleWindow()->isVisible(), "the key counted as a card choice");
+        QVERIFY2(testing::oracleWindow()->isVisible(), "the key counted as a card choice");
     }
 
 private:
-    TForm1* f_;
+    MainWindow* f_;
     SpreadSnapshot before_{};
 };
 
@@ -180,7 +180,7 @@ private slots:
         QFETCH(QString, shown);
         testing::WorkingDirectory work;
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(10, 11, 12);
         if (fourCards)
             f->ToggleSpreadMode();
@@ -206,7 +206,7 @@ private slots:
             QCOMPARE(testing::Chooser(2)->currentText().left(3), QStringLiteral("11)"));
         switch (key) {
             case Qt::Key_F1:
-                QVERIFY(testing::HelpWindow()->isVisible());
+                QVERIFY(testing::helpWindow()->isVisible());
                 break;
             case Qt::Key_N:
                 QVERIFY(f->model().state().Cards[1] != 10 || f->model().state().Cards[2] != 11 ||
@@ -220,7 +220,8 @@ private slots:
                 break;
             default:  // the view switch
                 QCOMPARE(f->model().state().TenCardMode, fourCards);
-                QCOMPARE(f->height(), fourCards ? TForm1::TenCardHeight : TForm1::FourCardHeight);
+                QCOMPARE(f->height(),
+                         fourCards ? MainWindow::TenCardHeight : MainWindow::FourCardHeight);
                 break;
         }
     }
@@ -252,7 +253,7 @@ private slots:
                         Qt::KeyboardModifiers(modifiers));
 
         if (key == Qt::Key_F1) {
-            QVERIFY(testing::HelpWindow()->isVisible());
+            QVERIFY(testing::helpWindow()->isVisible());
         } else {
             const auto& cards = fx.model->state().Cards;
             QVERIFY(cards[1] != 10 || cards[2] != 11 || cards[3] != 12);
@@ -316,7 +317,7 @@ private slots:
         if (key == Qt::Key_Plus)
             QVERIFY(!fx.model->state().TenCardMode);
         else
-            QVERIFY(testing::MagicCardWindow() && testing::MagicCardWindow()->isVisible());
+            QVERIFY(testing::magicCardWindow() && testing::magicCardWindow()->isVisible());
     }
 
     void everyKeypadPlusTogglesWithoutTouchingTheSpread()
@@ -349,7 +350,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, card);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(47, 1, 2);
         testing::Chooser(2)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);  // back to chooser 1
@@ -415,7 +416,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, card);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(11, 12, 13);
         QLineEdit* edit = testing::Chooser(chooser)->lineEdit();
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier,
@@ -439,7 +440,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(int, card);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(11, 12, 13);
         QLineEdit* edit = testing::Chooser(2)->lineEdit();
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(10, edit->height() / 2));

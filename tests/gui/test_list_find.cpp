@@ -8,8 +8,8 @@
 #include "ListWindowView.h"
 #include "SavedSpreadsFixture.h"
 #include "journal/StatisticsChart.h"
-#include "windows/ProgramWindows.h"
-#include "windows/StatisticsWindow.h"
+#include "windows/sidewindows/StatisticsWindow.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,7 @@
 #include <QTest>
 
 using namespace testing;
-using windows::TVerleden;
+using windows::SpreadListWindow;
 
 namespace {
 
@@ -54,19 +54,19 @@ QByteArray FileBytes()
 }
 
 // Ctrl+F in the window, then the words typed into whatever has the focus.
-void Find(TVerleden* w, const QString& words)
+void Find(SpreadListWindow* w, const QString& words)
 {
     QApplication::setActiveWindow(w);
     QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), words);
 }
 
-QString FoundText(TVerleden* w)
+QString FoundText(SpreadListWindow* w)
 {
     return Child<QLabel>(w, "lbGevonden")->text();
 }
 
-std::array<int, 4> Spread(windows::TForm1* f)
+std::array<int, 4> Spread(windows::MainWindow* f)
 {
     const auto& s = f->model().state();
     return {s.Cards[1], s.Cards[2], s.Cards[3], s.DeckIndex};
@@ -118,13 +118,13 @@ private slots:
         QFETCH(QString, found);
         SavedSpreadsFixture s;
         s.openList(Lines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Find(w, typed);
         QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(w, "edZoek"));
         QCOMPARE(Shown(w), shown);
         QCOMPARE(FoundText(w), found);
         // The window grows by the bar; the list keeps its size.
-        QVERIFY(w->height() > TVerleden::ClientHeight);
+        QVERIFY(w->height() > SpreadListWindow::ClientHeight);
         QCOMPARE(View(w)->height(), 482);
         // The whole file is still counted.
         QCOMPARE(Child<QLabel>(w, "lbTeller")->text(), QStringLiteral("Aantal vragen: 5"));
@@ -142,7 +142,7 @@ private slots:
         SavedSpreadsFixture s;
         FixedWorld world(7, QDate(2024, 12, 20));
         s.openList(Lines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Find(w, QString());
         Child<QComboBox>(w, "cbZoekDeck")->setCurrentIndex(1);  // Speelkaarten
         QCOMPARE(Shown(w), LinesAt({0, 3, 4}));
@@ -177,7 +177,7 @@ private slots:
         QFETCH(QStringList, fileAfter);
         SavedSpreadsFixture s;
         s.openList(Lines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Find(w, QStringLiteral("verhuizen"));
         Click(w, 1);
         QCOMPARE(Child<QLabel>(w, "lbSel")->text(), QStringLiteral("Regel: 3"));
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QList<int>, spread);
         SavedSpreadsFixture s;
         s.openList(Lines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Find(w, QStringLiteral("verhuizen"));
         Click(w, 1);
         if (key == 0) {
@@ -237,7 +237,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.openList(Lines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Find(w, QStringLiteral("verhuizen"));
         Click(w, 1);
         // Another program adds a match and another line before it.
@@ -261,7 +261,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.openList(Lines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Find(w, QStringLiteral("verhuizen"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
         windows::StatisticsWindow& stats = Windows().statisticsWindow();

@@ -4,7 +4,7 @@
 
 #include "ListWindowView.h"
 #include "SavedSpreadsFixture.h"
-#include "windows/TVerleden.h"
+#include "windows/sidewindows/SpreadListWindow.h"
 
 #include <QLabel>
 #include <QListView>
@@ -12,7 +12,7 @@
 #include <QTest>
 
 using namespace testing;
-using windows::TVerleden;
+using windows::SpreadListWindow;
 
 namespace {
 
@@ -23,7 +23,7 @@ const QStringList ThreeLines = {
 };
 const QString OtherCopysLine = QStringLiteral("16.dec.26 (VAN-B) [2] 07 08 09");
 
-QString Count(TVerleden* w)
+QString Count(SpreadListWindow* w)
 {
     return Child<QLabel>(w, "lbTeller")->text();
 }
@@ -68,7 +68,7 @@ private slots:
         QFETCH(int, current);
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 0);
         Click(w, 2, Qt::ControlModifier);
         QCOMPARE(SelectedRows(w), (QList<int>{0, 2}));
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QString, button);
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 1);
         const QStringList changed = {ThreeLines[0], QStringLiteral("met de hand veranderd"),
                                      ThreeLines[2]};

@@ -7,7 +7,7 @@
 #include "SavedSpreadsFixture.h"
 #include "TabWalk.h"
 #include "catalogue/CardTables.h"
-#include "windows/QtPlatform.h"
+#include "windows/platformglue/QtPlatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,8 +23,8 @@
 #include <QToolButton>
 
 using namespace testing;
-using windows::TForm1;
-using windows::TVerleden;
+using windows::MainWindow;
+using windows::SpreadListWindow;
 
 namespace {
 
@@ -34,7 +34,7 @@ const QStringList ThreeLines = {
     QStringLiteral("30.sep.24 (Reis naar het zuiden) [3] 12 40 27"),
 };
 
-std::array<int, 4> Spread(TForm1* f)
+std::array<int, 4> Spread(MainWindow* f)
 {
     return {f->model().state().Cards[1], f->model().state().Cards[2], f->model().state().Cards[3],
             f->model().state().DeckIndex};
@@ -52,7 +52,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
 
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("MorvelinLijst.txt"));
@@ -103,7 +103,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         // The list has the keyboard at once, on its last line.
         QTRY_COMPARE(QApplication::activeWindow(), w);
         QCOMPARE(QApplication::focusWidget(), View(w));
@@ -145,7 +145,7 @@ private slots:
         SavedSpreadsFixture s;
         s.fx.chooseCards(10, 11, 12);
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         QTRY_COMPARE(QApplication::focusWidget(), View(w));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(SelectedRows(w), QList<int>{1});
@@ -170,7 +170,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
 
         Click(w, 1);
         QCOMPARE(testing::Child<QLabel>(w, "lbSel")->text(), QStringLiteral("Regel: 2"));
@@ -207,7 +207,7 @@ private slots:
         QFETCH(bool, escape);
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         QApplication::setActiveWindow(w);
         Click(w, 1);
         QCOMPARE(QApplication::activeWindow(), w);
@@ -233,7 +233,7 @@ private slots:
         QFETCH(bool, ok);
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         s.form->model().SetAlreadySaved(true);
         bool enabledWhileAsked = true;
         s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
@@ -288,7 +288,7 @@ private slots:
         QFETCH(bool, stillSaved);
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         for (int i = 0; i < clicks.size(); ++i)
             Click(w, clicks[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
         s.form->model().SetAlreadySaved(true);
@@ -335,7 +335,7 @@ private slots:
         if (RunInChild(WithAddressSpace(1024LL * 1024 * 1024)))
             return;
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         const auto writeRepeated = [](const QByteArray& piece, qint64 bytes) {
             QFile file(ListFile);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -396,9 +396,9 @@ private slots:
     {
         QFETCH(QString, button);
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 0);
         windows::InstallQtPlatform();
         platform::SetDialogs(nullptr);  // the real message boxes
@@ -467,7 +467,7 @@ private slots:
         QFETCH(QStringList, kept);
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 0);
         s.fx.chooseCards(7, 8, 9);
         s.dialogs.inputAnswers = {QStringLiteral("Tijdens de vraag")};
@@ -499,7 +499,7 @@ private slots:
         QFETCH(bool, wholeList);
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         QApplication::setActiveWindow(w);
         Click(w, 0);
         QCOMPARE(QApplication::focusWidget(), View(w));
@@ -531,7 +531,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         bool enabledWhileAsked = false;
         s.dialogs.duringQuestion = [&] { enabledWhileAsked = w->isEnabled(); };
 
@@ -564,7 +564,7 @@ private slots:
             utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
         QVERIFY(WriteBytes(ListFile, utf16));
         s.form->btOpenenClick();
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         s.dialogs.questionAnswers = {true};
         QTest::mouseClick(testing::Child<QPushButton>(w, "btWisLst"), Qt::LeftButton);
         QCOMPARE(FileBytes(ListFile), mark);  // an empty list keeps its mark
@@ -667,7 +667,7 @@ private slots:
         SavedSpreadsFixture s;
         const QStringList before = {ThreeLines[0], line, ThreeLines[2]};
         s.openList(before);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 1);
         s.dialogs.inputAnswers = {typed};
 
@@ -703,7 +703,7 @@ private slots:
         SavedSpreadsFixture s;
         const QStringList before = {ThreeLines[0], line, ThreeLines[2]};
         s.openList(before);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 1);
         s.dialogs.confirmOfferedInput = true;
 
@@ -719,7 +719,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         QVERIFY(WriteBytes(BackupFile, "oude reservekopie\r\n"));
         Click(w, 0);
         s.dialogs.inputAnswers = {std::nullopt};
@@ -736,7 +736,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 0);
         Click(w, 1, Qt::ControlModifier);
 
@@ -763,7 +763,7 @@ private slots:
         QFETCH(int, deck);
         QFETCH(QString, firstItem);
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         s.fx.chooseCards(10, 11, 12);
         QTest::mouseClick(testing::Control<QToolButton>("btPlusMin"),
                           Qt::LeftButton);  // the four-card view
@@ -771,7 +771,7 @@ private slots:
         s.openList({ThreeLines[1],
                     QStringLiteral("14.jun.24 (Harten Vrouw,Klaver Zeven,Ruiten Aas) [%1] 38 20 01")
                         .arg(deck)});
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 1);
         QTRY_COMPARE(QApplication::activeWindow(), w);  // opening brings the list up
         QApplication::setActiveWindow(f);  // the user looked at the main window meanwhile
@@ -822,7 +822,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QList<int>, spread);
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         s.fx.chooseCards(10, 11, 12);
         s.openList({QStringLiteral("20.jun.24 (met de hand bewerkt) [") + code});
         Click(s.list, 0);
@@ -853,7 +853,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, error);
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         s.fx.chooseCards(10, 11, 12);
         const auto before = Spread(f);
         s.openList({ThreeLines[0], line});
@@ -870,7 +870,7 @@ private slots:
     {
         SavedSpreadsFixture s;
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 0);
         Click(w, 2, Qt::ControlModifier);
         Click(w, 2, Qt::ControlModifier);  // current line 3, selected line 1
@@ -899,10 +899,10 @@ private slots:
         QFETCH(int, to);
         QFETCH(bool, reopened);
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         s.fx.chooseCards(10, 11, 12);
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         QApplication::setActiveWindow(w);
         Click(w, from);
         const auto before = Spread(f);
@@ -936,10 +936,10 @@ private slots:
     void threeSelectedLinesReopenNothing()
     {
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         s.fx.chooseCards(10, 11, 12);
         s.openList(ThreeLines);
-        TVerleden* w = s.list;
+        SpreadListWindow* w = s.list;
         Click(w, 0);
         Click(w, 2, Qt::ShiftModifier);
         Click(w, 1, Qt::ControlModifier);

@@ -4,11 +4,11 @@
 #include "MainWindowFixture.h"
 #include "ScriptedRandom.h"
 #include "catalogue/CardPicture.h"
-#include "windows/CardPictureBox.h"
-#include "windows/TAboutBox.h"
-#include "windows/TForm2.h"
-#include "windows/THelpInfo.h"
-#include "windows/TVerleden.h"
+#include "windows/look/CardPictureBox.h"
+#include "windows/sidewindows/HelpWindow.h"
+#include "windows/sidewindows/MagicCardWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
+#include "windows/sidewindows/SpreadListWindow.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -22,13 +22,13 @@
 #include <QToolButton>
 
 using testing::MainWindowFixture;
-using windows::TForm1;
+using windows::MainWindow;
 
 namespace {
 
 // Cards 1..3 as the main window shows them after a draw in the
 // "Speelkaarten" deck: the choosers' texts and the pictures.
-void CheckDrawnCards(TForm1* f, const QList<int>& cards)
+void CheckDrawnCards(MainWindow* f, const QList<int>& cards)
 {
     for (int k = 1; k <= 3; ++k) {
         const int card = cards[k - 1];
@@ -46,7 +46,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    static QList<QWidget*> compactColumn(TForm1*)
+    static QList<QWidget*> compactColumn(MainWindow*)
     {
         return {testing::Control<QToolButton>("btHelp1"), testing::Control<QPushButton>("btLst"),
                 testing::Control<QToolButton>("btBewr"), testing::Control<QToolButton>("bt4Xtxt"),
@@ -57,14 +57,14 @@ private slots:
     void startsWithThreeDistinctRandomCardsCounted()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         QCOMPARE(f->windowTitle(), QStringLiteral("Quendrik vs 8.5"));
         QCOMPARE(f->size(), QSize(468, 687));
         QCOMPARE(f->widget()->palette().color(QPalette::Window), QColor(219, 171, 149));
-        for (QWidget* w : {static_cast<QWidget*>(testing::MagicCardWindow()),
-                           static_cast<QWidget*>(testing::HelpWindow()),
-                           static_cast<QWidget*>(testing::ListWindow()),
-                           static_cast<QWidget*>(testing::OracleWindow())})
+        for (QWidget* w : {static_cast<QWidget*>(testing::magicCardWindow()),
+                           static_cast<QWidget*>(testing::helpWindow()),
+                           static_cast<QWidget*>(testing::listWindow()),
+                           static_cast<QWidget*>(testing::oracleWindow())})
             QVERIFY(w && !w->isVisible());
 
         const auto& s = f->model().state();
@@ -95,10 +95,10 @@ private slots:
     void typingDigitsPicksTheCard()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(1, 2, 3);
         f->model().SetAlreadySaved(true);
-        testing::OracleWindow()->show();
+        testing::oracleWindow()->show();
 
         testing::Chooser(2)->setFocus();
         testing::Chooser(2)->lineEdit()->selectAll();
@@ -109,13 +109,13 @@ private slots:
         QCOMPARE(f->model().state().Cards[4], spread::WrapCardNumber(1 + 27 + 3));
         QCOMPARE(f->model().state().MagicCard, spread::MagicCardOf(f->model().state().Cards));
         QVERIFY(!f->model().state().AlreadySaved);
-        QVERIFY(!testing::OracleWindow()->isVisible());
+        QVERIFY(!testing::oracleWindow()->isVisible());
     }
 
     void textMatchingNoItemPutsTheLastCardBack()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(5, 6, 7);
         const auto before = f->model().state().Cards;
         f->model().SetAlreadySaved(true);
@@ -133,9 +133,9 @@ private slots:
     void deckSwitchKeepsTheCards()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(1, 14, 40);
-        testing::OracleWindow()->show();
+        testing::oracleWindow()->show();
 
         struct Step {
             int deck;
@@ -165,14 +165,14 @@ private slots:
             QVERIFY(!f->model().state().AlreadySaved);
         }
         // A deck change leaves the Orakel 1915 window open.
-        QVERIFY(testing::OracleWindow()->isVisible());
+        QVERIFY(testing::oracleWindow()->isVisible());
         QVERIFY(fx.dialogs.informations.isEmpty());
     }
 
     void unknownDeckTextPutsTheLastDeckBack()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseDeck(1);
         testing::Chooser(4)->setFocus();
         testing::Chooser(4)->lineEdit()->selectAll();
@@ -215,9 +215,9 @@ private slots:
     void toggleSwitchesBetweenTheViews()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         const auto cards = f->model().state().Cards;
-        testing::ListWindow()->show();
+        testing::listWindow()->show();
 
         QTest::mouseClick(testing::Control<QToolButton>("btPlusMin"), Qt::LeftButton);
         QVERIFY(!f->model().state().TenCardMode);
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(testing::Control<QToolButton>("btPlusMin")->text(), QStringLiteral("10K"));
         for (QWidget* w : compactColumn(f))
             QVERIFY(w->isVisible());
-        QVERIFY(!testing::ListWindow()->isVisible());
+        QVERIFY(!testing::listWindow()->isVisible());
         QCOMPARE(QApplication::focusWidget(), testing::Chooser(1));
         QVERIFY(!f->AutoScroll());
 
@@ -274,18 +274,18 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(QPoint, topLeft);
-        QCOMPARE(TForm1::PlacementFor(screen), topLeft);
+        QCOMPARE(MainWindow::PlacementFor(screen), topLeft);
     }
 
     void randomDrawKeepsTheDeckAndGivesDistinctCards()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseDeck(1);
         for (int draw = 0; draw < 25; ++draw) {
             platform::FixedSeedRandom seeded(1000 + draw);
             platform::SetRandom(&seeded);
-            testing::OracleWindow()->show();
+            testing::oracleWindow()->show();
             f->model().SetAlreadySaved(true);
             QTest::mouseClick(testing::Control<QToolButton>("btGO"), Qt::LeftButton);
             platform::SetRandom(nullptr);
@@ -296,7 +296,7 @@ private slots:
             QCOMPARE(s.DeckIndex, 1);
             QVERIFY(!testing::Control<QPushButton>("btOrakel")->isEnabled());
             QVERIFY(!s.AlreadySaved);
-            QVERIFY(!testing::OracleWindow()->isVisible());
+            QVERIFY(!testing::oracleWindow()->isVisible());
             QCOMPARE(QApplication::focusWidget(), testing::Chooser(4));
             QCOMPARE(testing::Chooser(1)->currentText().mid(4, 6),
                      QStringLiteral("%1").arg(catalogue::TarotCardName(s.Cards[1]).left(6)));
@@ -327,7 +327,7 @@ private slots:
         QFETCH(QList<int>, script);
         QFETCH(QList<int>, cards);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         testing::ScriptedRandom scripted({script.begin(), script.end()});
         platform::SetRandom(&scripted);
         QTest::mouseClick(testing::Control<QToolButton>("btGO"), Qt::LeftButton);
@@ -372,7 +372,7 @@ private slots:
                 [&] { ++clicks; });
         testing::Control<QPushButton>("btMagic")->setFocus();
         QTest::keyClick(testing::Control<QPushButton>("btMagic"), Qt::Key_Space);
-        QVERIFY(testing::MagicCardWindow()->isVisible());
+        QVERIFY(testing::magicCardWindow()->isVisible());
         QCOMPARE(clicks, 1);  // the button still got its Space
 
         testing::Chooser(2)->setFocus();
@@ -386,11 +386,11 @@ private slots:
     void doubleClickOnTheFreeAreaHidesTheMagicCard()
     {
         MainWindowFixture fx;
-        testing::MagicCardWindow()->ShowWindow();
+        testing::magicCardWindow()->ShowWindow();
         QTest::mouseDClick(fx.form->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 400));
-        QVERIFY(!testing::MagicCardWindow()->isVisible());
+        QVERIFY(!testing::magicCardWindow()->isVisible());
         QTest::mouseDClick(fx.form->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 400));
-        QVERIFY(!testing::MagicCardWindow()->isVisible());
+        QVERIFY(!testing::magicCardWindow()->isVisible());
     }
 
     void escapeClosesAndDeletesOnlyTheBackup()

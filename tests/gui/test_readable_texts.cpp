@@ -3,10 +3,10 @@
 
 #include "FakeClipboard.h"
 #include "MainWindowFixture.h"
-#include "windows/QtFonts.h"
-#include "windows/TAboutBox.h"
-#include "windows/TForm2.h"
-#include "windows/THelpInfo.h"
+#include "windows/platformglue/QtFonts.h"
+#include "windows/sidewindows/HelpWindow.h"
+#include "windows/sidewindows/MagicCardWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -20,7 +20,7 @@
 
 using testing::FakeClipboard;
 using testing::MainWindowFixture;
-using windows::TForm1;
+using windows::MainWindow;
 
 namespace {
 
@@ -54,16 +54,16 @@ qint64 TextInk(Control* control, bool bold)
 QWidget* BoldControl(const QString& name)
 {
     if (name == QLatin1String("Orakel: Laat het Orakel"))
-        return testing::Child<QPushButton>(testing::OracleWindow(), "btOrakel");
+        return testing::Child<QPushButton>(testing::oracleWindow(), "btOrakel");
     if (name == QLatin1String("Orakel: Sluiten"))
-        return testing::Child<QToolButton>(testing::OracleWindow(), "btBack");
+        return testing::Child<QToolButton>(testing::oracleWindow(), "btBack");
     if (name == QLatin1String("Orakel: (Kaart 4)"))
-        return testing::Child<QToolButton>(testing::OracleWindow(), "btResult");
+        return testing::Child<QToolButton>(testing::oracleWindow(), "btResult");
     if (name == QLatin1String("main: 10x > Klembord"))
         return testing::Control<QPushButton>("bt10X");
     if (name == QLatin1String("main: <O>"))
         return testing::Control<QToolButton>("btOmsch");
-    return testing::Child<QLabel>(testing::MagicCardWindow(), "lblMagic");
+    return testing::Child<QLabel>(testing::magicCardWindow(), "lblMagic");
 }
 
 qint64 InkOf(QWidget* control, bool bold)
@@ -159,7 +159,7 @@ private slots:
     {
         MainWindowFixture fx;
         QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
-        QPlainTextEdit* memo = testing::Child<QPlainTextEdit>(testing::HelpWindow(), "Memo1");
+        QPlainTextEdit* memo = testing::Child<QPlainTextEdit>(testing::helpWindow(), "Memo1");
         if (QFontInfo(memo->font()).family() != QStringLiteral("Tahoma"))
             QSKIP("Tahoma (Debian fonts-wine) is not installed");
         QCoreApplication::processEvents();

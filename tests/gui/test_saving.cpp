@@ -18,7 +18,7 @@
 #include <QTest>
 
 using namespace testing;
-using windows::TForm1;
+using windows::MainWindow;
 
 namespace {
 
@@ -35,7 +35,7 @@ QString WrittenLine(const QByteArray& bytes)
     return text;
 }
 
-void SelectMode(TForm1*, int mode)
+void SelectMode(MainWindow*, int mode)
 {
     testing::Control<QButtonGroup>("radioButtons")->button(mode)->setChecked(true);
 }
@@ -138,7 +138,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, ok);
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         s.fx.chooseCards(38, 20, 1);
         SelectMode(f, mode);
         QCOMPARE(f->model().LabelMode(), mode);
@@ -178,7 +178,7 @@ private slots:
     void secondPressIsRefusedUntilTheSpreadChanges()
     {
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         s.fx.chooseCards(38, 20, 1);
         s.dialogs.inputAnswers = {QStringLiteral("Eerste"), QStringLiteral("Tweede")};
 
@@ -247,7 +247,7 @@ private slots:
         QFETCH(QString, broken);
         QFETCH(bool, listWritten);
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         const QString old = QStringLiteral("02.jan.24 (Oude vraag) [1] 05 13 52");
         if (broken == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(ListFile));
@@ -308,7 +308,7 @@ private slots:
             return;
         QFETCH(bool, backupThere);
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         const QString old = QStringLiteral("02.jan.24 (Oude vraag) [1] 05 13 52");
         QVERIFY(WriteBytes(ListFile, AnsiBytes({old})));
         if (backupThere)
@@ -347,7 +347,7 @@ private slots:
     void busyCursorWhileSaving()
     {
         SavedSpreadsFixture s;
-        TForm1* f = s.form;
+        MainWindow* f = s.form;
         QVERIFY(WriteBytes(ListFile, AnsiBytes({QStringLiteral("02.jan.24 (x) [1] 05 13 52")})));
         f->btOpenenClick();
         QList<int> shapes;

@@ -4,8 +4,8 @@
 // and the text of the Orakel 1915 pages, which are pictures of print.
 
 #include "SavedSpreadsFixture.h"
-#include "windows/CardPictureBox.h"
-#include "windows/TForm2.h"
+#include "windows/look/CardPictureBox.h"
+#include "windows/sidewindows/OracleWindow.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -217,11 +217,11 @@ private slots:
         MainWindowFixture fx;
         fx.chooseCards(cards[0], cards[1], cards[2]);
         QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
-        QVERIFY(testing::OracleWindow()->isVisible());
+        QVERIFY(testing::oracleWindow()->isVisible());
         const windows::OraclePictureBox* pages[3] = {
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1"),
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"),
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image3")};
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image1"),
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2"),
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image3")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(NameOf(const_cast<windows::OraclePictureBox*>(pages[i])), names[i]);
             const QString text = DescriptionOf(const_cast<windows::OraclePictureBox*>(pages[i]));
@@ -244,38 +244,38 @@ private slots:
         fx.chooseCards(10, 20, 22);  // card 4 = 52
         QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
         const QString threeEntryText = DescriptionOf(
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"));
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2"));
 
-        QTest::mouseClick(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"),
+        QTest::mouseClick(testing::Child<QToolButton>(testing::oracleWindow(), "btResult"),
                           Qt::LeftButton);
         QCOMPARE(
-            NameOf(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")),
+            NameOf(testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2")),
             QStringLiteral("Schoppen Heer"));
         // Card 4 is read in the first table, whatever card 1 is.
         QVERIFY(
             DescriptionOf(
-                testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"))
+                testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2"))
                 .startsWith(QStringLiteral("Een man van de wet, een rechter of een geestelijke")));
         QVERIFY(DescriptionOf(testing::Child<windows::OraclePictureBox>(
-                    testing::OracleWindow(), "Image2")) != threeEntryText);
+                    testing::oracleWindow(), "Image2")) != threeEntryText);
         const QString cardFourText = DescriptionOf(
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"));
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2"));
 
-        QTest::mouseClick(testing::Child<QPushButton>(testing::OracleWindow(), "btOrakel"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::oracleWindow(), "btOrakel"),
                           Qt::LeftButton);
         const int page =
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2")
                 ->pictureNumber();
         QVERIFY(page >= 209 && page <= 364);
         QCOMPARE(
-            NameOf(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")),
+            NameOf(testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2")),
             CardOfPage(page));
         QVERIFY(!DescriptionOf(
-                     testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"))
+                     testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2"))
                      .isEmpty());
         if (page != 260)
             QVERIFY(DescriptionOf(testing::Child<windows::OraclePictureBox>(
-                        testing::OracleWindow(), "Image2")) != cardFourText);
+                        testing::oracleWindow(), "Image2")) != cardFourText);
     }
 
     void listWindow()

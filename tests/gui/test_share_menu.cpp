@@ -13,9 +13,9 @@
 #include "catalogue/CardPicture.h"
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
-#include "windows/CardPictureBox.h"
-#include "windows/SpreadShareMenu.h"
-#include "windows/TAboutBox.h"
+#include "windows/look/CardPictureBox.h"
+#include "windows/mainwindow/SpreadShareMenu.h"
+#include "windows/sidewindows/MagicCardWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -35,12 +35,12 @@ using testing::FileBytes;
 using testing::MainWindowFixture;
 using testing::RunInChild;
 using testing::SmallDisk;
+using windows::MainWindow;
 using windows::SpreadShareMenu;
-using windows::TForm1;
 
 namespace {
 
-SpreadShareMenu* ShareMenu(TForm1* form)
+SpreadShareMenu* ShareMenu(MainWindow* form)
 {
     return form->findChild<SpreadShareMenu*>();
 }
@@ -53,7 +53,7 @@ QImage Rgb(const QImage& image)
 }
 
 // The picture the window's spread should give.
-QImage ExpectedPicture(TForm1* form)
+QImage ExpectedPicture(MainWindow* form)
 {
     return Rgb(
         sharing::RenderSpreadPicture(sharing::ContentOf(form->model().state(), platform::Today())));
@@ -125,7 +125,7 @@ private slots:
     {
         QFETCH(QString, target);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         QMenu* menu = ShareMenu(f)->menu();
         QVERIFY(!menu->isVisible());
         QWidget* widget = target == QLatin1String("background")
@@ -206,7 +206,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         QMenu* menu = ShareMenu(f)->menu();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("legging.png"));
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(int(fx.dialogs.saves.size()), 1);
         QCOMPARE(Rgb(QImage(path)), ExpectedPicture(f));
         QCOMPARE(testing::Chooser(2)->currentText(), chooserText);
-        QVERIFY(!testing::MagicCardWindow()->isVisible());
+        QVERIFY(!testing::magicCardWindow()->isVisible());
 
         // And the copy item by its own letter.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
@@ -297,7 +297,7 @@ private slots:
     {
         QFETCH(int, chooser);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         const auto cards = f->model().state().Cards;
         testing::Chooser(chooser)->setFocus();
         QCOMPARE(QApplication::focusWidget(), testing::Chooser(chooser));
@@ -338,7 +338,7 @@ private slots:
         QFETCH(bool, tenCards);
         QFETCH(QSize, size);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(38, 20, 1);
         fx.chooseDeck(deck);
         if (!tenCards)
@@ -380,7 +380,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, format);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         fx.dialogs.saveAnswers.push_back(path);
@@ -420,7 +420,7 @@ private slots:
     void saveCancelledOrFailed()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         QTemporaryDir dir;
         fx.dialogs.saveAnswers.push_back(std::nullopt);
         ShareMenu(f)->saveAction()->trigger();
@@ -452,7 +452,7 @@ private slots:
         QFETCH(int, deck);
         QFETCH(bool, tenCards);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(5, 18, 44);
         fx.chooseDeck(deck);
         if (!tenCards)

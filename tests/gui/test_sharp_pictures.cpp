@@ -10,9 +10,9 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/CardPicture.h"
-#include "windows/CardPictureBox.h"
-#include "windows/TAboutBox.h"
-#include "windows/TForm2.h"
+#include "windows/look/CardPictureBox.h"
+#include "windows/sidewindows/MagicCardWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -138,14 +138,14 @@ private slots:
         fx.chooseCards(5, 9, 20);
         QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
         windows::CardPictureBox* magic =
-            testing::Child<windows::CardPictureBox>(testing::MagicCardWindow(), "MagicIcon");
+            testing::Child<windows::CardPictureBox>(testing::magicCardWindow(), "MagicIcon");
         QVERIFY(magic->isVisible());
         CheckShown(magic, magic->pictureNumber(), ratio, QSize(96, 147));
 
         QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
         QCoreApplication::processEvents();
         windows::OraclePictureBox* page =
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2");
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2");
         QVERIFY(page->isVisible());
         QVERIFY(page->pictureNumber() >= catalogue::FirstOraclePicture);
         CheckShown(page, page->pictureNumber(), ratio, QSize(324, 232));

@@ -5,12 +5,12 @@
 #include "TabWalk.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
-#include "windows/CardBookWindow.h"
-#include "windows/CardPictureBox.h"
-#include "windows/GradientPanel.h"
-#include "windows/TAboutBox.h"
-#include "windows/TForm2.h"
-#include "windows/THelpInfo.h"
+#include "windows/look/CardPictureBox.h"
+#include "windows/look/GradientPanel.h"
+#include "windows/sidewindows/CardBookWindow.h"
+#include "windows/sidewindows/HelpWindow.h"
+#include "windows/sidewindows/MagicCardWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -24,8 +24,8 @@
 #include <QToolButton>
 
 using testing::MainWindowFixture;
-using windows::TForm1;
-using windows::TForm2;
+using windows::MainWindow;
+using windows::OracleWindow;
 
 namespace {
 
@@ -60,7 +60,7 @@ const OracleView ThreeEntries{true, true, true, true};
 const OracleView CardFour{false, false, true, false};
 const OracleView RandomEntry{false, false, false, false};
 
-OracleView ViewOf(const TForm2* w)
+OracleView ViewOf(const OracleWindow* w)
 {
     // Read from the controls' own state, so that a hidden window still tells
     // which view it will come back with. The centre picture and "Sluiten"
@@ -83,7 +83,7 @@ char* ViewName(const OracleView& v)
                                .arg(v.btResult));
 }
 
-QList<int> Shown(const TForm2* w)
+QList<int> Shown(const OracleWindow* w)
 {
     return {testing::Child<windows::OraclePictureBox>(w, "Image1")->pictureNumber(),
             testing::Child<windows::OraclePictureBox>(w, "Image2")->pictureNumber(),
@@ -123,7 +123,7 @@ private slots:
     void oracleWindowLayout()
     {
         MainWindowFixture fx;
-        TForm2* w = testing::OracleWindow();
+        OracleWindow* w = testing::oracleWindow();
         QCOMPARE(w->windowTitle(), QStringLiteral("Orakel 1915"));
         QCOMPARE(w->size(), QSize(1001, 281));
         QCOMPARE(w->minimumSize(), w->maximumSize());
@@ -201,15 +201,15 @@ private slots:
         fx.chooseCards(cards[0], cards[1], cards[2]);
         fx.dialogs.informations.clear();
         OpenOracle();
-        QVERIFY(testing::OracleWindow()->isVisible());
-        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
+        QVERIFY(testing::oracleWindow()->isVisible());
+        QCOMPARE(ViewOf(testing::oracleWindow()), ThreeEntries);
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QVERIFY(fx.dialogs.informations.isEmpty());
-        QCOMPARE(Shown(testing::OracleWindow()), pictures);
+        QCOMPARE(Shown(testing::oracleWindow()), pictures);
         const windows::OraclePictureBox* boxes[3] = {
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1"),
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2"),
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image3")};
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image1"),
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2"),
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image3")};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(boxes[i]->picture(), catalogue::LoadPicture(pictures[i]));
             // The scans fit their boxes as they are.
@@ -236,15 +236,15 @@ private slots:
         QCOMPARE(fx.form->model().state().Cards[4], card4);
         OpenOracle();
         fx.dialogs.informations.clear();
-        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
-        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
+        ClickOracle(testing::Child<QToolButton>(testing::oracleWindow(), "btResult"));
+        QCOMPARE(ViewOf(testing::oracleWindow()), CardFour);
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         QVERIFY(fx.dialogs.informations.isEmpty());
-        QCOMPARE(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")
+        QCOMPARE(testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2")
                      ->pictureNumber(),
                  208 + card4);
         QCOMPARE(
-            testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")->picture(),
+            testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2")->picture(),
             catalogue::LoadPicture(208 + card4));
     }
 
@@ -255,37 +255,37 @@ private slots:
         MainWindowFixture fx;
         fx.chooseCards(1, 52, 27);
         OpenOracle();
-        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
-        const QList<int> three = Shown(testing::OracleWindow());
+        QCOMPARE(ViewOf(testing::oracleWindow()), ThreeEntries);
+        const QList<int> three = Shown(testing::oracleWindow());
 
-        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
-        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
-        ClickOracle(testing::Child<QPushButton>(testing::OracleWindow(), "btOrakel"));
-        QCOMPARE(ViewOf(testing::OracleWindow()), RandomEntry);
+        ClickOracle(testing::Child<QToolButton>(testing::oracleWindow(), "btResult"));
+        QCOMPARE(ViewOf(testing::oracleWindow()), CardFour);
+        ClickOracle(testing::Child<QPushButton>(testing::oracleWindow(), "btOrakel"));
+        QCOMPARE(ViewOf(testing::oracleWindow()), RandomEntry);
 
-        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btBack"));
-        QVERIFY(!testing::OracleWindow()->isVisible());
-        QCOMPARE(ViewOf(testing::OracleWindow()), RandomEntry);  // hiding keeps the view as it was
+        ClickOracle(testing::Child<QToolButton>(testing::oracleWindow(), "btBack"));
+        QVERIFY(!testing::oracleWindow()->isVisible());
+        QCOMPARE(ViewOf(testing::oracleWindow()), RandomEntry);  // hiding keeps the view as it was
         OpenOracle();
-        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
-        QCOMPARE(Shown(testing::OracleWindow()), three);
+        QCOMPARE(ViewOf(testing::oracleWindow()), ThreeEntries);
+        QCOMPARE(Shown(testing::oracleWindow()), three);
 
         // The random entry straight from the three entries; the close box
         // then hides the window like "Sluiten".
-        ClickOracle(testing::Child<QPushButton>(testing::OracleWindow(), "btOrakel"));
-        QCOMPARE(ViewOf(testing::OracleWindow()), RandomEntry);
-        QVERIFY(testing::OracleWindow()->close());
-        QVERIFY(!testing::OracleWindow()->isVisible());
+        ClickOracle(testing::Child<QPushButton>(testing::oracleWindow(), "btOrakel"));
+        QCOMPARE(ViewOf(testing::oracleWindow()), RandomEntry);
+        QVERIFY(testing::oracleWindow()->close());
+        QVERIFY(!testing::oracleWindow()->isVisible());
         OpenOracle();
-        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
-        QCOMPARE(Shown(testing::OracleWindow()), three);
+        QCOMPARE(ViewOf(testing::oracleWindow()), ThreeEntries);
+        QCOMPARE(Shown(testing::oracleWindow()), three);
 
         // Before any spread (no card 1) nothing is looked up; the buttons
         // still come back.
         {
             const spread::SpreadModel noSpreadYet;
-            TForm2 window(noSpreadYet);
-            ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
+            OracleWindow window(noSpreadYet);
+            ClickOracle(testing::Child<QToolButton>(testing::oracleWindow(), "btResult"));
             fx.dialogs.informations.clear();
             window.ShowWindow();
             QCOMPARE(ViewOf(&window), ThreeEntries);
@@ -302,15 +302,15 @@ private slots:
         MainWindowFixture fx;
         fx.chooseCards(14, 1, 52);
         OpenOracle();
-        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
-        const QList<int> cardFour = Shown(testing::OracleWindow());
+        ClickOracle(testing::Child<QToolButton>(testing::oracleWindow(), "btResult"));
+        const QList<int> cardFour = Shown(testing::oracleWindow());
         fx.dialogs.informations.clear();
 
         OpenOracle();
-        testing::OracleWindow()->ShowWindow();
-        QVERIFY(testing::OracleWindow()->isVisible());
-        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
-        QCOMPARE(Shown(testing::OracleWindow()), cardFour);
+        testing::oracleWindow()->ShowWindow();
+        QVERIFY(testing::oracleWindow()->isVisible());
+        QCOMPARE(ViewOf(testing::oracleWindow()), CardFour);
+        QCOMPARE(Shown(testing::oracleWindow()), cardFour);
         QVERIFY(fx.dialogs.informations.isEmpty());  // nothing was looked up again
     }
 
@@ -325,9 +325,9 @@ private slots:
         for (unsigned seed = 1; seed <= 400; ++seed) {
             platform::FixedSeedRandom random(seed);
             platform::SetRandom(&random);
-            testing::OracleWindow()->btOrakelClick();
+            testing::oracleWindow()->btOrakelClick();
             const int n =
-                testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")
+                testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2")
                     ->pictureNumber();
             lowest = std::min(lowest, n);
             highest = std::max(highest, n);
@@ -351,12 +351,12 @@ private slots:
             platform::FixedSeedRandom random(seed);
             platform::SetRandom(&random);
             random.Uniform(0, 1000);  // earlier use of the generator must not matter
-            testing::OracleWindow()->btOrakelClick();
+            testing::oracleWindow()->btOrakelClick();
             platform::FixedSeedRandom reference(seed);
             int r = -1;
             for (int i = 0; i < 52; ++i)
                 r = reference.Uniform(0, 155);
-            QCOMPARE(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image2")
+            QCOMPARE(testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image2")
                          ->pictureNumber(),
                      209 + r);
             platform::SetRandom(nullptr);
@@ -366,45 +366,45 @@ private slots:
     void cardChoiceClosesDeckChangeDoesNot()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(1, 2, 3);
         OpenOracle();
-        const QList<int> three = Shown(testing::OracleWindow());
+        const QList<int> three = Shown(testing::oracleWindow());
 
         fx.chooseDeck(2);  // Sybilla
-        QVERIFY(testing::OracleWindow()->isVisible());
-        QCOMPARE(Shown(testing::OracleWindow()), three);
+        QVERIFY(testing::oracleWindow()->isVisible());
+        QCOMPARE(Shown(testing::oracleWindow()), three);
         fx.chooseDeck(1);  // Tarot: the main window's button goes off, the window stays usable
         QVERIFY(!testing::Control<QPushButton>("btOrakel")->isEnabled());
-        QVERIFY(testing::OracleWindow()->isVisible());
-        QCOMPARE(Shown(testing::OracleWindow()), three);
-        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
-        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
+        QVERIFY(testing::oracleWindow()->isVisible());
+        QCOMPARE(Shown(testing::oracleWindow()), three);
+        ClickOracle(testing::Child<QToolButton>(testing::oracleWindow(), "btResult"));
+        QCOMPARE(ViewOf(testing::oracleWindow()), CardFour);
         fx.chooseDeck(0);
 
         // A card typed into chooser 2 by the user closes the window.
         OpenOracle();
-        QVERIFY(testing::OracleWindow()->isVisible());
+        QVERIFY(testing::oracleWindow()->isVisible());
         QApplication::setActiveWindow(f);
         testing::Chooser(2)->setFocus();
         testing::Chooser(2)->lineEdit()->selectAll();
         QTest::keyClicks(testing::Chooser(2), QStringLiteral("27"));
         QCOMPARE(f->model().state().Cards[2], 27);
-        QVERIFY(!testing::OracleWindow()->isVisible());
+        QVERIFY(!testing::oracleWindow()->isVisible());
 
         // So does the random draw, which chooses the cards anew.
         OpenOracle();
-        QVERIFY(testing::OracleWindow()->isVisible());
+        QVERIFY(testing::oracleWindow()->isVisible());
         QTest::mouseClick(testing::Control<QToolButton>("btGO"), Qt::LeftButton);
-        QVERIFY(!testing::OracleWindow()->isVisible());
+        QVERIFY(!testing::oracleWindow()->isVisible());
 
         // Shown again, it has the new cards' entries.
         OpenOracle();
-        QCOMPARE(ViewOf(testing::OracleWindow()), ThreeEntries);
+        QCOMPARE(ViewOf(testing::oracleWindow()), ThreeEntries);
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
         const auto& c = f->model().state().Cards;
         const int base = 208 + 52 * ((c[1] - 1) / 13);
-        QCOMPARE(Shown(testing::OracleWindow()),
+        QCOMPARE(Shown(testing::oracleWindow()),
                  (QList<int>{base + c[1], base + c[2], base + c[3]}));
     }
 
@@ -413,16 +413,16 @@ private slots:
     void typingTextOfNoCardClosesTheWindow()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(1, 2, 3);
         OpenOracle();
-        QVERIFY(testing::OracleWindow()->isVisible());
+        QVERIFY(testing::oracleWindow()->isVisible());
         QApplication::setActiveWindow(f);
         testing::Chooser(2)->setFocus();
         testing::Chooser(2)->lineEdit()->selectAll();
         QTest::keyClicks(testing::Chooser(2), QStringLiteral("qq"));
         QCOMPARE(f->model().state().Cards[2], 2);
-        QVERIFY(!testing::OracleWindow()->isVisible());
+        QVERIFY(!testing::oracleWindow()->isVisible());
     }
 
     // Minimising the window and bringing it back is the window system's
@@ -441,7 +441,7 @@ private slots:
         MainWindowFixture fx;
         fx.chooseCards(14, 1, 52);
         OpenOracle();
-        TForm2* w = testing::OracleWindow();
+        OracleWindow* w = testing::oracleWindow();
         ClickOracle(w->findChild<QAbstractButton*>(button));
         QCOMPARE(ViewOf(w), view);
         const QList<int> shown = Shown(w);
@@ -462,13 +462,13 @@ private slots:
         fx.chooseCards(1, 2, 3);
         OpenOracle();
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
-        auto* page = testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1");
+        auto* page = testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image1");
         const int number = page->pictureNumber();
         const qreal ratio = page->devicePixelRatioF();
         const qint64 decoded = page->picture().cacheKey();
 
         // The same spread again: the page decoded before is shown again.
-        QVERIFY(testing::OracleWindow()->close());
+        QVERIFY(testing::oracleWindow()->close());
         OpenOracle();
         QCOMPARE(page->pictureNumber(), number);
         QCOMPARE(page->picture().cacheKey(), decoded);
@@ -476,13 +476,13 @@ private slots:
         // The page was decoded on a screen of another ratio (the window was
         // on it when last shown): shown here, it is decoded for this screen.
         const qreal otherRatio = ratio > 1 ? 1.0 : 2.0;
-        page->setPicture(TForm2::LoadOraclePicture(number, otherRatio), number, otherRatio);
+        page->setPicture(OracleWindow::LoadOraclePicture(number, otherRatio), number, otherRatio);
         QVERIFY(page->picture().devicePixelRatio() != ratio);
-        QVERIFY(testing::OracleWindow()->close());
+        QVERIFY(testing::oracleWindow()->close());
         OpenOracle();
         QCOMPARE(page->pictureNumber(), number);
         QCOMPARE(page->picture().devicePixelRatio(), ratio);
-        QCOMPARE(page->picture(), TForm2::LoadOraclePicture(number, ratio));
+        QCOMPARE(page->picture(), OracleWindow::LoadOraclePicture(number, ratio));
     }
 
     void missingPictureIsReported()
@@ -490,7 +490,7 @@ private slots:
         MainWindowFixture fx;
         fx.dialogs.informations.clear();
         for (int n : {0, 417, -5})
-            QVERIFY(TForm2::LoadOraclePicture(n).isNull());
+            QVERIFY(OracleWindow::LoadOraclePicture(n).isNull());
         QCOMPARE(fx.dialogs.informations, QStringList(3, QStringLiteral("Dit Bestaat Niet!")));
 
         // A box that showed an entry and is then handed no picture is left
@@ -498,20 +498,20 @@ private slots:
         fx.chooseCards(1, 52, 27);
         OpenOracle();
         QVERIFY2(OraclePicturesPresent(), NoOraclePictures);
-        QVERIFY(!testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1")
+        QVERIFY(!testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image1")
                      ->pixmap()
                      .isNull());
-        testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1")
-            ->setPicture(TForm2::LoadOraclePicture(417), 417);
+        testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image1")
+            ->setPicture(OracleWindow::LoadOraclePicture(417), 417);
         QCOMPARE(fx.dialogs.informations, QStringList(4, QStringLiteral("Dit Bestaat Niet!")));
-        QCOMPARE(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1")
+        QCOMPARE(testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image1")
                      ->pictureNumber(),
                  0);
-        QVERIFY(testing::Child<windows::OraclePictureBox>(testing::OracleWindow(), "Image1")
+        QVERIFY(testing::Child<windows::OraclePictureBox>(testing::oracleWindow(), "Image1")
                     ->pixmap()
                     .isNull());
-        ClickOracle(testing::Child<QToolButton>(testing::OracleWindow(), "btResult"));
-        QCOMPARE(ViewOf(testing::OracleWindow()), CardFour);
+        ClickOracle(testing::Child<QToolButton>(testing::oracleWindow(), "btResult"));
+        QCOMPARE(ViewOf(testing::oracleWindow()), CardFour);
     }
 
     // ---- Magic Card ----
@@ -519,8 +519,8 @@ private slots:
     void magicCardFilledWhileHidden()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
-        windows::TAboutBox* about = testing::MagicCardWindow();
+        MainWindow* f = fx.form;
+        windows::MagicCardWindow* about = testing::magicCardWindow();
         fx.chooseCards(1, 2, 3);
         QVERIFY(!about->isVisible());
         const int first = f->model().state().MagicCard;
@@ -552,8 +552,8 @@ private slots:
     void magicCardShownAndHidden()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
-        windows::TAboutBox* about = testing::MagicCardWindow();
+        MainWindow* f = fx.form;
+        windows::MagicCardWindow* about = testing::magicCardWindow();
 
         QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
         QVERIFY(about->isVisible());
@@ -600,7 +600,7 @@ private slots:
         QFETCH(QStringList, stops);
         MainWindowFixture fx;
         OpenOracle();
-        TForm2* w = testing::OracleWindow();
+        OracleWindow* w = testing::oracleWindow();
         QTRY_COMPARE(QApplication::activeWindow(), w);
         QCOMPARE(QApplication::focusWidget(), testing::Child<QPushButton>(w, "btOrakel"));
         if (!view.isEmpty()) {
@@ -632,11 +632,11 @@ private slots:
         MainWindowFixture fx;
         QWidget* side = nullptr;
         if (window == QLatin1String("Form2"))
-            side = testing::OracleWindow();
+            side = testing::oracleWindow();
         else if (window == QLatin1String("AboutBox"))
-            side = testing::MagicCardWindow();
+            side = testing::magicCardWindow();
         else if (window == QLatin1String("HelpInfo"))
-            side = testing::HelpWindow();
+            side = testing::helpWindow();
         else
             side = &testing::Windows().cardBookWindow();
         QCOMPARE(side->objectName(), window);
@@ -657,7 +657,7 @@ private slots:
     void helpWindowLayout()
     {
         MainWindowFixture fx;
-        windows::THelpInfo* h = testing::HelpWindow();
+        windows::HelpWindow* h = testing::helpWindow();
         QCOMPARE(h->windowTitle(), QStringLiteral("Help Info"));
         QCOMPARE(h->size(), QSize(476, 613));
         QCOMPARE(h->minimumSize(), h->maximumSize());
@@ -687,15 +687,15 @@ private slots:
         QString expected = QString::fromUtf8(resource.readAll());
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QVERIFY(!expected.trimmed().isEmpty());
-        QCOMPARE(testing::Child<QPlainTextEdit>(testing::HelpWindow(), "Memo1")->toPlainText(),
+        QCOMPARE(testing::Child<QPlainTextEdit>(testing::helpWindow(), "Memo1")->toPlainText(),
                  expected);
     }
 
     void helpOpenedByBothQuestionMarks()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
-        windows::THelpInfo* h = testing::HelpWindow();
+        MainWindow* f = fx.form;
+        windows::HelpWindow* h = testing::helpWindow();
         f->move(300, 100);
 
         QVERIFY(testing::Control<QToolButton>("btHelp2")->isVisible());
@@ -739,7 +739,7 @@ private slots:
         QFETCH(QString, typed);
         MainWindowFixture fx;
         const int tenCardHeight = fx.form->height();
-        windows::THelpInfo* h = testing::HelpWindow();
+        windows::HelpWindow* h = testing::helpWindow();
         h->ShowWindow();
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(h));
         auto* text = testing::Child<QPlainTextEdit>(h, "Memo1");
@@ -750,7 +750,7 @@ private slots:
         QTest::keyClick(text, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
         QVERIFY2(text->toPlainText().startsWith(typed), qPrintable(text->toPlainText().left(20)));
-        QVERIFY(!testing::MagicCardWindow()->isVisible());
+        QVERIFY(!testing::magicCardWindow()->isVisible());
         QCOMPARE(fx.form->height(), tenCardHeight);  // still the ten-card view
         QVERIFY(fx.form->isVisible());
         QVERIFY(h->isVisible());
@@ -759,7 +759,7 @@ private slots:
     void helpClosesOnlyHideAndKeepTypedText()
     {
         MainWindowFixture fx;
-        QPointer<windows::THelpInfo> h = testing::HelpWindow();
+        QPointer<windows::HelpWindow> h = testing::helpWindow();
         h->ShowWindow();
         QApplication::setActiveWindow(h);
         QCOMPARE(QApplication::focusWidget(),

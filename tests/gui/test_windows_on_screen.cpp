@@ -4,10 +4,10 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/CardTables.h"
-#include "windows/CardPictureBox.h"
-#include "windows/TAboutBox.h"
-#include "windows/TForm2.h"
-#include "windows/THelpInfo.h"
+#include "windows/look/CardPictureBox.h"
+#include "windows/sidewindows/HelpWindow.h"
+#include "windows/sidewindows/MagicCardWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QDialog>
@@ -19,7 +19,7 @@
 #include <QWheelEvent>
 
 using testing::MainWindowFixture;
-using windows::TForm1;
+using windows::MainWindow;
 
 namespace {
 
@@ -31,7 +31,7 @@ public:
 };
 
 // Whether the user sees the whole control inside the main window's view.
-bool WhollyInView(TForm1* f, QWidget* control)
+bool WhollyInView(MainWindow* f, QWidget* control)
 {
     const QRect inViewport(control->mapTo(f->viewport(), QPoint(0, 0)), control->size());
     return f->viewport()->rect().contains(inViewport);
@@ -46,7 +46,7 @@ char* Describe(const QRect& r)
 // One notch of the mouse wheel, downwards, over a card. A card takes no
 // wheel, so the window system's event goes up to the view; a test event
 // does not travel up, so it is handed to the view directly.
-void TurnTheWheel(TForm1* f, QWidget* card)
+void TurnTheWheel(MainWindow* f, QWidget* card)
 {
     const QPoint at = card->mapTo(f->viewport(), QPoint(card->width() / 2, card->height() / 2));
     QWheelEvent wheel(at, f->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -94,13 +94,13 @@ private slots:
         QFETCH(QRect, free);
         FreeArea area(free);
         MainWindowFixture fx(screen);
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         QCoreApplication::processEvents();
 
         QVERIFY2(free.contains(f->frameGeometry()), Describe(f->frameGeometry()));
         QVERIFY(f->verticalScrollBar()->isVisible());
         QVERIFY(!f->horizontalScrollBar()->isVisible());
-        QCOMPARE(f->viewport()->width(), TForm1::ClientWidth);
+        QCOMPARE(f->viewport()->width(), MainWindow::ClientWidth);
 
         // Tab reaches every control of the lower part and scrolls it into view.
         for (QWidget* target : {static_cast<QWidget*>(testing::Control<QPushButton>("btOpenen")),
@@ -141,7 +141,7 @@ private slots:
         QFETCH(bool, focused);
         FreeArea area(QRect(0, 0, 800, 600));
         MainWindowFixture fx(QSize(800, 600));
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(10, 11, 12);
         f->model().SetAlreadySaved(true);
         windows::ChooserBox* chooser = testing::Chooser(2);
@@ -169,9 +169,9 @@ private slots:
     {
         FreeArea area(QRect(0, 0, 800, 600));
         MainWindowFixture fx(QSize(800, 600));
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
-        QCOMPARE(f->height(), TForm1::FourCardHeight);
+        QCOMPARE(f->height(), MainWindow::FourCardHeight);
         QVERIFY(!f->verticalScrollBar()->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
         QCoreApplication::processEvents();
@@ -185,7 +185,7 @@ private slots:
     {
         FreeArea area(QRect(0, 0, 800, 600));
         MainWindowFixture fx(QSize(800, 600));
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         for (int notch = 0; notch < 4; ++notch)
             TurnTheWheel(f, testing::Picture(8));
         QVERIFY(f->verticalScrollBar()->value() > 0);
@@ -194,7 +194,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
         QCoreApplication::processEvents();
 
-        QCOMPARE(f->height(), TForm1::FourCardHeight);
+        QCOMPARE(f->height(), MainWindow::FourCardHeight);
         for (int k : {1, 2, 3, 4})
             QVERIFY2(
                 WhollyInView(f, testing::Picture(k)),
@@ -207,7 +207,7 @@ private slots:
     {
         MainWindowFixture fx(QSize(1366, 768));
         QCoreApplication::processEvents();
-        QCOMPARE(fx.form->size(), QSize(TForm1::ClientWidth, TForm1::TenCardHeight));
+        QCOMPARE(fx.form->size(), QSize(MainWindow::ClientWidth, MainWindow::TenCardHeight));
         QVERIFY(!fx.form->verticalScrollBar()->isVisible());
     }
 
@@ -263,17 +263,17 @@ private slots:
         QWidget* shown = nullptr;
         if (window == QLatin1String("oracle")) {
             QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
-            shown = testing::OracleWindow();
+            shown = testing::oracleWindow();
         } else if (window == QLatin1String("magic")) {
             QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
-            shown = testing::MagicCardWindow();
+            shown = testing::magicCardWindow();
         } else if (window == QLatin1String("help 4K")) {
             QTest::mouseClick(testing::Control<QToolButton>("btPlusMin"), Qt::LeftButton);
             QTest::mouseClick(testing::Control<QToolButton>("btHelp1"), Qt::LeftButton);
-            shown = testing::HelpWindow();
+            shown = testing::helpWindow();
         } else {
             QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
-            shown = testing::HelpWindow();
+            shown = testing::helpWindow();
         }
         QCoreApplication::processEvents();
         QVERIFY(shown->isVisible());
@@ -308,11 +308,11 @@ private slots:
         QAbstractButton* farButton = nullptr;
         if (window == QLatin1String("oracle")) {
             QTest::mouseClick(testing::Control<QPushButton>("btOrakel"), Qt::LeftButton);
-            shown = testing::OracleWindow();
-            farButton = testing::Child<QToolButton>(testing::OracleWindow(), "btResult");
+            shown = testing::oracleWindow();
+            farButton = testing::Child<QToolButton>(testing::oracleWindow(), "btResult");
         } else {
             QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
-            shown = testing::HelpWindow();
+            shown = testing::helpWindow();
             farButton = shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
         }
         QCoreApplication::processEvents();
@@ -331,17 +331,17 @@ private slots:
         QCOMPARE(under, static_cast<QWidget*>(farButton));
         QTest::mouseClick(under, Qt::LeftButton);
         if (window == QLatin1String("oracle"))
-            QVERIFY(testing::Child<QToolButton>(testing::OracleWindow(), "btResult")
+            QVERIFY(testing::Child<QToolButton>(testing::oracleWindow(), "btResult")
                         ->isHidden());  // "(Kaart 4)" answered
         else
-            QVERIFY(!testing::HelpWindow()->isVisible());  // "Sluiten" closed it
+            QVERIFY(!testing::helpWindow()->isVisible());  // "Sluiten" closed it
     }
 
     void helpStillCentredWhereItFits()
     {
         MainWindowFixture fx(QSize(1920, 1080));
         QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
-        QCOMPARE(testing::HelpWindow()->frameGeometry().center(),
+        QCOMPARE(testing::helpWindow()->frameGeometry().center(),
                  fx.form->frameGeometry().center());
     }
 
@@ -365,10 +365,10 @@ private slots:
         QWidget* shown = fx.form;
         if (window == QLatin1String("magic")) {
             QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
-            shown = testing::MagicCardWindow();
+            shown = testing::magicCardWindow();
         } else if (window == QLatin1String("help")) {
             QTest::mouseClick(testing::Control<QToolButton>("btHelp2"), Qt::LeftButton);
-            shown = testing::HelpWindow();
+            shown = testing::helpWindow();
         }
         QCoreApplication::processEvents();
         QVERIFY(shown->isVisible());
@@ -398,11 +398,11 @@ private slots:
     void cardHintsShowWhileTheMagicCardWindowIsActive()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseCards(1, 14, 27);
         QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
-        testing::MagicCardWindow()->activateWindow();
-        QApplication::setActiveWindow(testing::MagicCardWindow());
+        testing::magicCardWindow()->activateWindow();
+        QApplication::setActiveWindow(testing::magicCardWindow());
         QCoreApplication::processEvents();
         QVERIFY(!f->isActiveWindow());
         for (int k : {1, 4, 10})
@@ -429,17 +429,17 @@ private slots:
     void magicCardHintShowsWhileTheMainWindowIsActive()
     {
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         fx.chooseDeck(catalogue::GrandLenormand);
         QTest::mouseClick(testing::Control<QPushButton>("btMagic"), Qt::LeftButton);
         // Clear of the main window: the test platform stacks no windows.
-        testing::MagicCardWindow()->move(100, 100);
+        testing::magicCardWindow()->move(100, 100);
         f->activateWindow();
         QApplication::setActiveWindow(f);
         QCoreApplication::processEvents();
-        QVERIFY(!testing::MagicCardWindow()->isActiveWindow());
+        QVERIFY(!testing::magicCardWindow()->isActiveWindow());
         QVERIFY(HintShows(
-            testing::Child<windows::CardPictureBox>(testing::MagicCardWindow(), "MagicIcon")));
+            testing::Child<windows::CardPictureBox>(testing::magicCardWindow(), "MagicIcon")));
         QString expected = catalogue::LenormandHint(f->model().state().MagicCard);
         expected.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QCOMPARE(QToolTip::text(), expected);

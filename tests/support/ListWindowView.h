@@ -3,7 +3,7 @@
 // rows selected, the current row, and a click on a row.
 
 #include "MainWindowFixture.h"
-#include "windows/TVerleden.h"
+#include "windows/sidewindows/SpreadListWindow.h"
 
 #include <QListView>
 #include <QTest>
@@ -12,22 +12,23 @@
 
 namespace testing {
 
-inline QListView* View(windows::TVerleden* w)
+inline QListView* View(windows::SpreadListWindow* w)
 {
     return Child<QListView>(w, "lbxLijst");
 }
 
-inline QPoint RowCentre(windows::TVerleden* w, int row)
+inline QPoint RowCentre(windows::SpreadListWindow* w, int row)
 {
     return View(w)->visualRect(View(w)->model()->index(row, 0)).center();
 }
 
-inline void Click(windows::TVerleden* w, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void Click(windows::SpreadListWindow* w, int row,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::mouseClick(View(w)->viewport(), Qt::LeftButton, modifiers, RowCentre(w, row));
 }
 
-inline QList<int> SelectedRows(windows::TVerleden* w)
+inline QList<int> SelectedRows(windows::SpreadListWindow* w)
 {
     QList<int> rows;
     for (const QModelIndex& index : View(w)->selectionModel()->selectedRows())
@@ -36,14 +37,14 @@ inline QList<int> SelectedRows(windows::TVerleden* w)
     return rows;
 }
 
-inline int CurrentRow(windows::TVerleden* w)
+inline int CurrentRow(windows::SpreadListWindow* w)
 {
     const QModelIndex current = View(w)->currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
 // The rows as the list shows them.
-inline QStringList Shown(windows::TVerleden* w)
+inline QStringList Shown(windows::SpreadListWindow* w)
 {
     QStringList rows;
     for (int i = 0; i < View(w)->model()->rowCount(); ++i)

@@ -9,16 +9,16 @@
 #include "FakeDialogs.h"
 #include "catalogue/CardNumber.h"
 #include "spread/SpreadModel.h"
-#include "windows/CardPictureBox.h"
-#include "windows/ChooserBox.h"
-#include "windows/GradientPanel.h"
-#include "windows/ProgramStart.h"
-#include "windows/ProgramWindows.h"
-#include "windows/TAboutBox.h"
-#include "windows/TForm1.h"
-#include "windows/TForm2.h"
-#include "windows/THelpInfo.h"
-#include "windows/TVerleden.h"
+#include "windows/look/CardPictureBox.h"
+#include "windows/look/GradientPanel.h"
+#include "windows/mainwindow/ChooserBox.h"
+#include "windows/mainwindow/MainWindow.h"
+#include "windows/sidewindows/HelpWindow.h"
+#include "windows/sidewindows/MagicCardWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
+#include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/startup/ProgramStart.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -45,23 +45,23 @@ inline windows::ProgramWindows& Windows()
         QTest::qFail("no window fixture", __FILE__, __LINE__);
     return *CurrentWindows();
 }
-inline windows::TForm1* MainWindow()
+inline windows::MainWindow* mainWindow()
 {
     return &Windows().mainWindow();
 }
-inline windows::TAboutBox* MagicCardWindow()
+inline windows::MagicCardWindow* magicCardWindow()
 {
     return &Windows().magicCardWindow();
 }
-inline windows::THelpInfo* HelpWindow()
+inline windows::HelpWindow* helpWindow()
 {
     return &Windows().helpWindow();
 }
-inline windows::TVerleden* ListWindow()
+inline windows::SpreadListWindow* listWindow()
 {
     return &Windows().listWindow();
 }
-inline windows::TForm2* OracleWindow()
+inline windows::OracleWindow* oracleWindow()
 {
     return &Windows().oracleWindow();
 }
@@ -70,7 +70,7 @@ inline windows::TForm2* OracleWindow()
 template <typename T>
 T* Control(const char* name)
 {
-    T* control = MainWindow()->findChild<T*>(QLatin1String(name));
+    T* control = mainWindow()->findChild<T*>(QLatin1String(name));
     if (!control)
         QTest::qFail(name, __FILE__, __LINE__);
     return control;
@@ -148,7 +148,7 @@ public:
     }
 
     FakeDialogs dialogs;
-    windows::TForm1* form = nullptr;
+    windows::MainWindow* form = nullptr;
     spread::SpreadModel* model = nullptr;
 
 private:

@@ -7,7 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "WorkingDirectory.h"
-#include "windows/TVerleden.h"
+#include "windows/sidewindows/SpreadListWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +64,7 @@ inline bool MakeReadOnly(const QString& name)
 
 class SavedSpreadsFixture {
 public:
-    SavedSpreadsFixture() : form(fx.form), list(ListWindow()) {}
+    SavedSpreadsFixture() : form(fx.form), list(listWindow()) {}
 
     // Writes the list file and opens it as the main window's button does.
     void openList(const QStringList& lines)
@@ -76,8 +76,8 @@ public:
     WorkingDirectory work;  // first in, last out: the windows go before it
     MainWindowFixture fx;
     WatchingDialogs dialogs;  // installed after the fixture's own
-    windows::TForm1* form;
-    windows::TVerleden* list;
+    windows::MainWindow* form;
+    windows::SpreadListWindow* list;
 };
 
 }  // namespace testing

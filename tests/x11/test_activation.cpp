@@ -3,13 +3,13 @@
 // focused button still gets its Space and is pressed.
 
 #include "MainWindowFixture.h"
-#include "windows/TAboutBox.h"
+#include "windows/sidewindows/MagicCardWindow.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
 
 using testing::MainWindowFixture;
-using windows::TForm1;
+using windows::MainWindow;
 
 class ActivationTest : public QObject {
     Q_OBJECT
@@ -32,7 +32,7 @@ private slots:
     {
         QFETCH(QString, button);
         MainWindowFixture fx;
-        TForm1* f = fx.form;
+        MainWindow* f = fx.form;
         QVERIFY(QTest::qWaitForWindowExposed(f));
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
@@ -46,12 +46,12 @@ private slots:
         // A key goes down and comes up with the window system at work in
         // between, each time to the widget that then has the focus.
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(QTest::qWaitForWindowExposed(testing::MagicCardWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(testing::magicCardWindow()));
         QTest::qWait(200);
         QVERIFY(QApplication::focusWidget());
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
 
-        QVERIFY(testing::MagicCardWindow()->isVisible());
+        QVERIFY(testing::magicCardWindow()->isVisible());
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(f));
         QCOMPARE(clicks, 1);
     }

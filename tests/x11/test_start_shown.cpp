@@ -4,11 +4,11 @@
 // the same as the window shows once everything has settled.
 
 #include "FakeDialogs.h"
-#include "windows/BackgroundFontStart.h"
-#include "windows/FirstFrame.h"
-#include "windows/ProgramStart.h"
-#include "windows/ProgramWindows.h"
-#include "windows/TForm1.h"
+#include "windows/mainwindow/MainWindow.h"
+#include "windows/startup/BackgroundFontStart.h"
+#include "windows/startup/FirstFrame.h"
+#include "windows/startup/ProgramStart.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -106,7 +106,8 @@ private slots:
         QVERIFY(mappedWithoutControls);
         const QImage first = firstFrame->Wait();
         QVERIFY(!first.isNull());
-        QCOMPARE(first.size(), QSize(windows::TForm1::ClientWidth, windows::TForm1::TenCardHeight));
+        QCOMPARE(first.size(),
+                 QSize(windows::MainWindow::ClientWidth, windows::MainWindow::TenCardHeight));
         // Everything the start does afterwards (the icon, late events) leaves
         // the picture as it was.
         QTest::qWait(300);

@@ -10,16 +10,16 @@
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
 #include "spread/SpreadModel.h"
-#include "windows/CardBookPage.h"
-#include "windows/CardBookWindow.h"
-#include "windows/ChooserBox.h"
-#include "windows/ProgramStart.h"
-#include "windows/ProgramWindows.h"
-#include "windows/StatisticsWindow.h"
-#include "windows/TForm1.h"
-#include "windows/TForm2.h"
-#include "windows/THelpInfo.h"
-#include "windows/TVerleden.h"
+#include "windows/mainwindow/ChooserBox.h"
+#include "windows/mainwindow/MainWindow.h"
+#include "windows/sidewindows/CardBookPage.h"
+#include "windows/sidewindows/CardBookWindow.h"
+#include "windows/sidewindows/HelpWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
+#include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/sidewindows/StatisticsWindow.h"
+#include "windows/startup/ProgramStart.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
     platform::SetToday(QDate(2024, 12, 14));
     const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
     program = started.get();
-    windows::TForm1* form = &started->mainWindow();
+    windows::MainWindow* form = &started->mainWindow();
     Choose(38, 20, 1, 0);
     bool ok = Save(form, out + QStringLiteral("/main-10-cards.png"));
     Choose(17, 40, 48, 3);

@@ -1,0 +1,16 @@
+#include "windows/platformglue/QtPlatform.h"
+
+#include "windows/platformglue/QtClipboard.h"
+#include "windows/platformglue/QtDialogs.h"
+#include "windows/platformglue/QtScreen.h"
+
+namespace windows {
+
+void InstallQtPlatform()
+{
+    InstallQtDialogs();
+    InstallQtScreen();
+    InstallSystemClipboard();
+}
+
+}  // namespace windows

@@ -1,0 +1,170 @@
+#pragma once
+// The "MorvelinLijst.txt" window: the saved spreads, one line of the list
+// file per row. From here the user reopens a spread (Kies, a double click,
+// or walking with Up and Down), edits a comment, deletes lines or the whole
+// list, restores the list from the backup and copies it to the clipboard.
+//
+// The list has a current line (the focus mark, QListView's current index)
+// and a selection, and the two differ: the current line need not be
+// selected, and several lines can be. Each operation says which it uses.
+
+#include "journal/FindQuery.h"
+#include "saved/FileStamp.h"
+#include "saved/SharedSpreadList.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QFileSystemWatcher;
+class QLabel;
+class QListView;
+class QTimer;
+class QPushButton;
+class QStringListModel;
+
+namespace spread {
+class SpreadModel;
+}
+
+namespace windows {
+
+class ListFilterModel;
+class ListFindBar;
+
+class SpreadListWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Spreads reopen on `spread`; `mainWindow` comes back to the front when
+    // the list closes.
+    SpreadListWindow(spread::SpreadModel& spread, QWidget& mainWindow, QWidget* parent = nullptr);
+
+    static constexpr int ClientWidth = 449;
+    static constexpr int ClientHeight = 566;
+
+    // Reads the list file (when it exists), shows the window with the last
+    // line current and nothing selected, and updates both labels. While
+    // shown, the window follows the file as other programs change it.
+    void OpenSpreadList();
+    // Shows the list as a save left it, shown or hidden: the selection goes,
+    // the count follows.
+    void ShowSavedList(const saved::ListChange& change);
+    // Reads the list file again when another program changed it, keeping
+    // the current line and the selection where those lines still are.
+    void FollowFile();
+
+    // Opens the line at the current line + offset (-1, 0, +1) on the main
+    // window when exactly one line is selected.
+    void ReopenSpread(int offset);
+
+    // The handlers of the controls.
+    void lbxLijstClick();
+    void lbxLijstDblClick();
+    void lbxLijstKeyDown(int key);
+    void btWisLstClick();
+    void btKopieLstClick();
+    void btWisSelClick();
+    void btHerstelClick();
+    void btBewerkClick();
+    void btKeuzeClick();
+    void btTerugClick();
+
+    const saved::SpreadLines& lines() const { return lines_; }
+
+    // Finding (Ctrl+F): the bar below the list, and the lines it lets
+    // through. Every action then works on the lines shown, each mapped to
+    // its line of the file.
+    void OpenFindBar();
+    void CloseFindBar();
+    bool findBarOpen() const;
+    // The lines on show, in order: all of them, or the matches.
+    QStringList ShownLines() const;
+
+    // The controls that screen reader names are given to.
+    QListView* savedList() const { return lbxLijst; }
+    QPushButton* copyListButton() const { return btKopieLst; }
+
+signals:
+    // Ctrl+T: the statistics of the lines on show.
+    void statisticsRequested();
+    // The lines on show changed (a new search, the file read again).
+    void shownLinesChanged();
+
+public:
+    // The number of the line picked last (1-based), kept for the whole run.
+    int LineNumber = 0;
+
+    // How long the window waits after the file changed before it reads it:
+    // an editor or a sync client writes in several steps.
+    static constexpr int FollowDelayMs = 50;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The list's rows are the filter's; these turn them into lines of the
+    // file and back.
+    int CurrentViewRow() const;
+    QModelIndex ViewIndexOfLine(qsizetype line) const;
+    std::vector<qsizetype> SelectedLines() const;
+    void Refilter();
+    void ApplyQuery(const journal::FindQuery& query);
+    // Selects these lines and makes this line current where the list shows
+    // them.
+    void Reselect(const std::vector<qsizetype>& selectedLines, qsizetype currentLine);
+    void ShowFound();
+    ListFindBar* findBar_ = nullptr;
+    ListFilterModel* proxy_ = nullptr;
+
+    QLabel* lbTeller = nullptr;
+    QLabel* lbSel = nullptr;
+    QListView* lbxLijst = nullptr;
+    QPushButton* btWisLst = nullptr;
+    QPushButton* btKopieLst = nullptr;
+    QPushButton* btWisSel = nullptr;
+    QPushButton* btHerstel = nullptr;
+    QPushButton* btBewerk = nullptr;
+    QPushButton* btKeuze = nullptr;
+    QPushButton* btTerug = nullptr;
+    void CreateControls();
+    void CreateList();
+    void ConnectControls();
+    void FormClose();
+    // Enter and Delete in the list; true when the key was one of them.
+    bool ListCommandKey(int key, Qt::KeyboardModifiers modifiers);
+
+    // Puts lines on show; the model is reset, so nothing is selected and
+    // there is no current line afterwards.
+    void SetLines(const saved::SpreadLines& lines);
+    int CurrentRow() const;
+    void MakeLastLineCurrent();
+    bool ExactlyOneLineSelected() const;
+    void ShowCount();
+    void ShowLineNumber();
+    void ShowFileError(const saved::FileResult& result);
+    // Puts the list as it now is on show, keeping the current line and the
+    // selection where those lines still are.
+    void ShowFollowed(const saved::SpreadLines& now, const saved::FileStamp& stamp);
+    // After a change of the list: false when it wrote nothing, after saying
+    // why (a file error, or the lines acted on changed meanwhile, in which
+    // case the list as it now is goes on show).
+    bool ChangeMade(const saved::ListChange& change);
+    void WatchFile();
+    saved::SharedSpreadList& listFile();
+
+    spread::SpreadModel& spread_;
+    QWidget& mainWindow_;
+    saved::SpreadLines lines_;
+    saved::FileStamp shownStamp_;  // of the file whose lines are on show
+    QStringListModel* model_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* followTimer_ = nullptr;
+    // Set while code changes the selection: only the user's changes pick a
+    // line.
+    bool selectingInCode_ = false;
+};
+
+}  // namespace windows

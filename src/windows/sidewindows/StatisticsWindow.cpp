@@ -1,0 +1,209 @@
+#include "windows/sidewindows/StatisticsWindow.h"
+
+#include "catalogue/CardNumber.h"
+#include "catalogue/CardTables.h"
+#include "journal/CardStatistics.h"
+#include "journal/FindQuery.h"
+#include "journal/StatisticsChart.h"
+#include "platform/Platform.h"
+#include "windows/platformglue/ClipboardCopy.h"
+#include "windows/platformglue/PictureSaveDialog.h"
+#include "windows/sidewindows/StatisticsChartView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace windows {
+namespace {
+
+// Sorts by a number kept beside the text: the card column in card order,
+// the counts as numbers.
+class NumberItem : public QTableWidgetItem {
+public:
+    NumberItem(const QString& text, int number) : QTableWidgetItem(text)
+    {
+        setData(Qt::UserRole, number);
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+    static NumberItem* Count(int count)
+    {
+        auto* item = new NumberItem(QString::number(count), count);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return item;
+    }
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        return data(Qt::UserRole).toInt() < other.data(Qt::UserRole).toInt();
+    }
+};
+
+enum Column { CardColumn, ChosenColumn, InTheTenColumn, MagicColumn };
+
+QString DateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("Statistiek"));
+    setWindowTitle(QStringLiteral("Statistiek"));
+
+    deck_ = new QComboBox(this);
+    deck_->setObjectName(QStringLiteral("cbStatDeck"));
+    deck_->addItem(QStringLiteral("Alle decks"), journal::AllDecks);
+    for (int deck = 0; deck < catalogue::DeckCount; ++deck)
+        deck_->addItem(catalogue::DeckName(deck), deck);
+    deck_->setAccessibleName(QStringLiteral("Deck"));
+    measure_ = new QComboBox(this);
+    measure_->setObjectName(QStringLiteral("cbStatToon"));
+    for (journal::CardMeasure measure : {journal::CardMeasure::InTheTen,
+                                         journal::CardMeasure::Chosen, journal::CardMeasure::Magic})
+        measure_->addItem(journal::MeasureName(measure), int(measure));
+    measure_->setAccessibleName(QStringLiteral("Diagram toont"));
+    auto* deckLabel = new QLabel(QStringLiteral("&Deck:"), this);
+    deckLabel->setBuddy(deck_);
+    auto* measureLabel = new QLabel(QStringLiteral("&Diagram:"), this);
+    measureLabel->setBuddy(measure_);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("lbStatOmvang"));
+
+    chart_ = new StatisticsChartView(this);
+
+    table_ = new QTableWidget(catalogue::CardCount, 4, this);
+    table_->setObjectName(QStringLiteral("tbStatistiek"));
+    table_->setAccessibleName(QStringLiteral("Statistiek per kaart"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Kaart"), QStringLiteral("Gekozen"),
+                                       QStringLiteral("In de tien"), QStringLiteral("Magic Card")});
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setMinimumHeight(180);
+    // Card order until the user sorts by another column.
+    table_->horizontalHeader()->setSortIndicator(CardColumn, Qt::AscendingOrder);
+
+    copy_ = new QPushButton(QStringLiteral("&Kopieer als afbeelding"), this);
+    copy_->setObjectName(QStringLiteral("btStatKopie"));
+    save_ = new QPushButton(QStringLiteral("&Bewaar als afbeelding\u2026"), this);
+    save_->setObjectName(QStringLiteral("btStatBewaar"));
+    close_ = new QPushButton(QStringLiteral("&Sluit"), this);
+    close_->setObjectName(QStringLiteral("btStatSluit"));
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(deckLabel);
+    choices->addWidget(deck_);
+    choices->addSpacing(12);
+    choices->addWidget(measureLabel);
+    choices->addWidget(measure_);
+    choices->addSpacing(12);
+    choices->addWidget(summary_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy_);
+    buttons->addWidget(save_);
+    buttons->addStretch(1);
+    buttons->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(chart_, 0, Qt::AlignHCenter);
+    layout->addWidget(table_, 1);
+    layout->addLayout(buttons);
+
+    connect(deck_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
+    connect(measure_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
+    connect(copy_, &QPushButton::clicked, this, &StatisticsWindow::CopyChart);
+    connect(save_, &QPushButton::clicked, this, &StatisticsWindow::SaveChart);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void StatisticsWindow::ShowLines(const QStringList& lines, bool found)
+{
+    entries_ = journal::ReadEntries(lines, journal::EntryText::None);
+    found_ = found;
+    Recount();
+}
+
+void StatisticsWindow::ShowWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void StatisticsWindow::Recount()
+{
+    const int deck = deck_->currentData().toInt();
+    const auto measure = journal::CardMeasure(measure_->currentData().toInt());
+    std::vector<const journal::ReadingEntry*> counted;
+    counted.reserve(entries_.size());
+    for (const journal::ReadingEntry& entry : entries_)
+        counted.push_back(&entry);
+
+    journal::StatisticsChartContent content;
+    content.statistics = journal::CountCards(counted, deck);
+    content.measure = measure;
+    content.deck = deck;
+    const journal::CardStatistics& statistics = content.statistics;
+
+    QString extent = statistics.readings == 1
+                         ? QStringLiteral("1 legging")
+                         : QStringLiteral("%1 leggingen").arg(statistics.readings);
+    if (found_)
+        extent += QStringLiteral(" (gevonden)");
+    if (statistics.first.isValid())
+        extent += statistics.first == statistics.last
+                      ? QStringLiteral(", op %1").arg(DateText(statistics.first))
+                      : QStringLiteral(", van %1 tot %2")
+                            .arg(DateText(statistics.first), DateText(statistics.last));
+    summary_->setText(extent);
+    content.heading = QStringLiteral("%1 \u2014 %2 \u2014 %3")
+                          .arg(journal::MeasureName(measure), deck_->currentText(), extent);
+    chart_->SetContent(content);
+
+    const int textDeck = deck == journal::AllDecks ? int(catalogue::Speelkaarten) : deck;
+    table_->setSortingEnabled(false);
+    for (int card = 1; card <= catalogue::CardCount; ++card) {
+        const journal::CardCounts& counts = statistics.cards[size_t(card)];
+        const int row = card - 1;
+        table_->setItem(row, CardColumn,
+                        new NumberItem(catalogue::CardNameIn(textDeck, card), card));
+        table_->setItem(row, ChosenColumn, NumberItem::Count(counts.chosen));
+        table_->setItem(row, InTheTenColumn, NumberItem::Count(counts.inTheTen));
+        table_->setItem(row, MagicColumn, NumberItem::Count(counts.magic));
+    }
+    table_->setSortingEnabled(true);
+}
+
+QImage StatisticsWindow::ChartImage() const
+{
+    // Twice the size, as the spread's picture: sharp where it is pasted.
+    return journal::RenderStatisticsChart(chart_->content(), 2.0);
+}
+
+void StatisticsWindow::CopyChart()
+{
+    CopyImage(ChartImage());
+}
+
+void StatisticsWindow::SaveChart()
+{
+    SavePictureWithDialog(QStringLiteral("Bewaar statistiek als afbeelding"),
+                          QStringLiteral("Statistiek %1.png").arg(DateText(platform::Today())),
+                          {QStringLiteral("PNG-afbeelding (*.png)")},
+                          [this] { return ChartImage(); });
+}
+
+}  // namespace windows

@@ -1,0 +1,176 @@
+#include "windows/startup/ProgramWindows.h"
+
+#include "platform/Platform.h"
+#include "saved/CardNotes.h"
+#include "saved/SpreadListFile.h"
+#include "spread/SpreadModel.h"
+#include "windows/look/CardPictureBox.h"
+#include "windows/mainwindow/MainWindow.h"
+#include "windows/mainwindow/SpreadShareMenu.h"
+#include "windows/platformglue/ScreenReaderNames.h"
+#include "windows/platformglue/WindowsOnScreen.h"
+#include "windows/sidewindows/CardBookOpeners.h"
+#include "windows/sidewindows/CardBookWindow.h"
+#include "windows/sidewindows/HelpWindow.h"
+#include "windows/sidewindows/MagicCardWindow.h"
+#include "windows/sidewindows/OracleWindow.h"
+#include "windows/sidewindows/SideWindowExit.h"
+#include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/sidewindows/StatisticsWindow.h"
+
+#include <QFileInfo>
+
+namespace windows {
+
+std::unique_ptr<ProgramWindows> ProgramWindows::StartShown(
+    const std::function<void()>& whileMapping)
+{
+    return std::unique_ptr<ProgramWindows>(new ProgramWindows(whileMapping));
+}
+
+ProgramWindows::ProgramWindows(const std::function<void()>& whileMapping)
+{
+    InstallScreenReaderSupport();
+    WatchWindows();
+    model_ = std::make_unique<spread::SpreadModel>();
+    main_ = std::make_unique<MainWindow>(*model_);
+    main_->ShowBeforeControls();
+    whileMapping();
+    main_->CreateControls();
+    shareMenu_ = new SpreadShareMenu(main_.get());
+    NameMainWindowControls(*main_);
+    ConnectMainWindow();
+    ConnectCardBook();
+    main_->ShowControls();
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::ConnectMainWindow()
+{
+    MainWindow* main = main_.get();
+    QObject::connect(main, &MainWindow::magicCardRequested, main,
+                     [this] { magicCardWindow().ShowWindow(); });
+    QObject::connect(main, &MainWindow::magicCardDismissed, main, [this] {
+        if (magicCard_)
+            magicCard_->close();
+    });
+    QObject::connect(main, &MainWindow::oracleRequested, main,
+                     [this] { oracleWindow().ShowWindow(); });
+    QObject::connect(main, &MainWindow::helpRequested, main, [this] { helpWindow().ShowWindow(); });
+    QObject::connect(main, &MainWindow::listRequested, main,
+                     [this] { listWindow().OpenSpreadList(); });
+    QObject::connect(main, &MainWindow::statisticsRequested, main, [this] { ShowStatistics(); });
+    QObject::connect(main, &MainWindow::spreadModeToggled, main, [this] {
+        if (list_)
+            list_->hide();
+    });
+    // A new card choice makes the Orakel 1915 window's entries stale.
+    QObject::connect(model_.get(), &spread::SpreadModel::cardChosen, main, [this] {
+        if (oracle_)
+            oracle_->close();
+    });
+    // A list window not made yet reads the file when it is first opened.
+    model_->SetListRefresher([this](const saved::ListChange& change) {
+        if (list_)
+            list_->ShowSavedList(change);
+    });
+}
+
+MagicCardWindow& ProgramWindows::magicCardWindow()
+{
+    if (!magicCard_) {
+        magicCard_ = std::make_unique<MagicCardWindow>(*model_);
+        QObject::connect(magicCard_.get(), &MagicCardWindow::hiddenByButton, main_.get(),
+                         &MainWindow::FocusFirstChooser);
+        LeaveWithEscape(*magicCard_, *main_);
+        AddCardMenu(magicCard_->magicPicture(), spread::MagicSlot, *shareMenu_->menu(),
+                    [this](int position) { cardBookWindow().ShowCardOfSpread(position); });
+    }
+    return *magicCard_;
+}
+
+HelpWindow& ProgramWindows::helpWindow()
+{
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>(*main_);
+        LeaveWithEscape(*help_, *main_);
+    }
+    return *help_;
+}
+
+SpreadListWindow& ProgramWindows::listWindow()
+{
+    if (!list_) {
+        list_ = std::make_unique<SpreadListWindow>(*model_, *main_);
+        NameListWindowControls(*list_);
+        QObject::connect(list_.get(), &SpreadListWindow::statisticsRequested, main_.get(),
+                         [this] { ShowStatistics(); });
+        // An open statistics window follows the search and the file.
+        QObject::connect(list_.get(), &SpreadListWindow::shownLinesChanged, main_.get(), [this] {
+            if (statistics_ && statistics_->isVisible() && list_->isVisible())
+                statistics_->ShowLines(list_->ShownLines(), list_->findBarOpen());
+        });
+    }
+    return *list_;
+}
+
+void ProgramWindows::ConnectCardBook()
+{
+    AddCardBookOpeners(
+        *main_, *shareMenu_->menu(), [this] { cardBookWindow().ShowBook(); },
+        [this](int position) { cardBookWindow().ShowCardOfSpread(position); });
+}
+
+CardBookWindow& ProgramWindows::cardBookWindow()
+{
+    if (!cardBook_) {
+        cardBook_ = std::make_unique<CardBookWindow>(
+            *model_, saved::NotesPathBeside(model_->listFile().listPath()));
+        ReturnKeyboardOnClose(*cardBook_, *main_);
+    }
+    return *cardBook_;
+}
+
+OracleWindow& ProgramWindows::oracleWindow()
+{
+    if (!oracle_) {
+        oracle_ = std::make_unique<OracleWindow>(*model_);
+        LeaveWithEscape(*oracle_, *main_);
+    }
+    return *oracle_;
+}
+
+}  // namespace windows
+
+namespace windows {
+
+StatisticsWindow& ProgramWindows::statisticsWindow()
+{
+    if (!statistics_)
+        statistics_ = std::make_unique<StatisticsWindow>();
+    return *statistics_;
+}
+
+void ProgramWindows::ShowStatistics()
+{
+    StatisticsWindow& window = statisticsWindow();
+    if (list_ && list_->isVisible()) {
+        window.ShowLines(list_->ShownLines(), list_->findBarOpen());
+    } else {
+        // The list window closed: the whole list, as it opens.
+        saved::SpreadLines lines;
+        const QString path = model_->listFile().listPath();
+        if (QFileInfo::exists(path)) {
+            const saved::FileResult result = saved::LoadSpreadLines(path, lines);
+            if (!result) {
+                platform::dialogs().Error(result.error);
+                return;
+            }
+        }
+        window.ShowLines(lines.lines, false);
+    }
+    window.ShowWindow();
+}
+
+}  // namespace windows
