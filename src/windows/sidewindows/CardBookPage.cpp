@@ -4,8 +4,8 @@
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
 #include "palette/ProgramColours.h"
+#include "windows/look/OraclePictureBox.h"
 #include "windows/look/WindowLook.h"
-#include "windows/sidewindows/OracleWindow.h"
 
 #include <QLabel>
 #include <QMouseEvent>

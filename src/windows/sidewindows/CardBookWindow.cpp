@@ -4,10 +4,10 @@
 #include "catalogue/CardPicture.h"
 #include "spread/CountingExplanation.h"
 #include "spread/SpreadModel.h"
+#include "windows/look/OraclePictureBox.h"
 #include "windows/look/WindowLook.h"
 #include "windows/sidewindows/CardBookGrid.h"
 #include "windows/sidewindows/CardBookPage.h"
-#include "windows/sidewindows/OracleWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

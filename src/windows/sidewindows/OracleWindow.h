@@ -3,8 +3,8 @@
 // cards, looked up in the table that the suit of card 1 picks, and on request
 // card 4's entry or one entry drawn at random.
 
-#include <QImage>
-#include <QLabel>
+#include "windows/look/OraclePictureBox.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -17,32 +17,6 @@ class SpreadModel;
 namespace windows {
 
 class GradientPanel;
-
-// A picture box for one entry of the old tables: the scan centred, scaled
-// down in proportion only when larger than the box. It remembers which
-// numbered picture it shows (0 when empty) and for which device pixel ratio
-// it was decoded.
-class OraclePictureBox : public QLabel {
-    Q_OBJECT
-public:
-    explicit OraclePictureBox(QWidget* parent = nullptr);
-
-    void setPicture(const QImage& image, int number, qreal decodedForRatio = 1.0);
-    const QImage& picture() const { return picture_; }
-    int pictureNumber() const { return number_; }
-
-    // Whether the box shows picture `number` as decoded for a screen of this
-    // ratio already, so that showing it again needs no decoding.
-    bool holds(int number, qreal ratio) const
-    {
-        return number_ != 0 && number_ == number && decodedFor_ == ratio;
-    }
-
-private:
-    QImage picture_;
-    int number_ = 0;
-    qreal decodedFor_ = 0;
-};
 
 class OracleWindow : public QWidget {
     Q_OBJECT
