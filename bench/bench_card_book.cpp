@@ -8,6 +8,7 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "spread/SpreadModel.h"
+#include "support/RatioReporter.h"
 #include "windows/platformglue/QtPlatform.h"
 #include "windows/sidewindows/CardBookWindow.h"
 
@@ -70,27 +71,6 @@ void BM_DecodeDeck(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeDeck)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::pair<double, double>> times;  // CPU, real
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = {run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-void PrintRatio(const RatioReporter& reporter, const char* what, const std::string& measured)
-{
-    const auto m = reporter.times.find(measured), y = reporter.times.find("BM_DecodeDeck");
-    if (m == reporter.times.end() || y == reporter.times.end() || y->second.first <= 0)
-        return;
-    std::printf("%-36s %5.2fx CPU, %5.2fx real (target 2)\n", what,
-                m->second.first / y->second.first, m->second.second / y->second.second);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -103,11 +83,13 @@ int main(int argc, char** argv)
     spread::SpreadModel spreadModel;
     model = &spreadModel;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios against decoding a deck's 52 pictures:\n");
-    PrintRatio(reporter, "Kaartenboek open to first frame", "BM_OpenCardBook");
-    PrintRatio(reporter, "Kaartenboek deck switch", "BM_CardBookDeckSwitch");
+    bench::PrintRatio(reporter, "Kaartenboek open to first frame (target 2)", "BM_OpenCardBook",
+                      "BM_DecodeDeck");
+    bench::PrintRatio(reporter, "Kaartenboek deck switch (target 2)", "BM_CardBookDeckSwitch",
+                      "BM_DecodeDeck");
     benchmark::Shutdown();
     return 0;
 }

@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -149,13 +148,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    bench::SilentDialogs dialogs;
-    platform::SetDialogs(&dialogs);
-    platform::SetPrimaryScreenSize(QSize(1920, 1080));
-    bench::WriteLongList();
+    const bench::LongListWorld world;
     // The chance line is counted once per run, at first use; not part of a
     // keystroke.
     journal::ChanceShare(journal::CardMeasure::InTheTen);
@@ -167,7 +160,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    platform::SetDialogs(nullptr);
-    QDir::setCurrent(previous);
     return 0;
 }

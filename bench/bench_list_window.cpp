@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QListView>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -173,13 +172,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    bench::SilentDialogs dialogs;
-    platform::SetDialogs(&dialogs);
-    platform::SetPrimaryScreenSize(QSize(1920, 1080));
-    bench::WriteLongList();
+    const bench::LongListWorld world;
 
     const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
     program = started.get();
@@ -189,7 +182,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    platform::SetDialogs(nullptr);
-    QDir::setCurrent(previous);
     return 0;
 }

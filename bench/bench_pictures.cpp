@@ -14,6 +14,7 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "platform/Platform.h"
+#include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
@@ -153,33 +154,6 @@ void BM_QImageFromData(benchmark::State& state)
 }
 BENCHMARK(BM_QImageFromData)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table and keeps each benchmark's times per iteration.
-// Everything runs on one thread, so the CPU time is the steadier figure on
-// a busy machine; the wall-clock ratio is printed beside it.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::pair<double, double>> times;  // CPU, real
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = {run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-void PrintRatio(const RatioReporter& reporter, const char* what, const std::string& measured,
-                const std::string& yardstick)
-{
-    const auto m = reporter.times.find(measured), y = reporter.times.find(yardstick);
-    if (m == reporter.times.end() || y == reporter.times.end() || y->second.first <= 0 ||
-        y->second.second <= 0)
-        return;
-    std::printf("%-40s %5.2fx CPU, %5.2fx real  (%s / %s)\n", what,
-                m->second.first / y->second.first, m->second.second / y->second.second,
-                measured.c_str(), yardstick.c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -190,17 +164,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_pictures: the card pictures are not built into the program\n");
         return 1;
     }
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios (%d card pictures per iteration):\n", CardPictures);
-    PrintRatio(reporter, "LoadCardPicture vs TurboJPEG (target 1.2)", "BM_LoadCardPicture",
-               "BM_TurboJpegDecompress");
-    PrintRatio(reporter, "LoadCardPicture vs QImage::fromData", "BM_LoadCardPicture",
-               "BM_QImageFromData");
-    PrintRatio(reporter, "LoadPictureForRatio(2) vs TurboJPEG 2x", "BM_LoadPictureForRatio2",
-               "BM_TurboJpegDecompressDoubleSize");
-    PrintRatio(reporter, "double-size vs single-size decode", "BM_LoadPictureForRatio2",
-               "BM_LoadCardPicture");
+    bench::PrintRatio(reporter, "LoadCardPicture vs TurboJPEG (target 1.2)", "BM_LoadCardPicture",
+                      "BM_TurboJpegDecompress");
+    bench::PrintRatio(reporter, "LoadCardPicture vs QImage::fromData", "BM_LoadCardPicture",
+                      "BM_QImageFromData");
+    bench::PrintRatio(reporter, "LoadPictureForRatio(2) vs TurboJPEG 2x", "BM_LoadPictureForRatio2",
+                      "BM_TurboJpegDecompressDoubleSize");
+    bench::PrintRatio(reporter, "double-size vs single-size decode", "BM_LoadPictureForRatio2",
+                      "BM_LoadCardPicture");
     benchmark::Shutdown();
     return 0;
 }

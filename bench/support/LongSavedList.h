@@ -8,8 +8,11 @@
 #include "saved/SpreadListFile.h"
 
 #include <QDate>
+#include <QDir>
 #include <QLocale>
+#include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace bench {
 
@@ -54,5 +57,30 @@ inline void WriteLongList()
     if (!saved::SaveSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
         qFatal("cannot write the list file");
 }
+
+// For the length of a benchmark run: a working folder of its own holding the
+// long list, silent dialogs and a full-HD screen; all put back afterwards.
+class LongListWorld {
+public:
+    LongListWorld() : previous_(QDir::currentPath())
+    {
+        QDir::setCurrent(folder_.path());
+        platform::SetDialogs(&dialogs_);
+        platform::SetPrimaryScreenSize(QSize(1920, 1080));
+        WriteLongList();
+    }
+    ~LongListWorld()
+    {
+        platform::SetDialogs(nullptr);
+        QDir::setCurrent(previous_);
+    }
+    LongListWorld(const LongListWorld&) = delete;
+    LongListWorld& operator=(const LongListWorld&) = delete;
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
+    SilentDialogs dialogs_;
+};
 
 }  // namespace bench
