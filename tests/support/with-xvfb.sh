@@ -9,6 +9,12 @@
 # cut off. Under the screen-reader test the accessibility bus launcher is
 # such a passing client, and the program, starting beside it, now and then
 # found no display.
+#
+# The command gets a session bus address where nothing listens (a command
+# that brings its own bus, such as dbus-run-session, sets its own). Without
+# one, Qt's accessibility bridge makes D-Bus fork a helper to look for a bus;
+# a child forked while another thread holds the address sanitizer's
+# allocator lock spins on it for ever, and the test hangs at its first window.
 set -euo pipefail
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
 [ $# -gt 0 ] || { echo "usage: $0 command [argument...]" >&2; exit 2; }
@@ -27,7 +33,8 @@ if [ -z "$number" ]; then
   exit 1
 fi
 status=0
-DISPLAY=":$number" "$@" || status=$?
+DISPLAY=":$number" DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus" "$@" ||
+  status=$?
 # What the server said, should the command have failed on it.
 [ "$status" -eq 0 ] || [ ! -s "$scratch/xvfb.log" ] ||
   { echo "--- Xvfb :$number said:"; cat "$scratch/xvfb.log"; } >&2
