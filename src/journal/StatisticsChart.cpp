@@ -4,6 +4,7 @@
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
 #include "journal/FindQuery.h"
+#include "palette/PictureFont.h"
 #include "palette/ProgramColours.h"
 
 #include <QFont>
@@ -29,14 +30,6 @@ constexpr qreal SuitLabelHeight = 16;
 constexpr qreal TopCardWidth = 140;
 constexpr qreal TopPictureHeight = 110;
 constexpr qreal TopTextLine = 15;
-
-QFont ChartFont(qreal pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(pixels));
-    font.setBold(bold);
-    return font;
-}
 
 int TextDeck(int deck)
 {
@@ -149,7 +142,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), palette::ChartPaper);
 
     painter.setPen(palette::AccentPurple);
-    DrawLine(painter, layout.heading, content.heading, ChartFont(15, true));
+    DrawLine(painter, layout.heading, content.heading, palette::PictureFont(15, true));
 
     // The scale: grid lines with their counts.
     const int top = ScaleTop(content);
@@ -162,7 +155,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(palette::PictureText);
         DrawLine(painter, QRectF(Margin - 4, y - 8, AxisWidth - 8, 16), QString::number(count),
-                 ChartFont(10), Qt::AlignRight);
+                 palette::PictureFont(10), Qt::AlignRight);
     }
 
     // The bars, and under them their ranks and suits.
@@ -178,7 +171,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
         const QRectF& full = layout.bars[size_t(card)];
         DrawLine(painter,
                  QRectF(full.left() - 3, plot.bottom() + 1, full.width() + 6, RankLabelHeight),
-                 RankLabel(content.deck, card), ChartFont(9));
+                 RankLabel(content.deck, card), palette::PictureFont(9));
     }
     for (int suit = 0; suit < 4; ++suit) {
         const qreal left = layout.bars[size_t(suit * 13 + 1)].left();
@@ -186,7 +179,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
         painter.setPen(SuitColour(suit));
         DrawLine(painter,
                  QRectF(left, plot.bottom() + RankLabelHeight + 1, right - left, SuitLabelHeight),
-                 SuitLabel(content.deck, suit), ChartFont(11, true));
+                 SuitLabel(content.deck, suit), palette::PictureFont(11, true));
     }
 
     // Chance's line, across the middle of every bar.
@@ -209,7 +202,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
                      QPointF(key.left() + 24, key.center().y()));
     painter.setPen(palette::AccentPurple);
     DrawLine(painter, key.adjusted(28, 0, 0, 0), QStringLiteral("wat het toeval zou geven"),
-             ChartFont(10), Qt::AlignLeft);
+             palette::PictureFont(10), Qt::AlignLeft);
 
     // The five cards that came back most often.
     const int textDeck = TextDeck(content.deck);
@@ -229,10 +222,10 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
         qreal y = place.top() + TopPictureHeight + 2;
         painter.setPen(palette::PictureText);
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
-                 catalogue::CardNameIn(textDeck, card), ChartFont(12, true));
+                 catalogue::CardNameIn(textDeck, card), palette::PictureFont(12, true));
         y += TopTextLine;
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
-                 catalogue::CardKeywordIn(textDeck, card), ChartFont(11));
+                 catalogue::CardKeywordIn(textDeck, card), palette::PictureFont(11));
         y += TopTextLine;
         painter.setPen(palette::AccentPurple);
         DrawLine(painter, QRectF(place.left(), y, place.width(), TopTextLine),
@@ -241,7 +234,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
                      .arg(statistics.readings)
                      .arg(statistics.readings == 1 ? QStringLiteral("legging")
                                                    : QStringLiteral("leggingen")),
-                 ChartFont(11));
+                 palette::PictureFont(11));
     }
     painter.restore();
 }

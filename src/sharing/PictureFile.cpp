@@ -2,6 +2,7 @@
 
 #include "saved/FileErrorReason.h"
 #include "sharing/WholeFile.h"
+#include "texts/DateText.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -17,7 +18,7 @@ constexpr int JpegQuality = 92;
 
 QString DefaultPictureFileName(const QDate& date)
 {
-    return QStringLiteral("Legging %1.png").arg(date.toString(QStringLiteral("dd-MM-yyyy")));
+    return QStringLiteral("Legging %1.png").arg(texts::DateText(date));
 }
 
 QByteArray PictureFormatFor(const QString& path)

@@ -3,7 +3,9 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
+#include "palette/PictureFont.h"
 #include "palette/ProgramColours.h"
+#include "texts/DateText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -48,23 +50,15 @@ constexpr Slot TenCardSlots[] = {
 };
 constexpr int FourCardSlotCount = 4;
 
-QFont PixelFont(qreal pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(pixels));
-    font.setBold(bold);
-    return font;
-}
-
 // Draws one line centred in rect: a smaller font where the text is too
 // wide, and an ellipsis only where even the smallest is.
 void DrawFittedLine(QPainter& painter, const QRectF& rect, const QString& text, bool bold)
 {
     constexpr int LargestPixels = 12;
     constexpr int SmallestPixels = 9;
-    QFont font = PixelFont(LargestPixels, bold);
+    QFont font = palette::PictureFont(LargestPixels, bold);
     for (int pixels = LargestPixels; pixels >= SmallestPixels; --pixels) {
-        font = PixelFont(pixels, bold);
+        font = palette::PictureFont(pixels, bold);
         if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
             break;
     }
@@ -98,7 +92,7 @@ SpreadPictureContent ContentOf(const spread::SpreadState& state, const QDate& da
 QString HeadingText(int deck, const QDate& date)
 {
     return QStringLiteral("Legging van %1 \u2014 %2")
-        .arg(date.toString(QStringLiteral("dd-MM-yyyy")), catalogue::DeckName(deck));
+        .arg(texts::DateText(date), catalogue::DeckName(deck));
 }
 
 SpreadPictureLayout LayoutSpreadPicture(bool tenCards)
@@ -156,7 +150,7 @@ void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content)
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(layout.size)), palette::MainWindowBackground);
 
     painter.setPen(palette::AccentPurple);
-    painter.setFont(PixelFont(16, true));
+    painter.setFont(palette::PictureFont(16, true));
     painter.drawText(layout.heading, Qt::AlignCenter | Qt::TextSingleLine,
                      HeadingText(content.deck, content.date));
 

@@ -7,6 +7,7 @@
 #include "sharing/WholeFile.h"
 #include "sharing/WholePdf.h"
 #include "spread/SpreadModel.h"
+#include "texts/DateText.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/platformglue/ClipboardCopy.h"
 #include "windows/platformglue/PictureSaveDialog.h"
@@ -141,8 +142,7 @@ void SpreadShareMenu::PrintReading()
     const sharing::SpreadPictureContent content = ContentOn(*form_);
     QPrinter printer(QPrinter::HighResolution);
     sharing::SetUpReadingPage(printer);
-    printer.setDocName(
-        QStringLiteral("Legging %1").arg(content.date.toString(QStringLiteral("dd-MM-yyyy"))));
+    printer.setDocName(QStringLiteral("Legging %1").arg(texts::DateText(content.date)));
     if (!printDialogRunner(printer, form_))
         return;
     const QString text =

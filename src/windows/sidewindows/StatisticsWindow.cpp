@@ -6,6 +6,7 @@
 #include "journal/FindQuery.h"
 #include "journal/StatisticsChart.h"
 #include "platform/Platform.h"
+#include "texts/DateText.h"
 #include "windows/platformglue/ClipboardCopy.h"
 #include "windows/platformglue/PictureSaveDialog.h"
 #include "windows/sidewindows/StatisticsChartView.h"
@@ -45,11 +46,6 @@ public:
 };
 
 enum Column { CardColumn, ChosenColumn, InTheTenColumn, MagicColumn };
-
-QString DateText(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd-MM-yyyy"));
-}
 
 }  // namespace
 
@@ -164,10 +160,11 @@ void StatisticsWindow::Recount()
     if (found_)
         extent += QStringLiteral(" (gevonden)");
     if (statistics.first.isValid())
-        extent += statistics.first == statistics.last
-                      ? QStringLiteral(", op %1").arg(DateText(statistics.first))
-                      : QStringLiteral(", van %1 tot %2")
-                            .arg(DateText(statistics.first), DateText(statistics.last));
+        extent +=
+            statistics.first == statistics.last
+                ? QStringLiteral(", op %1").arg(texts::DateText(statistics.first))
+                : QStringLiteral(", van %1 tot %2")
+                      .arg(texts::DateText(statistics.first), texts::DateText(statistics.last));
     summary_->setText(extent);
     content.heading = QStringLiteral("%1 \u2014 %2 \u2014 %3")
                           .arg(journal::MeasureName(measure), deck_->currentText(), extent);
@@ -200,10 +197,10 @@ void StatisticsWindow::CopyChart()
 
 void StatisticsWindow::SaveChart()
 {
-    SavePictureWithDialog(QStringLiteral("Bewaar statistiek als afbeelding"),
-                          QStringLiteral("Statistiek %1.png").arg(DateText(platform::Today())),
-                          {QStringLiteral("PNG-afbeelding (*.png)")},
-                          [this] { return ChartImage(); });
+    SavePictureWithDialog(
+        QStringLiteral("Bewaar statistiek als afbeelding"),
+        QStringLiteral("Statistiek %1.png").arg(texts::DateText(platform::Today())),
+        {QStringLiteral("PNG-afbeelding (*.png)")}, [this] { return ChartImage(); });
 }
 
 }  // namespace windows
