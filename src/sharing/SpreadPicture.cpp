@@ -56,7 +56,8 @@ void DrawFittedLine(QPainter& painter, const QRectF& rect, const QString& text, 
 {
     constexpr int LargestPixels = 12;
     constexpr int SmallestPixels = 9;
-    QFont font = palette::PictureFont(LargestPixels, bold);
+    // The loop runs at least once; it ends on the smallest size when none fits.
+    QFont font;
     for (int pixels = LargestPixels; pixels >= SmallestPixels; --pixels) {
         font = palette::PictureFont(pixels, bold);
         if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
