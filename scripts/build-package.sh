@@ -11,6 +11,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(mkdir -p "${1:-$root/build-package}" && cd "${1:-$root/build-package}" && pwd)
+# dpkg-buildflags maps the current folder away (-ffile-prefix-map) as a
+# package build does from the top of its source. From the source's top the
+# flags are the same whoever calls the script from wherever, so a second
+# run finds the folder built and only repacks.
+cd "$root"
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # Debian 12's dpkg-buildflags stops short of what hardening-check (and

@@ -9,6 +9,7 @@ packages=(
   libturbojpeg0-dev                 # JPEG decoding of the card pictures
   libfontconfig-dev                 # the fonts' start on a thread of its own
   fonts-liberation2 fonts-wine      # metric twins of Arial and Tahoma
+  fonts-dejavu-core                 # tools/picture-painter: the zodiac signs
   libbenchmark-dev libx11-dev       # bench/ (x-startup: Xlib)
   xvfb xdotool xclip x11-utils      # end-to-end tests of the real program
   at-spi2-core python3-pyatspi dbus-daemon  # the windows read as a screen reader reads them

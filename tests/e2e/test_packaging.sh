@@ -125,6 +125,10 @@ echo "== the Debian package (scripts/build-package.sh)"
 started=$SECONDS
 deb=$(bash "$root/scripts/build-package.sh" "$build/package" | tail -n 1) || deb=
 echo "package built in $((SECONDS - started)) s"
+# Flags that name the caller's folder would differ between this test and
+# scripts/build-and-test.sh, and each would compile the package anew.
+grep -q -- "^CMAKE_CXX_FLAGS:STRING=.*-ffile-prefix-map=$root=\\. " "$build/package/CMakeCache.txt" \
+  || fail "the package's flags do not map the source folder: $(grep '^CMAKE_CXX_FLAGS:' "$build/package/CMakeCache.txt")"
 if [ ! -f "$deb" ]; then
   fail "scripts/build-package.sh made no package"
 else
