@@ -5,6 +5,7 @@
 #include "spread/SpreadState.h"
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 
 namespace journal {
@@ -46,35 +47,57 @@ CardStatistics CountCards(const std::vector<const ReadingEntry*>& entries, int d
     return statistics;
 }
 
+namespace {
+
+using Shares = std::array<std::array<double, 53>, 3>;
+
+// Every draw of three different cards.
+Shares CountShares()
+{
+    std::array<std::array<long long, 53>, 3> hits{};
+    long long draws = 0;
+    for (int a = 1; a <= catalogue::CardCount; ++a)
+        for (int b = 1; b <= catalogue::CardCount; ++b)
+            for (int c = 1; c <= catalogue::CardCount; ++c) {
+                if (a == b || b == c || a == c)
+                    continue;
+                ++draws;
+                const auto ten = spread::TenCardsOf(a, b, c);
+                CardSet inTheTen = 0;
+                for (int k = 1; k <= spread::PositionCount; ++k)
+                    inTheTen |= CardBit(ten[k]);
+                for (int card : {a, b, c})
+                    ++hits[0][size_t(card)];
+                // The ten's few cards, one bit each, not all 52 asked.
+                for (CardSet rest = inTheTen; rest != 0; rest &= rest - 1)
+                    ++hits[1][size_t(__builtin_ctzll(rest))];
+                ++hits[2][size_t(spread::MagicCardOf(ten))];
+            }
+    Shares result{};
+    for (size_t m = 0; m < 3; ++m)
+        for (size_t card = 1; card < 53; ++card)
+            result[m][card] = double(hits[m][card]) / double(draws);
+    return result;
+}
+
+// The count, made once: on a thread of its own when StartCountingChance
+// comes first, else by the first ChanceShare on the thread that asks.
+const std::shared_future<Shares>& Count(std::launch where)
+{
+    static const std::shared_future<Shares> count = std::async(where, CountShares).share();
+    return count;
+}
+
+}  // namespace
+
+void StartCountingChance()
+{
+    Count(std::launch::async);
+}
+
 const std::array<double, 53>& ChanceShare(CardMeasure measure)
 {
-    // Every draw of three different cards, counted once at first use.
-    static const std::array<std::array<double, 53>, 3> shares = [] {
-        std::array<std::array<long long, 53>, 3> hits{};
-        long long draws = 0;
-        for (int a = 1; a <= catalogue::CardCount; ++a)
-            for (int b = 1; b <= catalogue::CardCount; ++b)
-                for (int c = 1; c <= catalogue::CardCount; ++c) {
-                    if (a == b || b == c || a == c)
-                        continue;
-                    ++draws;
-                    const auto ten = spread::TenCardsOf(a, b, c);
-                    CardSet inTheTen = 0;
-                    for (int k = 1; k <= spread::PositionCount; ++k)
-                        inTheTen |= CardBit(ten[k]);
-                    for (int card : {a, b, c})
-                        ++hits[0][size_t(card)];
-                    for (int card = 1; card <= catalogue::CardCount; ++card)
-                        hits[1][size_t(card)] += (inTheTen & CardBit(card)) != 0;
-                    ++hits[2][size_t(spread::MagicCardOf(ten))];
-                }
-        std::array<std::array<double, 53>, 3> result{};
-        for (size_t m = 0; m < 3; ++m)
-            for (size_t card = 1; card < 53; ++card)
-                result[m][card] = double(hits[m][card]) / double(draws);
-        return result;
-    }();
-    return shares[size_t(measure)];
+    return Count(std::launch::deferred).get()[size_t(measure)];
 }
 
 std::vector<int> MostFrequent(const CardStatistics& statistics, CardMeasure measure, int count)

@@ -40,6 +40,10 @@ CardStatistics CountCards(const std::vector<const ReadingEntry*>& entries, int d
 // always even-numbered, for instance).
 const std::array<double, 53>& ChanceShare(CardMeasure measure);
 
+// Counting every draw takes milliseconds, too long for a window's first
+// opening: the program starts the count on a thread of its own at its start.
+void StartCountingChance();
+
 // The cards 1..52 by how often they came back in `measure`, most first;
 // equal counts in card order.
 std::vector<int> MostFrequent(const CardStatistics& statistics, CardMeasure measure, int count);

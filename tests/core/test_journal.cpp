@@ -9,8 +9,10 @@
 #include "journal/FoldedText.h"
 #include "journal/ReadingEntry.h"
 #include "saved/SpreadLine.h"
+#include "spread/SpreadState.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace journal;
 
@@ -243,6 +245,31 @@ private slots:
         // Any card lies in the ten at least as often as it is chosen.
         for (int card = 1; card <= 52; ++card)
             QVERIFY(ten[size_t(card)] >= 3.0 / 52);
+    }
+
+    void chanceInTheTenIsEveryDrawCounted_data()
+    {
+        QTest::addColumn<int>("card");
+        for (int card : {1, 2, 13, 26, 52})
+            QTest::addRow("card %d", card) << card;
+    }
+
+    // The table counted straight from the pyramid, one card at a time.
+    void chanceInTheTenIsEveryDrawCounted()
+    {
+        QFETCH(int, card);
+        StartCountingChance();  // as the program starts it: on a thread of its own
+        int draws = 0, hits = 0;
+        for (int a = 1; a <= 52; ++a)
+            for (int b = 1; b <= 52; ++b)
+                for (int c = 1; c <= 52; ++c) {
+                    if (a == b || b == c || a == c)
+                        continue;
+                    ++draws;
+                    const auto ten = spread::TenCardsOf(a, b, c);
+                    hits += std::find(ten.begin() + 1, ten.end(), card) != ten.end();
+                }
+        QCOMPARE(ChanceShare(CardMeasure::InTheTen)[size_t(card)], double(hits) / draws);
     }
 
     void mostFrequentFirstTiesInCardOrder()

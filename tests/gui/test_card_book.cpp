@@ -14,10 +14,12 @@
 #include "windows/sidewindows/CardBookWindow.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QToolButton>
 
 using namespace testing;
 using windows::CardBookWindow;
@@ -312,7 +314,18 @@ private slots:
             QCOMPARE(Book()->page()->card(), shown.first());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         }
-        find->clear();
+        // The clear button at the field's end empties it: the whole deck again.
+        QToolButton* clear = nullptr;
+        for (auto* button : find->findChildren<QToolButton*>())
+            if (button->defaultAction() &&
+                button->defaultAction()->objectName() == QLatin1String("ClearTextAction"))
+                clear = button;
+        QVERIFY(clear);
+        QVERIFY(clear->isVisible());
+        QVERIFY(!clear->icon().isNull());
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY(find->text().isEmpty());
+        QVERIFY(!clear->isVisible());
         QCOMPARE(Book()->grid()->shownCards().size(), 52);
     }
 

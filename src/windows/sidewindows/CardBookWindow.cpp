@@ -4,6 +4,7 @@
 #include "catalogue/CardPicture.h"
 #include "spread/CountingExplanation.h"
 #include "spread/SpreadModel.h"
+#include "windows/look/DrawnIcons.h"
 #include "windows/look/OraclePictureBox.h"
 #include "windows/look/WindowLook.h"
 #include "windows/sidewindows/CardBookGrid.h"
@@ -54,7 +55,7 @@ CardBookWindow::CardBookWindow(const spread::SpreadModel& model, const QString& 
     find_->setObjectName(QStringLiteral("CardBookFind"));
     find_->setAccessibleName(QStringLiteral("Zoek kaart op naam of trefwoord"));
     find_->setPlaceholderText(QStringLiteral("naam of trefwoord"));
-    find_->setClearButtonEnabled(true);
+    AddClearButton(*find_);
     find_->setGeometry(262, 8, 220, 22);
     findCaption->setBuddy(find_);
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/CardNumber.h"
 #include "platform/Platform.h"
+#include "windows/look/DrawnIcons.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -21,7 +22,7 @@ ListFindBar::ListFindBar(QWidget* parent) : QWidget(parent)
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("edZoek"));
     field_->setGeometry(42, 2, 272, 24);
-    field_->setClearButtonEnabled(true);
+    AddClearButton(*field_);
     field_->setPlaceholderText(QStringLiteral("woord, datum of kaart"));
     field_->setAccessibleName(QStringLiteral("Zoek"));
     field_->setAccessibleDescription(

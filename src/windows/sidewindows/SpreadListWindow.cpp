@@ -5,6 +5,7 @@
 #include "saved/SpreadLine.h"
 #include "spread/SpreadModel.h"
 #include "windows/look/CardPictureBox.h"
+#include "windows/look/DrawnIcons.h"
 #include "windows/look/WindowLook.h"
 #include "windows/platformglue/ClipboardCopy.h"
 #include "windows/sidewindows/ListFilterModel.h"
@@ -425,7 +426,7 @@ void SpreadListWindow::OpenSpreadList()
     // The button's picture is made when the window is first needed: drawing
     // it costs more than all the rest of the window at program start.
     if (btKopieLst->icon().isNull())
-        btKopieLst->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        btKopieLst->setIcon(ListTextIcon());
     show();
     raise();
     activateWindow();

@@ -1,5 +1,6 @@
 #include "windows/startup/ProgramStart.h"
 
+#include "journal/CardStatistics.h"
 #include "windows/look/GroupBoxFrameStyle.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/platformglue/QtDutchTexts.h"
@@ -38,6 +39,8 @@ std::unique_ptr<ProgramWindows> StartProgram(BackgroundFontStart* fonts,
             fonts->Wait();
     });
     SetProgramIconAfterFirstFrame(program->mainWindow());
+    // Ready long before anybody opens Statistiek, without the window waiting.
+    journal::StartCountingChance();
     return program;
 }
 

@@ -1,0 +1,224 @@
+// The first opening of the Kaartenboek, Statistiek and the list window in a
+// freshly started program, from the press in the main window until the
+// window has finished drawing, against the same window's warm reopening in
+// the same process (closed, then pressed again). Each first opening is a
+// child process of its own, with a list of 2,000 saved spreads in its
+// working folder. A first opening should cost about what a reopening does:
+// what it adds (building the window) has to stay well within one frame.
+//
+// Run under an X server (QT_QPA_PLATFORM=xcb) the drawing includes putting
+// the window's pixels on the server; the children inherit the platform.
+
+#include "saved/SpreadLine.h"
+#include "saved/SpreadListFile.h"
+#include "support/LongSavedList.h"
+#include "windows/mainwindow/MainWindow.h"
+#include "windows/startup/BackgroundFontStart.h"
+#include "windows/startup/ProgramStart.h"
+#include "windows/startup/ProgramWindows.h"
+
+#include <benchmark/benchmark.h>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const char* const ProbeArgument = "--first-opening-probe";
+constexpr int ListLines = 2000;
+
+// After the last paint of the window, how long to go on looking for another
+// before the drawing counts as finished.
+constexpr int SettleMs = 60;
+
+struct SideWindow {
+    const char* name;       // the benchmark's argument and the child's
+    const char* className;  // the window's class, to know its paints
+    // The press in the main window that opens it.
+    std::function<void(windows::MainWindow&)> press;
+};
+
+void Trigger(windows::MainWindow& form, const char* action)
+{
+    auto* item = form.findChild<QAction*>(QLatin1String(action));
+    if (!item)
+        qFatal("the main window has no %s", action);
+    item->trigger();
+}
+
+const SideWindow Windows[] = {
+    {"Kaartenboek", "windows::CardBookWindow",
+     [](windows::MainWindow& form) { Trigger(form, "CardBookAction"); }},
+    {"Statistiek", "windows::StatisticsWindow",
+     [](windows::MainWindow& form) { Trigger(form, "statisticsAction"); }},
+    {"Lijst", "windows::SpreadListWindow",
+     [](windows::MainWindow& form) {
+         auto* button = form.findChild<QPushButton*>(QStringLiteral("btOpenen"));
+         if (!button)
+             qFatal("the main window has no btOpenen");
+         button->click();
+     }},
+};
+
+// Records when the side window last finished a paint. An application-wide
+// filter, because on the first press the window does not exist yet.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(const SideWindow& side) : side_(side) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType()) {
+            QWidget* window = static_cast<QWidget*>(object)->window();
+            if (std::strcmp(window->metaObject()->className(), side_.className) == 0) {
+                painted_ = true;
+                window_ = window;
+            }
+        }
+        return false;
+    }
+
+    // Presses and returns the nanoseconds from the press until the event
+    // loop came back from the window's last paint.
+    qint64 PressAndWait(windows::MainWindow& form)
+    {
+        painted_ = false;
+        QElapsedTimer clock;
+        clock.start();
+        side_.press(form);
+        qint64 lastPaint = -1;
+        QElapsedTimer settle;
+        settle.start();
+        while (lastPaint < 0 || settle.elapsed() < SettleMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (painted_) {
+                lastPaint = clock.nsecsElapsed();
+                painted_ = false;
+                settle.restart();
+            }
+            if (lastPaint < 0 && clock.elapsed() > 5000)
+                qFatal("%s was never painted", side_.name);
+        }
+        return lastPaint;
+    }
+
+    QWidget* window() const { return window_; }
+
+private:
+    const SideWindow& side_;
+    bool painted_ = false;
+    QWidget* window_ = nullptr;
+};
+
+void WriteList()
+{
+    saved::SpreadLines lines;
+    lines.lines = bench::LongList().mid(0, ListLines);
+    if (!saved::SaveSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
+        qFatal("cannot write the list file");
+}
+
+// Lets the start finish and a person find the button: the program is idle
+// for a moment before the press, as it is when a person presses it.
+void IdleFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+// The child: the program's own start, as main() does it, then the first
+// press, and a second one after closing the window. Prints both times in
+// nanoseconds.
+int FirstOpeningProbe(int argc, char** argv, const SideWindow& side)
+{
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    WriteList();
+    windows::BackgroundFontStart fonts;
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(&fonts);
+    IdleFor(300);
+    PaintWatch watch(side);
+    app.installEventFilter(&watch);
+    const qint64 first = watch.PressAndWait(program->mainWindow());
+    watch.window()->close();
+    IdleFor(100);
+    const qint64 warm = watch.PressAndWait(program->mainWindow());
+    std::printf("%lld %lld\n", static_cast<long long>(first), static_cast<long long>(warm));
+    return 0;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One child process per iteration; its warm reopening is the yardstick.
+void BM_FirstOpening(benchmark::State& state)
+{
+    const SideWindow& side = Windows[state.range(0)];
+    state.SetLabel(side.name);
+    std::vector<double> firsts, warms;
+    for (auto _ : state) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(ProbeArgument), QString::fromLatin1(side.name)});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+        const QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
+        if (times.size() != 2) {
+            state.SkipWithError("the probe printed no times");
+            return;
+        }
+        firsts.push_back(times[0].toDouble());
+        warms.push_back(times[1].toDouble());
+        state.SetIterationTime(firsts.back() / 1e9);
+    }
+    state.counters["first_ms"] = Median(firsts) / 1e6;
+    state.counters["warm_ms"] = Median(warms) / 1e6;
+    state.counters["first_to_warm"] = Median(firsts) / Median(warms);
+}
+BENCHMARK(BM_FirstOpening)
+    ->DenseRange(0, int(std::size(Windows)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 2 && std::strcmp(argv[1], ProbeArgument) == 0) {
+        for (const SideWindow& side : Windows)
+            if (std::strcmp(argv[2], side.name) == 0)
+                return FirstOpeningProbe(argc, argv, side);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
