@@ -1,5 +1,6 @@
 #include "saved/FileLock.h"
 
+#include "platform/LockWait.h"
 #include "saved/FileErrorReason.h"
 #include "saved/SpreadListFile.h"
 
@@ -49,14 +50,51 @@ QString BusyReason()
         .arg(FileLock::WaitMs / 1000);
 }
 
+QString StoppedReason()
+{
+    return QStringLiteral("Het wachten is gestopt: er is niets gewijzigd.");
+}
+
 enum class Attempt { Taken, Busy, Failed };
 
-// Tries until the lock is taken, with short sleeps, up to WaitMs. Empty
-// when taken, otherwise the message for the error box.
+// The program's part in a wait: asked every tick whether to go on, and told
+// once that the wait is over if it was asked at all.
+class WaitTicks {
+public:
+    explicit WaitTicks(const QString& path) : path_(path) { waited_.start(); }
+    ~WaitTicks()
+    {
+        if (asked_)
+            platform::lockWait().WaitEnded();
+    }
+    WaitTicks(const WaitTicks&) = delete;
+    WaitTicks& operator=(const WaitTicks&) = delete;
+
+    bool KeepWaiting()
+    {
+        const qint64 waited = waited_.elapsed();
+        if (waited < nextTickMs_)
+            return true;
+        nextTickMs_ = waited + platform::LockWaitTickMs;
+        asked_ = true;
+        return platform::lockWait().KeepWaiting(path_, int(waited));
+    }
+
+private:
+    QString path_;
+    QElapsedTimer waited_;
+    qint64 nextTickMs_ = platform::LockWaitTickMs;
+    bool asked_ = false;
+};
+
+// Tries until the lock is taken, with short sleeps, up to WaitMs or until
+// the program stops waiting. Empty when taken, otherwise the message for
+// the error box.
 template <typename TryOnce>
-QString WaitFor(const QString& lockPath, TryOnce tryOnce)
+QString WaitFor(const QString& path, const QString& lockPath, TryOnce tryOnce)
 {
     QDeadlineTimer deadline(FileLock::WaitMs);
+    WaitTicks ticks(path);
     for (int sleepMs = FirstSleepMs;; sleepMs = qMin(sleepMs * 2, LongestSleepMs)) {
         switch (tryOnce()) {
             case Attempt::Taken:
@@ -68,6 +106,8 @@ QString WaitFor(const QString& lockPath, TryOnce tryOnce)
         }
         if (deadline.hasExpired())
             return LockFailedMessage(lockPath, BusyReason());
+        if (!ticks.KeepWaiting())
+            return LockFailedMessage(lockPath, StoppedReason());
         QThread::msleep(sleepMs);
     }
 }
@@ -102,7 +142,7 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
         held_->lockFile = std::make_unique<QLockFile>(lockPath);
         held_->lockFile->setStaleLockTime(StaleAfterMs);
         QLockFile& lockFile = *held_->lockFile;
-        error_ = WaitFor(lockPath, [&lockFile] {
+        error_ = WaitFor(path, lockPath, [&lockFile] {
             if (lockFile.tryLock(0))
                 return Attempt::Taken;
             return lockFile.error() == QLockFile::LockFailedError ? Attempt::Busy : Attempt::Failed;
@@ -118,7 +158,7 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
     if (held_->lockedFile < 0)
         return;  // no file to change yet, and none can be made: the write reports it
     const int file = held_->lockedFile;
-    error_ = WaitFor(path, [file] {
+    error_ = WaitFor(path, path, [file] {
         if (::flock(file, LOCK_EX | LOCK_NB) == 0)
             return Attempt::Taken;
         return errno == EWOULDBLOCK || errno == EINTR ? Attempt::Busy : Attempt::Failed;

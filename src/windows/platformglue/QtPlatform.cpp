@@ -2,6 +2,7 @@
 
 #include "windows/platformglue/QtClipboard.h"
 #include "windows/platformglue/QtDialogs.h"
+#include "windows/platformglue/QtLockWait.h"
 #include "windows/platformglue/QtScreen.h"
 
 namespace windows {
@@ -9,6 +10,7 @@ namespace windows {
 void InstallQtPlatform()
 {
     InstallQtDialogs();
+    InstallQtLockWait();
     InstallQtScreen();
     InstallSystemClipboard();
 }
