@@ -10,6 +10,7 @@
 #include "saved/FileLock.h"
 #include "windows/platformglue/QtLockWait.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -219,6 +220,8 @@ private slots:
         QCOMPARE(written.count(Comment.toLatin1()), 1);
         QCOMPARE(written.count("\r\n"), 2);
         QVERIFY(!QFile::exists(saved::FileLock::LockPathFor(ListFile)));
+        // The keyboard is back in the main window.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(s.form));
     }
 };
 

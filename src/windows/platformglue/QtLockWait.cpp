@@ -84,6 +84,7 @@ bool QtLockWait::KeepWaiting(const QString& path, int waitedMs)
     inside_ = true;
     if (!dialog_) {
         stopped_ = false;
+        windowBefore_ = QApplication::activeWindow();
         focusBefore_ = QApplication::focusWidget();
         dialog_ = std::make_unique<LockWaitDialog>();
         QObject::connect(dialog_.get(), &QDialog::rejected, dialog_.get(),
@@ -109,10 +110,11 @@ void QtLockWait::WaitEnded()
     dialog_->hide();
     dialog_.reset();
     // The keyboard goes back where it was before the wait.
-    if (focusBefore_) {
-        focusBefore_->activateWindow();
+    if (windowBefore_)
+        windowBefore_->activateWindow();
+    if (focusBefore_)
         focusBefore_->setFocus();
-    }
+    windowBefore_ = nullptr;
     focusBefore_ = nullptr;
 }
 

@@ -36,6 +36,7 @@ private:
     class TimersHeld;
     std::unique_ptr<LockWaitDialog> dialog_;
     std::unique_ptr<TimersHeld> timersHeld_;
+    QPointer<QWidget> windowBefore_;
     QPointer<QWidget> focusBefore_;
     bool stopped_ = false;
     bool inside_ = false;
