@@ -148,9 +148,9 @@ private slots:
         QVERIFY(shownModal);
         // The main window was drawn again in the tick it was asked to, and
         // the key ended the wait in the tick it was pressed in.
-        QVERIFY2(paintsAtEnd > paintsAsked, qPrintable(QStringLiteral("%1 paints, %2 before")
-                                                           .arg(paintsAtEnd)
-                                                           .arg(paintsAsked)));
+        QVERIFY2(
+            paintsAtEnd > paintsAsked,
+            qPrintable(QStringLiteral("%1 paints, %2 before").arg(paintsAtEnd).arg(paintsAsked)));
         QCOMPARE(wait.ticks, keyTick);
         QVERIFY(!timerFiredDuringWait);
         QVERIFY(!wait.dialog());
