@@ -7,6 +7,7 @@
 #include "windows/platformglue/QtFonts.h"
 #include "windows/platformglue/QtPlatform.h"
 #include "windows/startup/BackgroundFontStart.h"
+#include "windows/startup/FirstFrame.h"
 #include "windows/startup/ProgramIcon.h"
 #include "windows/startup/ProgramWindows.h"
 
@@ -39,8 +40,9 @@ std::unique_ptr<ProgramWindows> StartProgram(BackgroundFontStart* fonts,
             fonts->Wait();
     });
     SetProgramIconAfterFirstFrame(program->mainWindow());
-    // Ready long before anybody opens Statistiek, without the window waiting.
-    journal::StartCountingChance();
+    // Ready long before anybody opens Statistiek, without the window
+    // waiting, and without taking a core from the first frame.
+    AfterFirstFrame(program->mainWindow(), [] { journal::StartCountingChance(); });
     return program;
 }
 
