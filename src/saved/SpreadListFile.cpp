@@ -1,6 +1,9 @@
 #include "saved/SpreadListFile.h"
 
 #include "saved/FileErrorReason.h"
+#include "saved/FileStamp.h"
+#include "saved/InPlaceJournal.h"
+#include "saved/InPlaceWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -296,6 +299,20 @@ FileResult CreateFailed(const QString& path, const QString& reason)
 }
 
 constexpr int MaxLinkHops = 40;  // as the kernel's ELOOP limit
+constexpr int MaxReadings = 5;
+
+FileResult TooLarge(const QString& path)
+{
+    return OpenFailed(
+        path,
+        QStringLiteral("Het bestand is groter dan %1 MB.").arg(MaxListFileSize / (1024 * 1024)));
+}
+
+QString UnfinishedWriteLostReason()
+{
+    return QStringLiteral(
+        "Het bestand is beschadigd: een onderbroken schrijfactie is niet meer te lezen.");
+}
 
 QString Thousands(qsizetype n)
 {
@@ -469,17 +486,32 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
         return OpenFailed(path, FileErrorReason(EISDIR));
     if (info.exists() && !info.isFile())
         return OpenFailed(path, NotARegularFileReason());
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return OpenFailed(path, FileErrorReason(errno, file.errorString()));
-    if (file.size() > MaxListFileSize)
-        return OpenFailed(path, QStringLiteral("Het bestand is groter dan %1 MB.")
-                                    .arg(MaxListFileSize / (1024 * 1024)));
-    errno = 0;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+    QByteArray bytes;
+    for (int reading = 1;; ++reading) {
+        const FileStamp before = StampOf(path);
+        QFile file(path);
+        errno = 0;
+        if (!file.open(QIODevice::ReadOnly))
+            return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+        // A file whose in-place write was interrupted holds the old and the
+        // new content for a moment.
+        if (file.size() > 2 * (MaxListFileSize + UnfinishedRecordSize))
+            return TooLarge(path);
+        errno = 0;
+        const std::optional<QByteArray> settled = SettledContent(file.readAll());
+        if (file.error() != QFileDevice::NoError)
+            return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+        if (!settled)
+            return OpenFailed(path, UnfinishedWriteLostReason());
+        bytes = *settled;
+        // A copy writing in place meanwhile (without the list's lock, as a
+        // window that follows the file reads) would have given a mix: read
+        // again while the file keeps changing under the reading.
+        if (StampOf(path) == before || reading == MaxReadings)
+            break;
+    }
+    if (bytes.size() > MaxListFileSize)
+        return TooLarge(path);
     if (CountLines(bytes, MaxListLines) > MaxListLines)
         return OpenFailed(
             path,
@@ -544,9 +576,19 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     SpreadEncoding encoding = lines.encoding;
     const QByteArray bytes = EncodeSpreadLines(lines.lines, encoding);
 
+    // Where the folder takes no new file, a writable file is written in
+    // place, so that an interruption leaves the old or the new content.
+    if (targetInfo.isFile() && !FolderTakesNewFiles(target)) {
+        if (const int error = WriteFileInPlace(target, bytes))
+            return CreateFailed(path, FileErrorReason(error));
+        lines.encoding = encoding;
+        return {};
+    }
+
     QSaveFile file(target);
-    // Where the folder takes no new file, the file is written in place.
-    file.setDirectWriteFallback(true);
+    // A device named as the list (/dev/full, a pipe) can only be written
+    // as it is.
+    file.setDirectWriteFallback(targetInfo.exists() && !targetInfo.isFile());
     // Unbuffered: a failing write (a full disk) fails here, with its errno,
     // and not in a flush that the commit of an in-place write ignores.
     errno = 0;

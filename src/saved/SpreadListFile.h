@@ -12,7 +12,8 @@
 // mark rather than losing characters.
 //
 // Writes are atomic: the old file stays whole until the new one is
-// complete. The bytes of a file are untrusted (the file is edited by hand
+// complete, also where the folder takes no new file and the file is
+// rewritten in place (InPlaceJournal). The bytes of a file are untrusted (the file is edited by hand
 // and copied between systems); any content gives lines or an error message.
 
 #include <QByteArray>
@@ -75,7 +76,8 @@ bool SavesInPlace(const QString& path);
 // symbolic link is written through to its target, except another user's
 // link in a shared sticky folder (such as /tmp), which is refused as the
 // kernel would. The file is replaced atomically where its folder allows;
-// otherwise a writable file is written in place. A read-only file is
+// otherwise a writable file is written in place, so that a kill or a full
+// disk at any byte leaves the old or the new content. A read-only file is
 // refused even where the user could override it (root), as on Windows.
 // On failure the file is untouched and the message reads
 // "Kan bestand "<full path>" niet aanmaken. <reason>".

@@ -1,0 +1,249 @@
+// A copy of the program killed at any moment of a save: afterwards the
+// list reads whole, every save the copy confirmed is in it exactly once,
+// and the backup is a whole list too. The same for the notes file. In a
+// folder that takes new files (written by a rename) and in one that takes
+// none (written in place), there as an unprivileged user, since root
+// writes any folder.
+//
+// The test program runs itself as the copy that is killed:
+// MORVELIN_KILL_ROLE tells a child what to save; it says which saves were
+// confirmed on its standard output, one number a line, as it goes.
+
+#include "RunAsChild.h"
+#include "WorkingDirectory.h"
+#include "saved/CardNotes.h"
+#include "saved/SharedSpreadList.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdio>
+#include <map>
+
+using saved::SpreadLines;
+
+namespace {
+
+const char RoleVariable[] = "MORVELIN_KILL_ROLE";
+const QString List = QStringLiteral("MorvelinLijst.txt");
+const QString Backup = QStringLiteral("MorvelinLijst.bak");
+const QString Notes = QStringLiteral("MorvelinNotities.txt");
+constexpr int StartLines = 3000;
+constexpr int StartNotes = 52;
+constexpr int Kills = 150;
+// Long enough for a kill to fall in any step of a save, a few of them
+// included; short enough for the rounds to stay within seconds.
+constexpr int LongestWaitUs = 12000;
+
+QString Line(const QString& comment)
+{
+    return QStringLiteral("16.dec.26 (%1) [0] 38 20 01").arg(comment);
+}
+QString SavedLine(int round, int k)
+{
+    return Line(QStringLiteral("R%1-%2").arg(round).arg(k));
+}
+QString RoundNote(int round, int k)
+{
+    return QStringLiteral("ronde %1, keer %2").arg(round).arg(k);
+}
+int CardOf(int k)
+{
+    return k % 52 + 1;
+}
+
+void Confirm(int k)
+{
+    const QByteArray text = QByteArray::number(k) + '\n';
+    if (::write(STDOUT_FILENO, text.constData(), size_t(text.size())) != text.size())
+        std::_Exit(3);
+}
+
+[[noreturn]] void Fail(const QString& what)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(what));
+    std::_Exit(1);
+}
+
+[[noreturn]] void SaveUntilKilled(int round)
+{
+    saved::SharedSpreadList shared;
+    for (int k = 0;; ++k) {
+        const saved::ListChange change = shared.Append(SavedLine(round, k));
+        if (!change.result || !change.listWritten)
+            Fail(change.result.error);
+        Confirm(k);
+    }
+}
+
+[[noreturn]] void NoteUntilKilled(int round)
+{
+    saved::CardNotes notes(Notes);
+    for (int k = 0;; ++k) {
+        const saved::FileResult result = notes.Save(0, CardOf(k), RoundNote(round, k));
+        if (!result)
+            Fail(result.error);
+        Confirm(k);
+    }
+}
+
+QStringList Read(const QString& name)
+{
+    SpreadLines file;
+    const saved::FileResult result = saved::LoadSpreadLines(name, file);
+    if (!result)
+        return {QStringLiteral("<onleesbaar: %1>").arg(result.error)};
+    return file.lines;
+}
+
+// Starts the role, lets it confirm its first save, kills it at a random
+// moment after and returns the saves it confirmed (-1: none).
+int KilledAfterRandomWhile(const QString& role, QRandomGenerator& random)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(RoleVariable), role);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{});
+    if (!child.waitForStarted())
+        return -2;
+    while (!child.canReadLine())
+        if (!child.waitForReadyRead(20000))
+            return -2;
+    ::usleep(useconds_t(random.bounded(LongestWaitUs)));
+    ::kill(pid_t(child.processId()), SIGKILL);
+    child.waitForFinished(20000);
+    if (child.exitStatus() != QProcess::CrashExit)
+        return -2;  // it failed on its own: its reason is on the error output
+    int last = -1;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+            last = line.toInt();
+    return last;
+}
+
+void MakeFolder(bool takesNewFiles)
+{
+    QStringList start;
+    for (int i = 0; i < StartLines; ++i)
+        start.append(Line(QStringLiteral("start %1").arg(i)));
+    SpreadLines list{start, saved::SpreadEncoding::Ansi};
+    QVERIFY(saved::SaveSpreadLines(List, list));
+    QVERIFY(saved::SaveSpreadLines(Backup, list));
+    SpreadLines notes{{}, saved::SpreadEncoding::Ansi};
+    for (int card = 1; card <= StartNotes; ++card)
+        notes.lines.append(QStringLiteral("1 %1 eerder").arg(card, 2, 10, QLatin1Char('0')));
+    QVERIFY(saved::SaveSpreadLines(Notes, notes));
+    if (!takesNewFiles) {
+        QVERIFY(::chmod(".", 0555) == 0);
+        QVERIFY2(::access(".", W_OK) != 0, "the folder must take no new file");
+    }
+}
+
+// So that the folder can be removed however the test ends.
+struct FolderOpenedAgain {
+    ~FolderOpenedAgain() { ::chmod(".", 0755); }
+};
+
+}  // namespace
+
+class ListKillsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedSavesLoseNoConfirmedLine_data()
+    {
+        QTest::addColumn<bool>("takesNewFiles");
+        QTest::newRow("folder that takes new files") << true;
+        QTest::newRow("folder that takes none") << false;
+    }
+    void killedSavesLoseNoConfirmedLine()
+    {
+        QFETCH(bool, takesNewFiles);
+        if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
+            return;
+        testing::WorkingDirectory work;
+        const FolderOpenedAgain reopened;
+        MakeFolder(takesNewFiles);
+        QStringList expected = Read(List);
+        QRandomGenerator random(7);
+        for (int round = 0; round < Kills; ++round) {
+            const int last = KilledAfterRandomWhile(QStringLiteral("save:%1").arg(round), random);
+            QVERIFY2(last >= 0, "the saving copy did not run until killed");
+            const QStringList list = Read(List);
+            // Every confirmed save, once and in order; the one under way
+            // when the kill came may be there as well.
+            QStringList confirmed = expected;
+            for (int k = 0; k <= last; ++k)
+                confirmed.append(SavedLine(round, k));
+            const bool withUnconfirmed =
+                list == confirmed + QStringList{SavedLine(round, last + 1)};
+            QVERIFY2(list == confirmed || withUnconfirmed,
+                     qPrintable(QStringLiteral("round %1: %2 lines instead of %3, last \"%4\"")
+                                    .arg(round)
+                                    .arg(list.size())
+                                    .arg(confirmed.size())
+                                    .arg(list.value(list.size() - 1))));
+            // The backup is a whole list: the list before or after the
+            // save that was cut off.
+            const QStringList backup = Read(Backup);
+            QVERIFY2(backup.size() >= list.size() - 1 && backup.size() <= list.size() + 1 &&
+                         (backup.size() <= list.size() ? list.mid(0, backup.size()) == backup
+                                                       : backup.mid(0, list.size()) == list),
+                     qPrintable(QStringLiteral("round %1: the backup has %2 lines, the list %3")
+                                    .arg(round)
+                                    .arg(backup.size())
+                                    .arg(list.size())));
+            expected = list;
+        }
+    }
+
+    void killedNoteSavesLoseNoNote_data() { killedSavesLoseNoConfirmedLine_data(); }
+    void killedNoteSavesLoseNoNote()
+    {
+        QFETCH(bool, takesNewFiles);
+        if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
+            return;
+        testing::WorkingDirectory work;
+        const FolderOpenedAgain reopened;
+        MakeFolder(takesNewFiles);
+        std::map<int, QString> noteOf;  // deck 0: the last note each card got
+        QRandomGenerator random(11);
+        for (int round = 0; round < Kills; ++round) {
+            const int last = KilledAfterRandomWhile(QStringLiteral("note:%1").arg(round), random);
+            QVERIFY2(last >= 0, "the saving copy did not run until killed");
+            for (int k = 0; k <= last; ++k)
+                noteOf[CardOf(k)] = RoundNote(round, k);
+            saved::CardNotes notes(Notes);
+            // The note under way may be there or not.
+            const saved::NoteRead inFlight = notes.Read(0, CardOf(last + 1));
+            QVERIFY(inFlight.result);
+            if (inFlight.note == RoundNote(round, last + 1))
+                noteOf[CardOf(last + 1)] = inFlight.note;
+            const QStringList lines = Read(Notes);
+            QCOMPARE(lines.size(), qsizetype(StartNotes + noteOf.size()));
+            for (const auto& [card, note] : noteOf)
+                QCOMPARE(notes.Read(0, card).note, note);
+            for (int card = 1; card <= StartNotes; ++card)
+                QCOMPARE(notes.Read(1, card).note, QStringLiteral("eerder"));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString role = qEnvironmentVariable(RoleVariable);
+    if (role.startsWith(QLatin1String("save:")))
+        SaveUntilKilled(role.mid(5).toInt());
+    if (role.startsWith(QLatin1String("note:")))
+        NoteUntilKilled(role.mid(5).toInt());
+    ListKillsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_list_kills.moc"
