@@ -1,8 +1,10 @@
 #include "saved/FileLock.h"
 
+#include "saved/CardNotes.h"
 #include "saved/FileErrorReason.h"
 #include "saved/SpreadListFile.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -41,12 +44,66 @@ QElapsedTimer& LastRelease()
     return released;
 }
 
-QString BusyReason()
+// What is busy, in the words the user knows it by.
+QString BusyReason(const QString& path)
 {
+    const QString name = QFileInfo(path).fileName();
+    QString what;
+    if (name == QLatin1String(ListFileName))
+        what = QStringLiteral("De lijst is bezet");
+    else if (name == QLatin1String(NotesFileName))
+        what = QStringLiteral("De notities zijn bezet");
+    else
+        what = QStringLiteral("Het bestand is bezet");
     return QStringLiteral(
-               "De lijst is bezet: een ander programma schrijft er al meer dan %1 "
+               "%1: een ander programma schrijft er al meer dan %2 "
                "seconden in. Probeer het straks opnieuw.")
+        .arg(what)
         .arg(FileLock::WaitMs / 1000);
+}
+
+// QLockFile says why through error(); errno after it may belong to any call
+// it made since.
+QString LockFileReason(QLockFile::LockError error)
+{
+    if (error == QLockFile::PermissionError)
+        return FileErrorReason(EACCES);
+    return FileErrorReason(0);
+}
+
+// A copy killed between making its lock file and writing its process id
+// into it leaves an empty lock, which QLockFile would honour until it is
+// StaleAfterMs old. The writing follows the making at once, so a lock
+// still empty a moment after it was made has no owner.
+constexpr qint64 EmptyLockGraceMs = 200;
+
+bool RemovedEmptyLock(const QString& lockPath)
+{
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(lockPath);
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+        return false;
+    const qint64 madeMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    if (QDateTime::currentMSecsSinceEpoch() - madeMs < EmptyLockGraceMs)
+        return false;
+    return ::unlink(name.constData()) == 0;
+}
+
+// In a sticky folder that everybody may write to (/tmp), a lock file of
+// another user there could neither be honoured (its owner may be gone) nor
+// removed. Only this user writes its own files in such a folder (others'
+// are not followed, read or written), so each user locks by a name of its
+// own.
+bool IsSharedStickyFolder(const QString& folder)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & S_ISVTX) &&
+           (st.st_mode & S_IWOTH);
+}
+
+QString UserPart()
+{
+    return QString::number(::geteuid());
 }
 
 enum class Attempt { Taken, Busy, Failed };
@@ -54,20 +111,21 @@ enum class Attempt { Taken, Busy, Failed };
 // Tries until the lock is taken, with short sleeps, up to WaitMs. Empty
 // when taken, otherwise the message for the error box.
 template <typename TryOnce>
-QString WaitFor(const QString& lockPath, TryOnce tryOnce)
+QString WaitFor(const QString& lockPath, const QString& path, TryOnce tryOnce)
 {
     QDeadlineTimer deadline(FileLock::WaitMs);
+    QString reason;
     for (int sleepMs = FirstSleepMs;; sleepMs = qMin(sleepMs * 2, LongestSleepMs)) {
-        switch (tryOnce()) {
+        switch (tryOnce(reason)) {
             case Attempt::Taken:
                 return {};
             case Attempt::Failed:
-                return LockFailedMessage(lockPath, FileErrorReason(errno));
+                return LockFailedMessage(lockPath, reason);
             case Attempt::Busy:
                 break;
         }
         if (deadline.hasExpired())
-            return LockFailedMessage(lockPath, BusyReason());
+            return LockFailedMessage(lockPath, BusyReason(path));
         QThread::msleep(sleepMs);
     }
 }
@@ -89,7 +147,10 @@ struct FileLock::Held {
 QString FileLock::LockPathFor(const QString& path)
 {
     const QFileInfo info(path);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock"));
+    QString name = info.completeBaseName();
+    if (IsSharedStickyFolder(info.absolutePath()))
+        name += QLatin1Char('.') + UserPart();
+    return info.dir().filePath(name + QStringLiteral(".lock"));
 }
 
 FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
@@ -102,10 +163,16 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
         held_->lockFile = std::make_unique<QLockFile>(lockPath);
         held_->lockFile->setStaleLockTime(StaleAfterMs);
         QLockFile& lockFile = *held_->lockFile;
-        error_ = WaitFor(lockPath, [&lockFile] {
+        error_ = WaitFor(lockPath, path, [&lockFile, &lockPath](QString& reason) {
             if (lockFile.tryLock(0))
                 return Attempt::Taken;
-            return lockFile.error() == QLockFile::LockFailedError ? Attempt::Busy : Attempt::Failed;
+            if (lockFile.error() != QLockFile::LockFailedError) {
+                reason = LockFileReason(lockFile.error());
+                return Attempt::Failed;
+            }
+            if (RemovedEmptyLock(lockPath) && lockFile.tryLock(0))
+                return Attempt::Taken;
+            return Attempt::Busy;
         });
         return;
     }
@@ -118,10 +185,13 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
     if (held_->lockedFile < 0)
         return;  // no file to change yet, and none can be made: the write reports it
     const int file = held_->lockedFile;
-    error_ = WaitFor(path, [file] {
+    error_ = WaitFor(path, path, [file](QString& reason) {
         if (::flock(file, LOCK_EX | LOCK_NB) == 0)
             return Attempt::Taken;
-        return errno == EWOULDBLOCK || errno == EINTR ? Attempt::Busy : Attempt::Failed;
+        if (errno == EWOULDBLOCK || errno == EINTR)
+            return Attempt::Busy;
+        reason = FileErrorReason(errno);
+        return Attempt::Failed;
     });
 #endif
 }

@@ -3,6 +3,7 @@
 // lines that others added meanwhile stay, and a change whose lines have
 // gone or changed writes nothing.
 
+#include "RunAsChild.h"
 #include "WorkingDirectory.h"
 #include "saved/FileLock.h"
 #include "saved/SeenLines.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testing;
@@ -48,6 +50,20 @@ SpreadLines Seen(const QStringList& lines)
 }
 
 const QStringList Three = {Line("een"), Line("twee"), Line("drie")};
+
+// A user id that no account here has: another user's files.
+constexpr uid_t OtherUid = 40123;
+
+bool WriteEmptyFileMadeSecondsAgo(const QString& name, int seconds)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.close();
+    const QDateTime then = QDateTime::currentDateTime().addSecs(-seconds);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(then, QFileDevice::FileModificationTime);
+}
 
 }  // namespace
 
@@ -281,6 +297,55 @@ private slots:
         SharedSpreadList shared;
         QVERIFY(shared.Append(Line("een")).listWritten);
         QVERIFY(!QFile::exists(lockFile));
+    }
+
+    // A copy killed between making its lock file and writing into it leaves
+    // an empty lock; the next change takes it over at once instead of
+    // waiting and then calling the list busy.
+    void anEmptyLockIsTakenOverAtOnce()
+    {
+        WorkingDirectory work;
+        const QString lockFile = saved::FileLock::LockPathFor(List);
+        QVERIFY(WriteEmptyFileMadeSecondsAgo(lockFile, 1));
+        static_assert(saved::FileLock::WaitMs < saved::FileLock::StaleAfterMs);
+        SharedSpreadList shared;
+        const ListChange change = shared.Append(Line("een"));
+        QVERIFY2(change.listWritten, qPrintable(change.result.error));
+        QVERIFY(!QFile::exists(lockFile));
+    }
+
+    // In a shared sticky folder (/tmp) another user's file named as the
+    // lock can be neither honoured nor removed: it must not stop this
+    // user's saves. Run as an unprivileged user, since root may remove it.
+    void anotherUsersLockInASharedFolderBlocksNothing()
+    {
+        if (!IsChild()) {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QTemporaryDir top;
+            const QString shared = top.filePath(QStringLiteral("gedeeld"));
+            QVERIFY(QDir().mkdir(shared));
+            QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+            QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+            // Empty and fresh, as a lock being made; then old, of a copy
+            // whose process id names nothing here.
+            const QString foreign = shared + QStringLiteral("/MorvelinLijst.lock");
+            QVERIFY(WriteEmptyFileMadeSecondsAgo(foreign, 0));
+            QVERIFY(::chown(QFile::encodeName(foreign).constData(), OtherUid, OtherUid) == 0);
+            qputenv("MORVELIN_SHARED_FOLDER", QFile::encodeName(shared));
+            RunInChild(AsNobody());
+            return;
+        }
+        QVERIFY(::geteuid() != 0);
+        const QString folder = qEnvironmentVariable("MORVELIN_SHARED_FOLDER");
+        SharedSpreadList shared(folder + QStringLiteral("/MorvelinLijst.txt"),
+                                folder + QStringLiteral("/MorvelinLijst.bak"));
+        for (int i = 0; i < 2; ++i) {
+            const ListChange change = shared.Append(Line("een"));
+            QVERIFY2(change.listWritten, qPrintable(change.result.error));
+        }
+        QCOMPARE(Read(shared.listPath()), (QStringList{Line("een"), Line("een")}));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/MorvelinLijst.lock")));
     }
 
     // The end of a run removes the backup only when no other copy runs on
