@@ -61,8 +61,27 @@ bool SharedSpreadList::WriteList(ListChange& change, SpreadLines& lines) const
     return true;
 }
 
-bool SharedSpreadList::WriteBackupLines(ListChange& change, SpreadLines& lines)
+bool SharedSpreadList::BackupMayShrinkTo(const QStringList& read, qsizetype lines,
+                                         ListChange& change) const
 {
+    // This copy's own change made the list shorter: the spec's order of
+    // writes, no question.
+    if (BackupIsOwn() && read == listAfterOwnChange_)
+        return true;
+    const std::optional<qsizetype> backupLines = CountSpreadLines(backupPath_);
+    if (!backupLines || lines >= *backupLines)
+        return true;
+    change.backupLines = *backupLines;
+    return false;
+}
+
+bool SharedSpreadList::WriteBackupLines(ListChange& change, SpreadLines& lines,
+                                        const QStringList& read, bool shorterAsked)
+{
+    if (!shorterAsked && !BackupMayShrinkTo(read, lines.lines.size(), change)) {
+        change.backupKept = true;
+        return true;
+    }
     change.result = SaveSpreadLines(backupPath_, lines);
     if (!change.result)
         return false;
@@ -74,6 +93,17 @@ bool SharedSpreadList::WriteBackupLines(ListChange& change, SpreadLines& lines)
 bool SharedSpreadList::BackupIsOwn() const
 {
     return ownBackupStamp_.exists && StampOf(backupPath_) == ownBackupStamp_;
+}
+
+ListChange SharedSpreadList::ReplaceBackup()
+{
+    ListChange change;
+    const FileLock lock(listPath_);
+    if (!Locked(lock, change) || !ReadList(change))
+        return change;
+    SpreadLines now = change.list;
+    WriteBackupLines(change, now, now.lines, true);
+    return change;
 }
 
 bool SharedSpreadList::BackupExists() const
@@ -89,11 +119,12 @@ ListChange SharedSpreadList::Append(const QString& line)
         return change;
     SpreadLines lines = change.list;
     lines.lines.append(line);
+    const QStringList read = change.list.lines;
     if (SavesInPlace(listPath_)) {
-        if (WriteBackupLines(change, lines))
+        if (WriteBackupLines(change, lines, read))
             WriteList(change, lines);
     } else if (WriteList(change, lines)) {
-        WriteBackupLines(change, lines);
+        WriteBackupLines(change, lines, read);
     }
     return change;
 }
@@ -111,7 +142,7 @@ ListChange SharedSpreadList::RemoveLines(const SpreadLines& seen,
         return change;
     }
     SpreadLines before = change.list;
-    if (!WriteBackupLines(change, before))
+    if (!WriteBackupLines(change, before, before.lines))
         return change;
     std::vector<bool> drop(size_t(before.lines.size()), false);
     for (const qsizetype row : found)
@@ -138,7 +169,7 @@ ListChange SharedSpreadList::BackupBeforeEdit(const SpreadLines& seen, qsizetype
         return change;
     }
     SpreadLines now = change.list;
-    WriteBackupLines(change, now);
+    WriteBackupLines(change, now, now.lines);
     return change;
 }
 

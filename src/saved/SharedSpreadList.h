@@ -32,6 +32,12 @@ struct ListChange {
     FileStamp stamp;
     // Where the line that was changed stands in list ("Bewerk Opm."), or -1.
     qsizetype changedRow = -1;
+    // The backup was left as it was: the list read shorter than the backup,
+    // and not by a change of this copy. The backup may be the only whole
+    // copy of a list that something else cut; the user is asked before
+    // ReplaceBackup writes it over. backupLines is how many it holds.
+    bool backupKept = false;
+    qsizetype backupLines = 0;
 };
 
 class SharedSpreadList {
@@ -61,6 +67,10 @@ public:
     // keeps the lines added since the change that the backup undoes.
     ListChange Restore(const SpreadLines& seen);
 
+    // The backup gets the list as it stands: the user's answer to a
+    // change that kept the backup (backupKept).
+    ListChange ReplaceBackup();
+
     bool BackupExists() const;
 
     // The end of the run: the backup goes, unless another copy runs on the
@@ -71,7 +81,12 @@ private:
     // Reads the list (none when it does not exist) into change.list.
     bool ReadList(ListChange& change) const;
     bool WriteList(ListChange& change, SpreadLines& lines) const;
-    bool WriteBackupLines(ListChange& change, SpreadLines& lines);
+    // Writes lines, made from the reading read, to the backup; leaves the
+    // backup as it is (backupKept) when read is shorter than it and not
+    // from this copy's own change, unless shorterAsked.
+    bool WriteBackupLines(ListChange& change, SpreadLines& lines, const QStringList& read,
+                          bool shorterAsked = false);
+    bool BackupMayShrinkTo(const QStringList& read, qsizetype lines, ListChange& change) const;
 
     QString listPath_;
     QString backupPath_;

@@ -520,6 +520,18 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
     return {};
 }
 
+std::optional<qsizetype> CountSpreadLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) ||
+        file.size() > 2 * (MaxListFileSize + UnfinishedRecordSize))
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = SettledContent(file.readAll());
+    if (!bytes || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return CountLines(*bytes, MaxListLines);
+}
+
 bool SavesInPlace(const QString& path)
 {
     QString reason;

@@ -13,13 +13,15 @@
 //
 // Writes are atomic: the old file stays whole until the new one is
 // complete, also where the folder takes no new file and the file is
-// rewritten in place (InPlaceJournal). The bytes of a file are untrusted (the file is edited by hand
-// and copied between systems); any content gives lines or an error message.
+// rewritten in place (InPlaceJournal). The bytes of a file are untrusted (the file is edited by
+// hand and copied between systems); any content gives lines or an error message.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <optional>
 
 namespace saved {
 
@@ -59,6 +61,10 @@ constexpr qsizetype MaxListLines = 1000000;
 // encoding. On failure lines is left as it was and the message reads
 // "Kan bestand "<full path>" niet openen. <reason>".
 [[nodiscard]] FileResult LoadSpreadLines(const QString& path, SpreadLines& lines);
+
+// The number of lines of the file at path as LoadSpreadLines would read
+// them, without making them; nothing when it cannot be read.
+std::optional<qsizetype> CountSpreadLines(const QString& path);
 
 // Whether a new file can be made in the folder of path. Where it cannot, a
 // writable file is written in place, as the program always did before its

@@ -250,6 +250,48 @@ private slots:
         QCOMPARE(Read(List), Three + QStringList{added});
     }
 
+    // The backup may be the only whole copy of a list that something else
+    // cut short: a save on the short reading keeps it and says so, and
+    // replaces it only when asked to. After this copy's own removal the
+    // backup follows the list as always.
+    void aShorterReadingKeepsTheBackupUntilAsked()
+    {
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        const QStringList five = Three + QStringList{Line("vier"), Line("vijf")};
+        Write(Backup, five);
+        Write(List, {Three[0]});  // cut short by something else
+
+        ListChange change = shared.Append(Line("nieuw"));
+        QVERIFY(change.result);
+        QVERIFY(change.listWritten);
+        QVERIFY(change.backupKept);
+        QCOMPARE(change.backupLines, qsizetype(5));
+        QCOMPARE(Read(List), (QStringList{Three[0], Line("nieuw")}));
+        QCOMPARE(Read(Backup), five);
+
+        // "Wis Selectie" and "Bewerk Opm." on the short list keep it too.
+        change = shared.RemoveLines(Seen(Read(List)), {1});
+        QVERIFY(change.listWritten);
+        QVERIFY(change.backupKept);
+        QCOMPARE(Read(Backup), five);
+        change = shared.BackupBeforeEdit(Seen(Read(List)), 0);
+        QVERIFY(change.backupKept);
+        QCOMPARE(Read(Backup), five);
+
+        change = shared.ReplaceBackup();
+        QVERIFY(change.result);
+        QVERIFY(!change.backupKept);
+        QCOMPARE(Read(Backup), QStringList{Three[0]});
+
+        // Own removals shrink the list; the next save follows them.
+        Write(List, five);
+        QVERIFY(shared.RemoveLines(Seen(five), {0, 1, 2}).listWritten);
+        change = shared.Append(Line("zes"));
+        QVERIFY(!change.backupKept);
+        QCOMPARE(Read(Backup), (QStringList{Line("vier"), Line("vijf"), Line("zes")}));
+    }
+
     void herstelWithoutBackupWritesNothing()
     {
         WorkingDirectory work;
