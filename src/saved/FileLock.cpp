@@ -62,13 +62,14 @@ QString BusyReason(const QString& path)
         .arg(FileLock::WaitMs / 1000);
 }
 
-// QLockFile says why through error(); errno after it may belong to any call
-// it made since.
-QString LockFileReason(QLockFile::LockError error)
+// QLockFile says why through error(); errno after it need not belong to
+// its last call; it says only that making the lock was refused or failed.
+// The number left by that failing call gives the detail where it fits.
+QString LockFileReason(QLockFile::LockError error, int errorNumber)
 {
     if (error == QLockFile::PermissionError)
-        return FileErrorReason(EACCES);
-    return FileErrorReason(0);
+        return FileErrorReason(errorNumber == EROFS ? EROFS : EACCES);
+    return FileErrorReason(errorNumber);
 }
 
 // A copy killed between making its lock file and writing its process id
@@ -164,10 +165,12 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
         held_->lockFile->setStaleLockTime(StaleAfterMs);
         QLockFile& lockFile = *held_->lockFile;
         error_ = WaitFor(lockPath, path, [&lockFile, &lockPath](QString& reason) {
+            errno = 0;
             if (lockFile.tryLock(0))
                 return Attempt::Taken;
+            const int errorNumber = errno;
             if (lockFile.error() != QLockFile::LockFailedError) {
-                reason = LockFileReason(lockFile.error());
+                reason = LockFileReason(lockFile.error(), errorNumber);
                 return Attempt::Failed;
             }
             if (RemovedEmptyLock(lockPath) && lockFile.tryLock(0))

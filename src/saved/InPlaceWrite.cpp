@@ -165,14 +165,24 @@ int Write(int fd, const QByteArray& bytes)
     return CopyToFront(fd, bytes);
 }
 
+// Changed only where it differs: a file of another owner that the user
+// may write keeps its mode.
+bool GiveMode(int fd, int mode)
+{
+    struct stat st {};
+    if (mode < 0 || (::fstat(fd, &st) == 0 && int(st.st_mode & 0777) == mode))
+        return true;
+    return ::fchmod(fd, mode_t(mode)) == 0;
+}
+
 }  // namespace
 
-int WriteFileInPlace(const QString& path, const QByteArray& bytes)
+int WriteFileInPlace(const QString& path, const QByteArray& bytes, int mode)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return errno;
-    const int error = Write(fd, bytes);
+    const int error = GiveMode(fd, mode) ? Write(fd, bytes) : errno;
     if (::close(fd) != 0 && error == 0)
         return errno;
     return error;

@@ -12,6 +12,7 @@ namespace saved {
 // file (a link is not followed). An earlier write that was interrupted is
 // finished or undone first. Returns 0, or the error number of the failing
 // call; on a failure before the new content is whole the file is as it was.
-int WriteFileInPlace(const QString& path, const QByteArray& bytes);
+// A mode of 0 or more is given to the file first.
+int WriteFileInPlace(const QString& path, const QByteArray& bytes, int mode = -1);
 
 }  // namespace saved

@@ -82,7 +82,7 @@ bool SharedSpreadList::WriteBackupLines(ListChange& change, SpreadLines& lines,
         change.backupKept = true;
         return true;
     }
-    change.result = SaveSpreadLines(backupPath_, lines);
+    change.result = SaveSpreadLinesLike(backupPath_, lines, listPath_);
     if (!change.result)
         return false;
     ownBackupStamp_ = StampOf(backupPath_);

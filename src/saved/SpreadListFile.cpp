@@ -4,6 +4,8 @@
 #include "saved/FileStamp.h"
 #include "saved/InPlaceJournal.h"
 #include "saved/InPlaceWrite.h"
+#include "saved/Leftovers.h"
+#include "saved/SharedFolderRule.h"
 
 #include <QDir>
 #include <QFile>
@@ -379,6 +381,20 @@ bool MayFollowLink(const QString&)
 }
 #endif
 
+#ifdef Q_OS_UNIX
+// A read-only mount (a locked USB stick, a share mounted so) refuses every
+// write, whatever the file's permissions say.
+bool IsOnReadOnlyFileSystem(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS;
+}
+#else
+bool IsOnReadOnlyFileSystem(const QString&)
+{
+    return false;
+}
+#endif
+
 // The file a save writes to: path itself, or the end of its chain of
 // links. Empty with reason set when a link may not be followed.
 QString SaveTarget(const QString& path, QString& reason)
@@ -479,6 +495,9 @@ QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding)
 
 FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
 {
+    const QString refusal = SharedFolderRefusal(path);
+    if (!refusal.isEmpty())
+        return OpenFailed(path, refusal);
     const QFileInfo info(path);
     // Opening a folder or a pipe does not fail cleanly (a pipe waits for a
     // writer), so anything but a plain file is refused up front.
@@ -552,7 +571,41 @@ bool FolderTakesNewFiles(const QString& path)
 #endif
 }
 
+namespace {
+
+constexpr int KeepMode = -1;
+
+FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int mode);
+
+// The permission bits of the file at path; KeepMode when there is none.
+int ModeOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return KeepMode;
+    return int(st.st_mode & 0777);
+}
+
+bool SetMode(int descriptor, int mode)
+{
+    return mode == KeepMode || ::fchmod(descriptor, mode_t(mode)) == 0;
+}
+
+}  // namespace
+
 FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
+{
+    return SaveSpreadLinesWithMode(path, lines, KeepMode);
+}
+
+FileResult SaveSpreadLinesLike(const QString& path, SpreadLines& lines, const QString& modelPath)
+{
+    return SaveSpreadLinesWithMode(path, lines, ModeOf(modelPath));
+}
+
+namespace {
+
+FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int mode)
 {
     if (lines.lines.size() > MaxListLines)
         return CreateFailed(path, QStringLiteral("De lijst zou meer dan %1 regels krijgen.")
@@ -564,6 +617,9 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     // covers chains, loops and links to a missing file alike. The kernel's
     // protection of links in shared folders is kept, since the file is
     // then opened by its resolved name.
+    const QString refusal = SharedFolderRefusal(path);
+    if (!refusal.isEmpty())
+        return CreateFailed(path, refusal);
     QString reason;
     const QString target = SaveTarget(path, reason);
     if (target.isEmpty())
@@ -581,6 +637,8 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
             QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
         if (!(targetInfo.permissions() & writeBits))
             return CreateFailed(path, ReadOnlyFileReason());
+        if (IsOnReadOnlyFileSystem(target))
+            return CreateFailed(path, FileErrorReason(EROFS));
         if (!targetInfo.isWritable())
             return CreateFailed(path, NoWritePermissionReason());
     }
@@ -591,11 +649,15 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     // Where the folder takes no new file, a writable file is written in
     // place, so that an interruption leaves the old or the new content.
     if (targetInfo.isFile() && !FolderTakesNewFiles(target)) {
-        if (const int error = WriteFileInPlace(target, bytes))
+        if (const int error = WriteFileInPlace(target, bytes, mode))
             return CreateFailed(path, FileErrorReason(error));
         lines.encoding = encoding;
         return {};
     }
+
+    // Every write of the file is made under its lock: a new file of
+    // QSaveFile's beside it is one that a killed copy left.
+    RemoveOwnLeftovers(targetInfo.absolutePath(), SaveFileLeftoverPattern(target), 0);
 
     QSaveFile file(target);
     // A device named as the list (/dev/full, a pipe) can only be written
@@ -606,6 +668,13 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return CreateFailed(path, FileErrorReason(errno, file.errorString()));
+    // The permissions before the content: lines of a private list are
+    // never readable by others, not even for a moment.
+    if (!SetMode(file.handle(), mode)) {
+        const QString reason = FileErrorReason(errno);
+        file.cancelWriting();
+        return CreateFailed(path, reason);
+    }
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         const QString reason = FileErrorReason(errno, file.errorString());
@@ -618,5 +687,7 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     lines.encoding = encoding;
     return {};
 }
+
+}  // namespace
 
 }  // namespace saved

@@ -88,6 +88,11 @@ bool SavesInPlace(const QString& path);
 // On failure the file is untouched and the message reads
 // "Kan bestand "<full path>" niet aanmaken. <reason>".
 [[nodiscard]] FileResult SaveSpreadLines(const QString& path, SpreadLines& lines);
+// The same, and the file gets the permissions of the file at modelPath
+// before any line is in it (the backup those of the list), where that
+// exists.
+[[nodiscard]] FileResult SaveSpreadLinesLike(const QString& path, SpreadLines& lines,
+                                             const QString& modelPath);
 
 // The decoding and encoding behind the two, without a file.
 SpreadLines DecodeSpreadBytes(const QByteArray& bytes);

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,18 @@ const QStringList Three = {Line("een"), Line("twee"), Line("drie")};
 
 // A user id that no account here has: another user's files.
 constexpr uid_t OtherUid = 40123;
+
+int ModeOf(const QString& name)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(name).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+uid_t NobodyUid()
+{
+    const struct passwd* nobody = ::getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 65534;
+}
 
 bool WriteEmptyFileMadeSecondsAgo(const QString& name, int seconds)
 {
@@ -388,6 +401,84 @@ private slots:
         }
         QCOMPARE(Read(shared.listPath()), (QStringList{Line("een"), Line("een")}));
         QVERIFY(QFile::exists(folder + QStringLiteral("/MorvelinLijst.lock")));
+    }
+
+    // A private list gets a private backup, new or written over one that
+    // others could read.
+    void theBackupTakesTheListsPermissions()
+    {
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        Write(List, Three);
+        QVERIFY(::chmod(List.toLocal8Bit().constData(), 0600) == 0);
+        QVERIFY(shared.Append(Line("vier")).listWritten);
+        QCOMPARE(ModeOf(Backup), 0600);
+        QVERIFY(::chmod(Backup.toLocal8Bit().constData(), 0644) == 0);
+        QVERIFY(shared.RemoveLines(Seen(Read(List)), {0}).listWritten);
+        QCOMPARE(ModeOf(Backup), 0600);
+        QCOMPARE(ModeOf(List), 0600);
+    }
+
+    // In a shared sticky folder another user's file or link at the name of
+    // the backup or the list is neither read nor written: "Herstel" must
+    // not hand the user another's lines, nor copy a private file of the
+    // user into a list others can read.
+    void anotherUsersFilesInASharedFolderAreNotUsed_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("another user's backup, mode 666") << "backup file";
+        QTest::newRow("another user's link at the backup") << "backup link";
+        QTest::newRow("another user's link at the list") << "list link";
+    }
+    void anotherUsersFilesInASharedFolderAreNotUsed()
+    {
+        QFETCH(QString, planted);
+        if (!IsChild()) {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QTemporaryDir top;
+            QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+            const QString shared = top.filePath(QStringLiteral("gedeeld"));
+            QVERIFY(QDir().mkdir(shared));
+            QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+            const QString secret = top.filePath(QStringLiteral("geheim.txt"));
+            Write(secret, {Line("geheim")});
+            QVERIFY(::chmod(QFile::encodeName(secret).constData(), 0600) == 0);
+            QVERIFY(::chown(QFile::encodeName(secret).constData(), NobodyUid(), NobodyUid()) == 0);
+            const QString name = shared + (planted.startsWith(QLatin1String("list"))
+                                               ? QStringLiteral("/MorvelinLijst.txt")
+                                               : QStringLiteral("/MorvelinLijst.bak"));
+            if (planted == QLatin1String("backup file")) {
+                Write(name, {Line("van een ander")});
+                QVERIFY(::chmod(QFile::encodeName(name).constData(), 0666) == 0);
+                QVERIFY(::chown(QFile::encodeName(name).constData(), OtherUid, OtherUid) == 0);
+            } else {
+                QVERIFY(QFile::link(secret, name));
+                QVERIFY(::lchown(QFile::encodeName(name).constData(), OtherUid, OtherUid) == 0);
+            }
+            qputenv("MORVELIN_SHARED_FOLDER", QFile::encodeName(shared));
+            qputenv("MORVELIN_SECRET", QFile::encodeName(secret));
+            RunInChild(AsNobody());
+            return;
+        }
+        const QString folder = qEnvironmentVariable("MORVELIN_SHARED_FOLDER");
+        const QString secret = qEnvironmentVariable("MORVELIN_SECRET");
+        const QString list = folder + QStringLiteral("/MorvelinLijst.txt");
+        SharedSpreadList shared(list, folder + QStringLiteral("/MorvelinLijst.bak"));
+        ListChange change;
+        if (planted.startsWith(QLatin1String("backup"))) {
+            Write(list, Three);
+            change = shared.Restore(Seen(Three));
+            QCOMPARE(Read(list), Three);
+        } else {
+            change = shared.Append(Line("nieuw"));
+            QVERIFY(!change.listWritten);
+            QVERIFY(!QFile::exists(shared.backupPath()));
+        }
+        QVERIFY(!change.result);
+        QVERIFY2(change.result.error.contains(QLatin1String("hoort bij een andere gebruiker")),
+                 qPrintable(change.result.error));
+        QCOMPARE(Read(secret), QStringList{Line("geheim")});
     }
 
     // The end of a run removes the backup only when no other copy runs on

@@ -1,0 +1,53 @@
+#include "saved/Leftovers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace saved {
+
+namespace {
+
+// This user's own plain file, changed more than olderThanMs ago; a link or
+// another user's file of the name is left alone.
+bool IsOwnOldFile(const QString& path, qint64 olderThanMs)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
+        return false;
+    const qint64 changedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    return QDateTime::currentMSecsSinceEpoch() - changedMs >= olderThanMs;
+}
+
+bool RemoveFile(const QString& path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0;
+}
+
+}  // namespace
+
+void RemoveOwnLeftovers(const QString& folder, const QRegularExpression& pattern,
+                        qint64 olderThanMs)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QString path = dir.filePath(name);
+        if (IsOwnOldFile(path, olderThanMs))
+            RemoveFile(path);  // a failure leaves it for the next time
+    }
+}
+
+QRegularExpression SaveFileLeftoverPattern(const QString& target)
+{
+    return QRegularExpression(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                  .arg(QRegularExpression::escape(QFileInfo(target).fileName())));
+}
+
+}  // namespace saved
