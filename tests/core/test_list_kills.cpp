@@ -145,6 +145,11 @@ void MakeFolder(bool takesNewFiles)
     }
 }
 
+QStringList FilesHere()
+{
+    return QDir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 // So that the folder can be removed however the test ends.
 struct FolderOpenedAgain {
     ~FolderOpenedAgain() { ::chmod(".", 0755); }
@@ -201,6 +206,11 @@ private slots:
                                     .arg(list.size())));
             expected = list;
         }
+        // The next save clears away what the kills left: lock files and new
+        // files that were never renamed into place.
+        saved::SharedSpreadList shared;
+        QVERIFY(shared.Append(Line(QStringLiteral("na afloop"))).listWritten);
+        QCOMPARE(FilesHere(), (QStringList{Backup, List, Notes}));
     }
 
     void killedNoteSavesLoseNoNote_data() { killedSavesLoseNoConfirmedLine_data(); }
@@ -232,6 +242,8 @@ private slots:
             for (int card = 1; card <= StartNotes; ++card)
                 QCOMPARE(notes.Read(1, card).note, QStringLiteral("eerder"));
         }
+        QVERIFY(saved::CardNotes(Notes).Save(2, 1, QStringLiteral("na afloop")));
+        QCOMPARE(FilesHere(), (QStringList{Backup, List, Notes}));
     }
 };
 

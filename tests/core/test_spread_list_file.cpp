@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "RunAsChild.h"
+#include "SmallDisk.h"
 #include "saved/SpreadListFile.h"
 
 #include <pwd.h>
@@ -94,6 +95,8 @@ private slots:
     void symbolicLinkIsWrittenThrough();
     void symbolicLinkLoopFails();
     void replacedFileKeepsItsPermissions();
+    void readOnlyMountSaysSo();
+    void leftoversOfAKilledSaveAreRemoved();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -733,6 +736,70 @@ void TestSpreadListFile::replacedFileKeepsItsPermissions()
              mode);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QLatin1String(ListFileName)});
+}
+
+// A file system mounted read-only (a locked stick, a share) is named as
+// such, not as missing permissions of the file; as a user, for whom the
+// permission check comes first.
+void TestSpreadListFile::readOnlyMountSaysSo()
+{
+    const QString pathVariable = QStringLiteral("MORVELIN_READ_ONLY_LIST");
+    if (!testing::IsChild()) {
+        testing::SmallDisk disk;
+        if (!disk.Mounted())
+            QSKIP(qPrintable(disk.WhyNotMounted()));
+        const QString path = disk.filePath(QLatin1String(ListFileName));
+        QVERIFY(WriteBytes(path, "oud\r\n"));
+        QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+        QVERIFY(::chown(QFile::encodeName(disk.path()).constData(), 65534, 65534) == 0);
+        QVERIFY(disk.MakeReadOnly());
+        SpreadLines lines;
+        lines.lines = QStringList{"nieuw"};
+        const FileResult asRoot = SaveSpreadLines(path, lines);
+        QVERIFY2(asRoot.error.endsWith(QLatin1String(" Het bestandssysteem is alleen-lezen.")),
+                 qPrintable(asRoot.error));
+        qputenv(qPrintable(pathVariable), QFile::encodeName(path));
+        RunInChild(AsNobody());
+        return;
+    }
+    const QString path = qEnvironmentVariable(qPrintable(pathVariable));
+    SpreadLines lines;
+    lines.lines = QStringList{"nieuw"};
+    const FileResult result = SaveSpreadLines(path, lines);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.endsWith(QLatin1String(" Het bestandssysteem is alleen-lezen.")),
+             qPrintable(result.error));
+    QCOMPARE(ReadBytes(path), QByteArray("oud\r\n"));
+}
+
+// A copy killed between making its new file and renaming it leaves the new
+// file beside the list; the next save removes it. Only that name, and only
+// the user's own file.
+void TestSpreadListFile::leftoversOfAKilledSaveAreRemoved()
+{
+    const QString list = QLatin1String(ListFileName);
+    const QStringList names = {list + ".Ab12Cd", list + ".Zz99Yy", list + ".kort",
+                               QStringLiteral("MorvelinLijst.bak.Ab12Cd"),
+                               QStringLiteral("Ander.txt.Ab12Cd")};
+    for (const QString& name : names)
+        QVERIFY(WriteBytes(dir_->filePath(name), "half\r\n"));
+    const bool root = ::geteuid() == 0;
+    if (root)  // another user's file of the name stays
+        QVERIFY(::chown(QFile::encodeName(dir_->filePath(names[1])).constData(), 40123, 40123) ==
+                0);
+    QVERIFY(QFile::link(dir_->filePath(QStringLiteral("Ander.txt.Ab12Cd")),
+                        dir_->filePath(list + ".Link00")));
+    SpreadLines lines;
+    lines.lines = QStringList{"nieuw"};
+    QVERIFY(SaveSpreadLines(list, lines).ok);
+    QStringList expected = {QLatin1String(ListFileName), list + ".Link00", list + ".kort",
+                            QStringLiteral("MorvelinLijst.bak.Ab12Cd"),
+                            QStringLiteral("Ander.txt.Ab12Cd")};
+    if (root)
+        expected.append(names[1]);
+    expected.sort();
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             expected);
 }
 
 QTEST_APPLESS_MAIN(TestSpreadListFile)
