@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +31,45 @@ bool RemoveFile(const QString& path)
     return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
+constexpr qint64 EmptyGraceMs = 1000;
+
+// Whether no writer holds the file: its hold can be had.
+bool IsUnheld(const QString& path)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool unheld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return unheld;
+}
+
+qint64 SizeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_size) : -1;
+}
+
 }  // namespace
+
+bool HoldWhileWriting(int descriptor)
+{
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+void RemoveOwnUnheldLeftovers(const QString& folder, const QRegularExpression& pattern)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!pattern.match(name).hasMatch())
+            continue;
+        const QString path = dir.filePath(name);
+        const qint64 waitMs = SizeOf(path) == 0 ? EmptyGraceMs : 0;
+        if (IsOwnOldFile(path, waitMs) && IsUnheld(path))
+            RemoveFile(path);
+    }
+}
 
 void RemoveOwnLeftovers(const QString& folder, const QRegularExpression& pattern,
                         qint64 olderThanMs)
