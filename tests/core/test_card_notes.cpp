@@ -4,6 +4,7 @@
 // itself as the writers, MORVELIN_NOTES_ROLE telling a child what to do).
 
 #include "SmallDisk.h"
+#include "StartTogether.h"
 #include "WorkingDirectory.h"
 #include "saved/CardNotes.h"
 
@@ -37,9 +38,8 @@ QString WriterNote(int writer, int card, int round)
 int WriteNotes(int writer)
 {
     CardNotes notes(Notes);
-    std::printf("ready\n");
-    std::fflush(stdout);
-    std::getchar();
+    testing::WaitForGo();
+    const qint64 began = testing::Now();
     for (int round = 0; round < Rounds; ++round)
         for (int i = 0; i < CardsPerWriter; ++i) {
             const int card = writer * CardsPerWriter + i + 1;
@@ -50,6 +50,7 @@ int WriteNotes(int writer)
                 return 1;
             }
         }
+    testing::SayWorked(began, testing::Now());
     return 0;
 }
 
@@ -218,24 +219,26 @@ private slots:
         testing::WorkingDirectory dir;
         // A note of the user's from before, that every writer must keep.
         QVERIFY(CardNotes(Notes).Save(3, 52, QStringLiteral("van eerder")));
+        testing::StartTogether start;
         std::vector<std::unique_ptr<QProcess>> children;
         for (int w = 0; w < Writers; ++w) {
             auto child = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QString::fromLatin1(RoleVariable), QString::number(w));
+            start.AddTo(env);
             child->setProcessEnvironment(env);
             child->setWorkingDirectory(QDir::currentPath());
             child->start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(child->waitForStarted());
-            QVERIFY(child->waitForReadyRead(10000));
             children.push_back(std::move(child));
         }
-        for (auto& child : children)
-            child->write("x");
+        QVERIFY2(start.WhenAllReady(children), "a writer never got ready");
         for (auto& child : children) {
             QVERIFY(child->waitForFinished(60000));
             QVERIFY2(child->exitCode() == 0, child->readAllStandardError().constData());
         }
+        // They wrote at the same time, or the test proves nothing.
+        QVERIFY(testing::StartTogether::AllOverlapped(children));
         CardNotes notes(Notes);
         for (int w = 0; w < Writers; ++w)
             for (int i = 0; i < CardsPerWriter; ++i) {
