@@ -6,12 +6,14 @@
 #include "RunAsChild.h"
 #include "WorkingDirectory.h"
 #include "saved/FileLock.h"
+#include "saved/FileStamp.h"
 #include "saved/SeenLines.h"
 #include "saved/SharedSpreadList.h"
 
 #include <QProcess>
 #include <QTest>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -479,6 +481,65 @@ private slots:
         QVERIFY2(change.result.error.contains(QLatin1String("hoort bij een andere gebruiker")),
                  qPrintable(change.result.error));
         QCOMPARE(Read(secret), QStringList{Line("geheim")});
+    }
+
+    // A file renamed over the list by "cp -p", "rsync -a" or a sync client
+    // keeps size and time but is another inode; a rewrite in place within
+    // the same second differs in the nanoseconds. Either is a change.
+    void stampTellsChangesThatKeepSizeAndTime()
+    {
+        WorkingDirectory work;
+        Write(List, {Line("een")});
+        const saved::FileStamp first = saved::StampOf(List);
+        struct stat listed {};
+        QVERIFY(::stat(QFile::encodeName(List).constData(), &listed) == 0);
+
+        const QString copy = QStringLiteral("kopie.txt");
+        Write(copy, {Line("EEN")});
+        const struct timespec same[2] = {listed.st_atim, listed.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), same, 0) == 0);
+        QVERIFY(::rename(QFile::encodeName(copy).constData(),
+                         QFile::encodeName(List).constData()) == 0);
+        const saved::FileStamp renamed = saved::StampOf(List);
+        QCOMPARE(renamed.size, first.size);
+        QCOMPARE(renamed.changedNs, first.changedNs);
+        QVERIFY(renamed != first);
+
+        QFile file(List);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write("1") == 1);
+        file.close();
+        struct timespec later[2] = {listed.st_atim, listed.st_mtim};
+        later[1].tv_nsec = (later[1].tv_nsec + 1000) % 1000000000;
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(List).constData(), later, 0) == 0);
+        const saved::FileStamp rewritten = saved::StampOf(List);
+        QCOMPARE(rewritten.size, renamed.size);
+        QCOMPARE(rewritten.changedNs / 1000000000, renamed.changedNs / 1000000000);
+        QCOMPARE(rewritten.inode, renamed.inode);
+        QVERIFY(rewritten != renamed);
+    }
+
+    // Where the folder cannot be read (write and enter only), whether other
+    // copies run cannot be asked of it: the end of the run removes the
+    // backup, as the program always did.
+    void theBackupGoesAtTheEndWhereTheFolderCannotBeRead()
+    {
+        if (RunInChild(AsNobody()))
+            return;
+        WorkingDirectory work;
+        QVERIFY(QDir().mkdir(QStringLiteral("dicht")));
+        const QString list = QStringLiteral("dicht/MorvelinLijst.txt");
+        const QString backup = QStringLiteral("dicht/MorvelinLijst.bak");
+        QVERIFY(::chmod("dicht", 0300) == 0);
+        {
+            SharedSpreadList shared(list, backup);
+            QVERIFY(shared.Append(Line("een")).listWritten);
+            QVERIFY(QFileInfo::exists(backup));
+            shared.EndOfRun();
+        }
+        QVERIFY(!QFileInfo::exists(backup));
+        QVERIFY(QFileInfo::exists(list));
+        QVERIFY(::chmod("dicht", 0700) == 0);
     }
 
     // The end of a run removes the backup only when no other copy runs on
