@@ -12,10 +12,12 @@
 #include "RunAsChild.h"
 #include "WorkingDirectory.h"
 #include "saved/CardNotes.h"
+#include "saved/InPlaceWrite.h"
 #include "saved/SharedSpreadList.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -91,6 +93,12 @@ void Confirm(int k)
     }
 }
 
+bool WriteBytes(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QStringList Read(const QString& name)
 {
     SpreadLines file;
@@ -148,6 +156,18 @@ void MakeFolder(bool takesNewFiles)
 QStringList FilesHere()
 {
     return QDir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The old and the new content of the in-place writes: of different
+// lengths, as the list grows and shrinks.
+QByteArray InPlaceContent(bool isNew)
+{
+    const bool longer = qEnvironmentVariableIsSet("MORVELIN_NEW_IS_LONGER");
+    const int lines = isNew == longer ? 900 : 300;
+    QByteArray bytes;
+    for (int i = 0; i < lines; ++i)
+        bytes += (isNew ? "nieuw " : "oud ") + QByteArray::number(i) + "\r\n";
+    return bytes;
 }
 
 // So that the folder can be removed however the test ends.
@@ -245,12 +265,79 @@ private slots:
         QVERIFY(saved::CardNotes(Notes).Save(2, 1, QStringLiteral("na afloop")));
         QCOMPARE(FilesHere(), (QStringList{Backup, List, Notes}));
     }
+
+    // Each step of an in-place write interrupted in turn, by a kill when
+    // the step begins and by a failing call (a full disk, a failing disk):
+    // the file reads as the whole old or the whole new content, and the
+    // next write finishes or undoes the interrupted one and leaves a plain
+    // file. strace stops the writing copy at the chosen call.
+    void inPlaceWriteInterruptedAtEveryStep_data()
+    {
+        QTest::addColumn<bool>("newIsLonger");
+        QTest::newRow("the list grows") << true;
+        QTest::newRow("the list shrinks") << false;
+    }
+    void inPlaceWriteInterruptedAtEveryStep()
+    {
+        QFETCH(bool, newIsLonger);
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            QSKIP("strace is not installed");
+        if (newIsLonger)
+            qputenv("MORVELIN_NEW_IS_LONGER", "1");
+        else
+            qunsetenv("MORVELIN_NEW_IS_LONGER");
+        testing::WorkingDirectory work;
+        const QByteArray oldContent = InPlaceContent(false);
+        const QByteArray newContent = InPlaceContent(true);
+        const QByteArray third = "derde\r\n";
+        int interrupted = 0;
+        for (const char* call : {"fallocate", "pwrite64", "fdatasync", "ftruncate"}) {
+            for (const char* how : {"signal=KILL", "error=ENOSPC", "error=EIO"}) {
+                for (int when = 1; when < 20; ++when) {
+                    QVERIFY(WriteBytes(List, oldContent));
+                    QProcess child;
+                    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                    environment.insert(QString::fromLatin1(RoleVariable),
+                                       QStringLiteral("inplace:") + List);
+                    child.setProcessEnvironment(environment);
+                    const QString inject =
+                        QStringLiteral("inject=%1:%2:when=%3").arg(call, how).arg(when);
+                    child.start(strace, {QStringLiteral("-f"), QStringLiteral("-o"),
+                                         QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                                         QStringLiteral("trace=%1").arg(call), QStringLiteral("-e"),
+                                         inject, QCoreApplication::applicationFilePath()});
+                    QVERIFY(child.waitForFinished(30000));
+                    const QString where = inject;
+                    const bool wrote = child.exitStatus() == QProcess::NormalExit &&
+                                       child.exitCode() == 0 &&
+                                       testing::FileBytes(List) == newContent;
+                    SpreadLines read;
+                    QVERIFY2(saved::LoadSpreadLines(List, read), qPrintable(where));
+                    const SpreadLines asOld = saved::DecodeSpreadBytes(oldContent);
+                    const SpreadLines asNew = saved::DecodeSpreadBytes(newContent);
+                    QVERIFY2(read.lines == asOld.lines || read.lines == asNew.lines,
+                             qPrintable(where));
+                    QCOMPARE(saved::WriteFileInPlace(List, third), 0);
+                    QCOMPARE(testing::FileBytes(List), third);
+                    if (wrote)
+                        break;  // the call came no more often
+                    ++interrupted;
+                }
+            }
+        }
+        // fallocate once, pwrite64 four times, fdatasync five times,
+        // ftruncate once, with each way of stopping.
+        QVERIFY2(interrupted >= 3 * 11, qPrintable(QString::number(interrupted)));
+    }
 };
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString role = qEnvironmentVariable(RoleVariable);
+    if (role.startsWith(QLatin1String("inplace:")))
+        return saved::WriteFileInPlace(role.mid(8), InPlaceContent(true)) == 0 ? 0 : 1;
     if (role.startsWith(QLatin1String("save:")))
         SaveUntilKilled(role.mid(5).toInt());
     if (role.startsWith(QLatin1String("note:")))
