@@ -3,8 +3,10 @@
 #include "saved/FileLock.h"
 #include "saved/SeenLines.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 
@@ -19,6 +21,12 @@ bool Locked(const FileLock& lock, ListChange& change)
         change.result = {false, lock.error()};
     return lock.locked();
 }
+
+// An editor that saves in place cuts the file and writes it again at
+// once; a file that stood still this long is done.
+constexpr qint64 StandStillMs = 50;
+constexpr qint64 StandStillStepMs = 5;
+constexpr qint64 LongestStandStillWaitMs = 1000;
 
 bool AllFound(const std::vector<qsizetype>& rows)
 {
@@ -37,7 +45,33 @@ SharedSpreadList::SharedSpreadList(const QString& listPath, const QString& backu
 {
 }
 
-bool SharedSpreadList::ReadList(ListChange& change) const
+bool SharedSpreadList::ReadList(ListChange& change)
+{
+    if (!ReadListOnce(change))
+        return false;
+    if (lastSeen_.exists && change.stamp.size < lastSeen_.size) {
+        const FileStamp read = change.stamp;
+        FileStamp now = read;
+        QElapsedTimer waited;
+        waited.start();
+        QElapsedTimer still;
+        still.start();
+        while (still.elapsed() < StandStillMs && waited.elapsed() < LongestStandStillWaitMs) {
+            QThread::msleep(StandStillStepMs);
+            const FileStamp next = StampOf(listPath_);
+            if (next != now) {
+                now = next;
+                still.restart();
+            }
+        }
+        if (now != read && !ReadListOnce(change))
+            return false;
+    }
+    lastSeen_ = change.stamp;
+    return true;
+}
+
+bool SharedSpreadList::ReadListOnce(ListChange& change) const
 {
     change.list = SpreadLines{};
     change.stamp = StampOf(listPath_);
@@ -50,7 +84,7 @@ bool SharedSpreadList::ReadList(ListChange& change) const
     return true;
 }
 
-bool SharedSpreadList::WriteList(ListChange& change, SpreadLines& lines) const
+bool SharedSpreadList::WriteList(ListChange& change, SpreadLines& lines)
 {
     change.result = SaveSpreadLines(listPath_, lines);
     if (!change.result)
@@ -58,6 +92,7 @@ bool SharedSpreadList::WriteList(ListChange& change, SpreadLines& lines) const
     change.listWritten = true;
     change.list = lines;
     change.stamp = StampOf(listPath_);
+    lastSeen_ = change.stamp;
     return true;
 }
 

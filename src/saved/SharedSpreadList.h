@@ -78,9 +78,13 @@ public:
     void EndOfRun();
 
 private:
-    // Reads the list (none when it does not exist) into change.list.
-    bool ReadList(ListChange& change) const;
-    bool WriteList(ListChange& change, SpreadLines& lines) const;
+    // Reads the list (none when it does not exist) into change.list. A
+    // reading smaller than the file was when this copy last saw it may have
+    // caught an editor between cutting the file and writing it again: it
+    // is read again once the file has stood still for a moment.
+    bool ReadList(ListChange& change);
+    bool ReadListOnce(ListChange& change) const;
+    bool WriteList(ListChange& change, SpreadLines& lines);
     // Writes lines, made from the reading read, to the backup; leaves the
     // backup as it is (backupKept) when read is shorter than it and not
     // from this copy's own change, unless shorterAsked.
@@ -97,6 +101,8 @@ private:
     // list beyond those were added by others, and "Herstel" keeps them.
     bool BackupIsOwn() const;
     FileStamp ownBackupStamp_;
+    // The list as this copy last read or wrote it.
+    FileStamp lastSeen_;
     QStringList listAfterOwnChange_;
 };
 

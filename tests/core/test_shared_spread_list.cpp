@@ -11,7 +11,9 @@
 #include "saved/SharedSpreadList.h"
 
 #include <QProcess>
+
 #include <QTest>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -327,6 +329,50 @@ private slots:
         QVERIFY(shared.RemoveLines(Seen({Line("een")}), {0}).listWritten);
         shared.EndOfRun();
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{List});
+    }
+
+    // An editor saves in place: it cuts the file and writes it again. A
+    // save that read the file in between must not replace thousands of
+    // lines with its one: a reading smaller than the file was a moment
+    // before is read again once the file stands still.
+    void aSaveDuringAnEditorsInPlaceSaveLosesNothing()
+    {
+        if (qEnvironmentVariableIsSet("MORVELIN_EDITOR")) {
+            QFile file(QString::fromLocal8Bit(qgetenv("MORVELIN_EDITOR")));
+            const QByteArray content = FileBytes(file.fileName()) + "door de editor\r\n";
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+                ::_exit(2);
+            std::printf("leeg\n");
+            std::fflush(stdout);
+            ::usleep(10000);  // a slow disk, a big file
+            ::_exit(file.write(content) == content.size() ? 0 : 3);
+        }
+        WorkingDirectory work;
+        QStringList lines;
+        for (int i = 0; i < 5000; ++i)
+            lines.append(Line(qPrintable(QStringLiteral("regel %1").arg(i))));
+        Write(List, lines);
+        SharedSpreadList shared;
+        QVERIFY(shared.Append(Line("eerst")).listWritten);
+
+        QProcess editor;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MORVELIN_EDITOR"), QDir().absoluteFilePath(List));
+        editor.setProcessEnvironment(environment);
+        editor.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("aSaveDuringAnEditorsInPlaceSaveLosesNothing")});
+        QByteArray said;
+        while (!said.contains("leeg\n")) {
+            QVERIFY(editor.waitForReadyRead(20000));
+            said += editor.readAllStandardOutput();
+        }
+        const ListChange change = shared.Append(Line("tijdens"));
+        QVERIFY(editor.waitForFinished(20000));
+        QCOMPARE(editor.exitCode(), 0);
+        QVERIFY(change.listWritten);
+        const QStringList expected =
+            lines + QStringList{Line("eerst"), QStringLiteral("door de editor"), Line("tijdens")};
+        QCOMPARE(Read(List), expected);
     }
 
     // A lock whose program crashed is taken over at once.
