@@ -25,6 +25,8 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <utility>
+#include <vector>
 
 using saved::SpreadLines;
 
@@ -79,6 +81,29 @@ void Confirm(int k)
         if (!change.result || !change.listWritten)
             Fail(change.result.error);
         Confirm(k);
+    }
+}
+
+// What the list window does, over and over: a save, "Wis Selectie" of the
+// line just saved, "Herstel" that brings it back. Each confirmed by its
+// number in the row of changes.
+[[noreturn]] void ChangeUntilKilled(int round)
+{
+    saved::SharedSpreadList shared;
+    for (int k = 0;; ++k) {
+        saved::ListChange change = shared.Append(SavedLine(round, k));
+        if (!change.result || !change.listWritten)
+            Fail(change.result.error);
+        Confirm(3 * k);
+        SpreadLines seen = change.list;
+        change = shared.RemoveLines(seen, {seen.lines.size() - 1});
+        if (!change.result || !change.listWritten)
+            Fail(change.result.error);
+        Confirm(3 * k + 1);
+        change = shared.Restore(change.list);
+        if (!change.result || !change.listWritten)
+            Fail(change.result.error);
+        Confirm(3 * k + 2);
     }
 }
 
@@ -233,6 +258,57 @@ private slots:
         QCOMPARE(FilesHere(), (QStringList{Backup, List, Notes}));
     }
 
+    // Kills during saves, "Wis Selectie" and "Herstel": the list and the
+    // backup are each as the last confirmed change left them, or as the
+    // change under way leaves them.
+    void killedListChangesLoseNoConfirmedLine_data() { killedSavesLoseNoConfirmedLine_data(); }
+    void killedListChangesLoseNoConfirmedLine()
+    {
+        QFETCH(bool, takesNewFiles);
+        if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
+            return;
+        testing::WorkingDirectory work;
+        const FolderOpenedAgain reopened;
+        MakeFolder(takesNewFiles);
+        QRandomGenerator random(13);
+        for (int round = 0; round < Kills; ++round) {
+            // The list and the backup after each change of the row.
+            std::vector<std::pair<QStringList, QStringList>> states = {{Read(List), Read(Backup)}};
+            const int last = KilledAfterRandomWhile(QStringLiteral("change:%1").arg(round), random);
+            QVERIFY2(last >= 0, "the changing copy did not run until killed");
+            for (int n = 0; n <= last + 1; ++n) {
+                auto [list, backup] = states.back();
+                const int k = n / 3;
+                if (n % 3 == 0) {
+                    list.append(SavedLine(round, k));
+                    backup = list;
+                } else if (n % 3 == 1) {
+                    backup = list;
+                    list.removeLast();
+                } else {
+                    list = backup;
+                }
+                states.emplace_back(list, backup);
+            }
+            const auto& [confirmedList, confirmedBackup] = states[size_t(last + 1)];
+            const auto& [nextList, nextBackup] = states[size_t(last + 2)];
+            const QStringList list = Read(List);
+            const QStringList backup = Read(Backup);
+            QVERIFY2(list == confirmedList || list == nextList,
+                     qPrintable(QStringLiteral("round %1, after change %2: %3 lines, last \"%4\"")
+                                    .arg(round)
+                                    .arg(last)
+                                    .arg(list.size())
+                                    .arg(list.value(list.size() - 1))));
+            QVERIFY2(backup == confirmedBackup || backup == nextBackup,
+                     qPrintable(QStringLiteral("round %1, after change %2: the backup has %3 "
+                                               "lines")
+                                    .arg(round)
+                                    .arg(last)
+                                    .arg(backup.size())));
+        }
+    }
+
     void killedNoteSavesLoseNoNote_data() { killedSavesLoseNoConfirmedLine_data(); }
     void killedNoteSavesLoseNoNote()
     {
@@ -342,6 +418,8 @@ int main(int argc, char** argv)
         SaveUntilKilled(role.mid(5).toInt());
     if (role.startsWith(QLatin1String("note:")))
         NoteUntilKilled(role.mid(5).toInt());
+    if (role.startsWith(QLatin1String("change:")))
+        ChangeUntilKilled(role.mid(7).toInt());
     ListKillsTest test;
     return QTest::qExec(&test, argc, argv);
 }
