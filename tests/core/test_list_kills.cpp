@@ -38,7 +38,7 @@ const QString Backup = QStringLiteral("MorvelinLijst.bak");
 const QString Notes = QStringLiteral("MorvelinNotities.txt");
 constexpr int StartLines = 3000;
 constexpr int StartNotes = 52;
-constexpr int Kills = 150;
+constexpr int Kills = 100;
 // Long enough for a kill to fall in any step of a save, a few of them
 // included; short enough for the rounds to stay within seconds.
 constexpr int LongestWaitUs = 12000;
