@@ -310,6 +310,19 @@ FileResult TooLarge(const QString& path)
         QStringLiteral("Het bestand is groter dan %1 MB.").arg(MaxListFileSize / (1024 * 1024)));
 }
 
+// Whether the file, too large as a list, is a list and an interrupted
+// in-place write of another (each within the limit). Looks at its end
+// only, and leaves the file at its start.
+bool EndsInUnfinishedRecord(QFile& file)
+{
+    const qint64 size = file.size();
+    if (size > 2 * (MaxListFileSize + UnfinishedRecordSize) ||
+        !file.seek(size - UnfinishedRecordSize))
+        return false;
+    const bool unfinished = UnfinishedRecordOf(file.read(UnfinishedRecordSize), size).has_value();
+    return file.seek(0) && unfinished;
+}
+
 QString UnfinishedWriteLostReason()
 {
     return QStringLiteral(
@@ -514,7 +527,7 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
             return OpenFailed(path, FileErrorReason(errno, file.errorString()));
         // A file whose in-place write was interrupted holds the old and the
         // new content for a moment.
-        if (file.size() > 2 * (MaxListFileSize + UnfinishedRecordSize))
+        if (file.size() > MaxListFileSize && !EndsInUnfinishedRecord(file))
             return TooLarge(path);
         errno = 0;
         const std::optional<QByteArray> settled = SettledContent(file.readAll());

@@ -12,6 +12,7 @@
 
 #include "RunAsChild.h"
 #include "SmallDisk.h"
+#include "saved/InPlaceJournal.h"
 #include "saved/SpreadListFile.h"
 
 #include <pwd.h>
@@ -96,6 +97,8 @@ private slots:
     void symbolicLinkLoopFails();
     void replacedFileKeepsItsPermissions();
     void readOnlyMountSaysSo();
+    void interruptedInPlaceWriteReadsWhole_data();
+    void interruptedInPlaceWriteReadsWhole();
     void leftoversOfAKilledSaveAreRemoved();
 
 private:
@@ -800,6 +803,61 @@ void TestSpreadListFile::leftoversOfAKilledSaveAreRemoved()
     expected.sort();
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
              expected);
+}
+
+// A file left by an in-place write that was cut off: the old content, a
+// stretch of zeros, the new content and the record naming them. It reads
+// as the old content until the record says the new one is whole, and as
+// the new one after; a record that does not check is only text.
+void TestSpreadListFile::interruptedInPlaceWriteReadsWhole_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList old = {"14.jun.24 (oud) [0] 38 20 01", "14.jun.24 (ook oud) [1] 01 02 03"};
+    const QStringList fresh = {"14.jun.24 (nieuw) [0] 38 20 01"};
+    QTest::newRow("new content not yet whole") << "writing" << old;
+    QTest::newRow("new content whole") << "done" << fresh;
+    QTest::newRow("new content whole, partly copied to the front") << "copying" << fresh;
+    QTest::newRow("a record with a wrong check is text") << "wrong check" << old;
+}
+
+void TestSpreadListFile::interruptedInPlaceWriteReadsWhole()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, lines);
+    const QByteArray oldBytes =
+        "14.jun.24 (oud) [0] 38 20 01\r\n14.jun.24 (ook oud) [1] 01 02 03\r\n";
+    const QByteArray newBytes = "14.jun.24 (nieuw) [0] 38 20 01\r\n";
+    UnfinishedWrite write;
+    write.oldLength = oldBytes.size();
+    write.newLength = newBytes.size();
+    write.newAt = NewContentOffset(write.oldLength, write.newLength);
+    write.newCheck = ContentCheck(newBytes.constData(), newBytes.size());
+    write.done = state != QLatin1String("writing");
+    const qint64 recordAt = RecordOffset(write.newAt, write.newLength);
+    QByteArray file = oldBytes;
+    file.resize(recordAt, '\0');
+    if (state != QLatin1String("writing"))
+        file.replace(write.newAt, newBytes.size(), newBytes);
+    if (state == QLatin1String("copying"))
+        file.replace(0, 10, newBytes.first(10));
+    QByteArray record = UnfinishedRecord(write);
+    if (state == QLatin1String("wrong check")) {
+        file = oldBytes;
+        record[record.size() - 3] = record[record.size() - 3] == 'a' ? 'b' : 'a';
+        record = QByteArray("\r\n") + record.mid(2);
+    }
+    file += record;
+    QVERIFY(WriteBytes(listPath(), file));
+    SpreadLines read;
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    if (state == QLatin1String("wrong check")) {
+        // The old lines, then the record as a line of text.
+        QCOMPARE(read.lines.mid(0, 2), lines);
+        QCOMPARE(read.lines.size(), qsizetype(4));
+    } else {
+        QCOMPARE(read.lines, lines);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSpreadListFile)
