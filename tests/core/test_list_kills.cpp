@@ -38,7 +38,13 @@ const QString Backup = QStringLiteral("MorvelinLijst.bak");
 const QString Notes = QStringLiteral("MorvelinNotities.txt");
 constexpr int StartLines = 3000;
 constexpr int StartNotes = 52;
+// Under the sanitizers every process starts and runs many times slower;
+// that run looks for memory faults, which fewer kills find as well.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Kills = 25;
+#else
 constexpr int Kills = 100;
+#endif
 // Long enough for a kill to fall in any step of a save, a few of them
 // included; short enough for the rounds to stay within seconds.
 constexpr int LongestWaitUs = 12000;
