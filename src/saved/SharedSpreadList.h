@@ -10,6 +10,10 @@
 // backup with the list as it stood before them; "Herstel" writes the backup
 // back; the end of the run removes the backup, unless another copy still
 // runs on the same folder and may need it.
+//
+// The backup may be the only whole copy of the list: a change never writes
+// it from a reading shorter than it, unless this copy's own change made the
+// list shorter, without the user's word (backupKept, ReplaceBackup).
 
 #include "saved/CopiesInFolder.h"
 #include "saved/FileStamp.h"

@@ -58,8 +58,9 @@ constexpr qint64 MaxListFileSize = 64 * 1024 * 1024;
 constexpr qsizetype MaxListLines = 1000000;
 
 // Replaces lines with the lines of the file at path and remembers its
-// encoding. On failure lines is left as it was and the message reads
-// "Kan bestand "<full path>" niet openen. <reason>".
+// encoding. Another user's file or link in a shared sticky folder is not
+// read (SharedFolderRule). On failure lines is left as it was and the
+// message reads "Kan bestand "<full path>" niet openen. <reason>".
 [[nodiscard]] FileResult LoadSpreadLines(const QString& path, SpreadLines& lines);
 
 // The number of lines of the file at path as LoadSpreadLines would read
