@@ -62,9 +62,9 @@ QString BusyReason(const QString& path)
         .arg(FileLock::WaitMs / 1000);
 }
 
-// QLockFile says why through error(); errno after it need not belong to
-// its last call; it says only that making the lock was refused or failed.
-// The number left by that failing call gives the detail where it fits.
+// QLockFile says why through error(), which tells only whether making the
+// lock was refused or failed otherwise; the error number its failing call
+// left gives the detail where it fits.
 QString LockFileReason(QLockFile::LockError error, int errorNumber)
 {
     if (error == QLockFile::PermissionError)
@@ -87,7 +87,21 @@ bool RemovedEmptyLock(const QString& lockPath)
     const qint64 madeMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     if (QDateTime::currentMSecsSinceEpoch() - madeMs < EmptyLockGraceMs)
         return false;
-    return ::unlink(name.constData()) == 0;
+    // A live QLockFile holds its file with a native lock as well. Held
+    // here meanwhile, and found to be the same empty file still, the lock
+    // is removed; another copy that removed it first and made its own is
+    // then seen by the inode.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat held {};
+    struct stat now {};
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+                         held.st_ino == st.st_ino && held.st_size == 0 &&
+                         ::lstat(name.constData(), &now) == 0 && now.st_ino == st.st_ino &&
+                         ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
 }
 
 // In a sticky folder that everybody may write to (/tmp), a lock file of
