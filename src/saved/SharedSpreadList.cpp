@@ -99,8 +99,8 @@ bool SharedSpreadList::WriteList(ListChange& change, SpreadLines& lines)
 bool SharedSpreadList::BackupMayShrinkTo(const QStringList& read, qsizetype lines,
                                          ListChange& change) const
 {
-    // This copy's own change made the list shorter: the spec's order of
-    // writes, no question.
+    // This copy's own change made the list shorter: the backup follows it
+    // as it always did, without a question.
     if (BackupIsOwn() && read == listAfterOwnChange_)
         return true;
     const std::optional<qsizetype> backupLines = CountSpreadLines(backupPath_);
