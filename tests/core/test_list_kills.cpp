@@ -90,26 +90,40 @@ void Confirm(int k)
     }
 }
 
+QString EditedLine(int round, int k)
+{
+    return Line(QStringLiteral("R%1-%2 bewerkt").arg(round).arg(k));
+}
+
 // What the list window does, over and over: a save, "Wis Selectie" of the
-// line just saved, "Herstel" that brings it back. Each confirmed by its
-// number in the row of changes.
+// line just saved, "Herstel" that brings it back, "Bewerk Opm." on it.
+// Each confirmed by its number in the row of changes.
+constexpr int ChangesPerLine = 4;
+
 [[noreturn]] void ChangeUntilKilled(int round)
 {
     saved::SharedSpreadList shared;
+    const auto check = [](const saved::ListChange& change) {
+        if (!change.result || change.changedMeanwhile)
+            Fail(change.result.error);
+    };
     for (int k = 0;; ++k) {
         saved::ListChange change = shared.Append(SavedLine(round, k));
-        if (!change.result || !change.listWritten)
-            Fail(change.result.error);
-        Confirm(3 * k);
+        check(change);
+        Confirm(ChangesPerLine * k);
         SpreadLines seen = change.list;
         change = shared.RemoveLines(seen, {seen.lines.size() - 1});
-        if (!change.result || !change.listWritten)
-            Fail(change.result.error);
-        Confirm(3 * k + 1);
+        check(change);
+        Confirm(ChangesPerLine * k + 1);
         change = shared.Restore(change.list);
-        if (!change.result || !change.listWritten)
-            Fail(change.result.error);
-        Confirm(3 * k + 2);
+        check(change);
+        Confirm(ChangesPerLine * k + 2);
+        seen = change.list;
+        const qsizetype last = seen.lines.size() - 1;
+        check(shared.BackupBeforeEdit(seen, last));
+        change = shared.ReplaceLine(seen, last, EditedLine(round, k));
+        check(change);
+        Confirm(ChangesPerLine * k + 3);
     }
 }
 
@@ -264,9 +278,9 @@ private slots:
         QCOMPARE(FilesHere(), (QStringList{Backup, List, Notes}));
     }
 
-    // Kills during saves, "Wis Selectie" and "Herstel": the list and the
-    // backup are each as the last confirmed change left them, or as the
-    // change under way leaves them.
+    // Kills during saves, "Wis Selectie", "Herstel" and "Bewerk Opm.": the
+    // list and the backup are each as the last confirmed change left them,
+    // or as the change under way leaves them.
     void killedListChangesLoseNoConfirmedLine_data() { killedSavesLoseNoConfirmedLine_data(); }
     void killedListChangesLoseNoConfirmedLine()
     {
@@ -284,15 +298,22 @@ private slots:
             QVERIFY2(last >= 0, "the changing copy did not run until killed");
             for (int n = 0; n <= last + 1; ++n) {
                 auto [list, backup] = states.back();
-                const int k = n / 3;
-                if (n % 3 == 0) {
-                    list.append(SavedLine(round, k));
-                    backup = list;
-                } else if (n % 3 == 1) {
-                    backup = list;
-                    list.removeLast();
-                } else {
-                    list = backup;
+                const int k = n / ChangesPerLine;
+                switch (n % ChangesPerLine) {
+                    case 0:
+                        list.append(SavedLine(round, k));
+                        backup = list;
+                        break;
+                    case 1:
+                        backup = list;
+                        list.removeLast();
+                        break;
+                    case 2:
+                        list = backup;
+                        break;
+                    default:
+                        backup = list;
+                        list.last() = EditedLine(round, k);
                 }
                 states.emplace_back(list, backup);
             }
