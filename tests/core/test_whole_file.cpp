@@ -8,6 +8,7 @@
 // names the picture it writes over and over, until killed.
 
 #include "RunAsChild.h"
+#include "SmallDisk.h"
 #include "saved/SpreadListFile.h"
 #include "sharing/PictureFile.h"
 #include "sharing/WholeFile.h"
@@ -156,6 +157,22 @@ private slots:
                                                       "alleen-lezen.")));
         QCOMPARE(ReadBytes(path), QByteArray("oud"));
         QCOMPARE(EverythingIn(dir.path()), QStringList{QStringLiteral("legging.png")});
+    }
+
+    // A picture on a read-only mount: the mount is named, the old file
+    // stays.
+    void readOnlyMountSaysSo()
+    {
+        testing::SmallDisk disk;
+        if (!disk.Mounted())
+            QSKIP(qPrintable(disk.WhyNotMounted()));
+        const QString path = disk.filePath(QStringLiteral("legging.png"));
+        QVERIFY(WriteBytes(path, "oud"));
+        QVERIFY(disk.MakeReadOnly());
+        const QString error = sharing::SavePictureFile(Picture(4), path);
+        QVERIFY2(error.endsWith(QLatin1String(" Het bestandssysteem is alleen-lezen.")),
+                 qPrintable(error));
+        QCOMPARE(ReadBytes(path), QByteArray("oud"));
     }
 
     // The new file has the old one's permissions before any byte is in it:
