@@ -8,7 +8,9 @@
 //   and the new line reads back as typed;
 // - lines the user typed read back unchanged, whatever encoding the
 //   writer had to choose for them;
-// - a composed line gives its deck and cards back, whatever the comment.
+// - a composed line gives its deck and cards back, whatever the comment;
+// - a file left by an interrupted in-place write reads as the old or the
+//   new content its record names, and the reader never makes up bytes.
 
 #include <QByteArray>
 #include <QDate>
@@ -20,7 +22,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
+#include "saved/InPlaceJournal.h"
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
 
@@ -67,6 +71,30 @@ void CheckFileBytes(const QByteArray& bytes)
     const SpreadLines reread = DecodeSpreadBytes(written);
     if (reread.lines != decoded.lines || reread.encoding != decoded.encoding)
         abort();
+}
+
+void CheckUnfinishedWrite(const QByteArray& bytes)
+{
+    const std::optional<QByteArray> settled = SettledContent(bytes);
+    if (settled && settled->size() > bytes.size())
+        abort();
+    const qsizetype cut = bytes.isEmpty() ? 0 : uchar(bytes[0]) * bytes.size() / 256;
+    const QByteArray oldContent = bytes.left(cut);
+    const QByteArray newContent = bytes.mid(cut);
+    for (const bool done : {false, true}) {
+        UnfinishedWrite write;
+        write.oldLength = oldContent.size();
+        write.newLength = newContent.size();
+        write.newAt = NewContentOffset(write.oldLength, write.newLength);
+        write.newCheck = ContentCheck(newContent.constData(), newContent.size());
+        write.done = done;
+        QByteArray file = oldContent;
+        file.resize(RecordOffset(write.newAt, write.newLength), '\0');
+        file.replace(write.newAt, newContent.size(), newContent);
+        file += UnfinishedRecord(write);
+        if (SettledContent(file) != std::optional<QByteArray>(done ? newContent : oldContent))
+            abort();
+    }
 }
 
 // What a user might type as a comment: characters that Windows-1252 has,
@@ -169,5 +197,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckFileBytes(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     CheckSavingANewLine(data, size);
     CheckTypedText(data, size);
+    CheckUnfinishedWrite(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     return 0;
 }

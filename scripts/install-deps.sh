@@ -25,7 +25,8 @@ packages=(
 # Checks of the .deb (lintian, hardening-check from devscripts, man for the
 # manual pages). Installed without their Recommends, which would bring a
 # mail server, compilers and much more that the checks do not use.
-light_packages=(lintian devscripts man-db)
+# strace: a test sees that a picture is on the disk before its rename.
+light_packages=(lintian devscripts man-db strace)
 not_installed() {
   local p
   for p in "$@"; do

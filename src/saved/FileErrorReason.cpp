@@ -81,6 +81,14 @@ QString ForeignLinkReason(const QString& linkPath)
         .arg(QFileInfo(linkPath).absoluteFilePath());
 }
 
+QString ForeignFileReason(const QString& filePath)
+{
+    return QStringLiteral(
+               "Het bestand \"%1\" hoort bij een andere gebruiker in een gedeelde map en wordt "
+               "niet gebruikt.")
+        .arg(QFileInfo(filePath).absoluteFilePath());
+}
+
 QString CreateFailedMessage(const QString& path, const QString& reason)
 {
     return FileMessage("aanmaken", path, reason);

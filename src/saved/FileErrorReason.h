@@ -28,6 +28,9 @@ QString NoWritePermissionReason();
 // Another user's symbolic link in a shared folder (such as /tmp), which is
 // not followed, as the kernel would not.
 QString ForeignLinkReason(const QString& linkPath);
+// Another user's file in a shared folder, named as one of this user's: not
+// read and not written.
+QString ForeignFileReason(const QString& filePath);
 
 // The message of the file error box when a file cannot be written:
 // "Kan bestand "<full path>" niet aanmaken. <reason>".

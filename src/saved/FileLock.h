@@ -7,8 +7,11 @@
 // The lock is a file beside the shared one ("MorvelinLijst.lock" for
 // "MorvelinLijst.txt"), there only while a copy holds it. A copy that
 // crashed while holding it does not keep it: a lock whose process is gone is
-// taken over at once, and any lock older than StaleAfterMs as well (a copy
-// on another computer of a synced folder). In a folder that takes no new
+// taken over at once, an empty one (killed before it wrote its process id)
+// a moment after it was made, and any lock older than StaleAfterMs as well
+// (a copy on another computer of a synced folder). In a shared sticky
+// folder (/tmp) each user locks by a lock name of its own, so that another
+// user's file there cannot stop the saves. In a folder that takes no new
 // file, where the file itself is written in place, the file itself is
 // locked instead.
 

@@ -3,8 +3,10 @@
 #include "saved/FileLock.h"
 #include "saved/SeenLines.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 
@@ -19,6 +21,12 @@ bool Locked(const FileLock& lock, ListChange& change)
         change.result = {false, lock.error()};
     return lock.locked();
 }
+
+// An editor that saves in place cuts the file and writes it again at
+// once; a file that stood still this long is done.
+constexpr qint64 StandStillMs = 50;
+constexpr qint64 StandStillStepMs = 5;
+constexpr qint64 LongestStandStillWaitMs = 1000;
 
 bool AllFound(const std::vector<qsizetype>& rows)
 {
@@ -37,7 +45,33 @@ SharedSpreadList::SharedSpreadList(const QString& listPath, const QString& backu
 {
 }
 
-bool SharedSpreadList::ReadList(ListChange& change) const
+bool SharedSpreadList::ReadList(ListChange& change)
+{
+    if (!ReadListOnce(change))
+        return false;
+    if (lastSeen_.exists && change.stamp.size < lastSeen_.size) {
+        const FileStamp read = change.stamp;
+        FileStamp now = read;
+        QElapsedTimer waited;
+        waited.start();
+        QElapsedTimer still;
+        still.start();
+        while (still.elapsed() < StandStillMs && waited.elapsed() < LongestStandStillWaitMs) {
+            QThread::msleep(StandStillStepMs);
+            const FileStamp next = StampOf(listPath_);
+            if (next != now) {
+                now = next;
+                still.restart();
+            }
+        }
+        if (now != read && !ReadListOnce(change))
+            return false;
+    }
+    lastSeen_ = change.stamp;
+    return true;
+}
+
+bool SharedSpreadList::ReadListOnce(ListChange& change) const
 {
     change.list = SpreadLines{};
     change.stamp = StampOf(listPath_);
@@ -50,7 +84,7 @@ bool SharedSpreadList::ReadList(ListChange& change) const
     return true;
 }
 
-bool SharedSpreadList::WriteList(ListChange& change, SpreadLines& lines) const
+bool SharedSpreadList::WriteList(ListChange& change, SpreadLines& lines)
 {
     change.result = SaveSpreadLines(listPath_, lines);
     if (!change.result)
@@ -58,12 +92,32 @@ bool SharedSpreadList::WriteList(ListChange& change, SpreadLines& lines) const
     change.listWritten = true;
     change.list = lines;
     change.stamp = StampOf(listPath_);
+    lastSeen_ = change.stamp;
     return true;
 }
 
-bool SharedSpreadList::WriteBackupLines(ListChange& change, SpreadLines& lines)
+bool SharedSpreadList::BackupMayShrinkTo(const QStringList& read, qsizetype lines,
+                                         ListChange& change) const
 {
-    change.result = SaveSpreadLines(backupPath_, lines);
+    // This copy's own change made the list shorter: the backup follows it
+    // as it always did, without a question.
+    if (BackupIsOwn() && read == listAfterOwnChange_)
+        return true;
+    const std::optional<qsizetype> backupLines = CountSpreadLines(backupPath_);
+    if (!backupLines || lines >= *backupLines)
+        return true;
+    change.backupLines = *backupLines;
+    return false;
+}
+
+bool SharedSpreadList::WriteBackupLines(ListChange& change, SpreadLines& lines,
+                                        const QStringList& read, bool shorterAsked)
+{
+    if (!shorterAsked && !BackupMayShrinkTo(read, lines.lines.size(), change)) {
+        change.backupKept = true;
+        return true;
+    }
+    change.result = SaveSpreadLinesLike(backupPath_, lines, listPath_);
     if (!change.result)
         return false;
     ownBackupStamp_ = StampOf(backupPath_);
@@ -74,6 +128,17 @@ bool SharedSpreadList::WriteBackupLines(ListChange& change, SpreadLines& lines)
 bool SharedSpreadList::BackupIsOwn() const
 {
     return ownBackupStamp_.exists && StampOf(backupPath_) == ownBackupStamp_;
+}
+
+ListChange SharedSpreadList::ReplaceBackup()
+{
+    ListChange change;
+    const FileLock lock(listPath_);
+    if (!Locked(lock, change) || !ReadList(change))
+        return change;
+    SpreadLines now = change.list;
+    WriteBackupLines(change, now, now.lines, true);
+    return change;
 }
 
 bool SharedSpreadList::BackupExists() const
@@ -89,11 +154,12 @@ ListChange SharedSpreadList::Append(const QString& line)
         return change;
     SpreadLines lines = change.list;
     lines.lines.append(line);
+    const QStringList read = change.list.lines;
     if (SavesInPlace(listPath_)) {
-        if (WriteBackupLines(change, lines))
+        if (WriteBackupLines(change, lines, read))
             WriteList(change, lines);
     } else if (WriteList(change, lines)) {
-        WriteBackupLines(change, lines);
+        WriteBackupLines(change, lines, read);
     }
     return change;
 }
@@ -111,7 +177,7 @@ ListChange SharedSpreadList::RemoveLines(const SpreadLines& seen,
         return change;
     }
     SpreadLines before = change.list;
-    if (!WriteBackupLines(change, before))
+    if (!WriteBackupLines(change, before, before.lines))
         return change;
     std::vector<bool> drop(size_t(before.lines.size()), false);
     for (const qsizetype row : found)
@@ -138,7 +204,7 @@ ListChange SharedSpreadList::BackupBeforeEdit(const SpreadLines& seen, qsizetype
         return change;
     }
     SpreadLines now = change.list;
-    WriteBackupLines(change, now);
+    WriteBackupLines(change, now, now.lines);
     return change;
 }
 

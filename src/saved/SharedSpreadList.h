@@ -10,6 +10,10 @@
 // backup with the list as it stood before them; "Herstel" writes the backup
 // back; the end of the run removes the backup, unless another copy still
 // runs on the same folder and may need it.
+//
+// The backup may be the only whole copy of the list: a change never writes
+// it from a reading shorter than it, unless this copy's own change made the
+// list shorter, without the user's word (backupKept, ReplaceBackup).
 
 #include "saved/CopiesInFolder.h"
 #include "saved/FileStamp.h"
@@ -32,6 +36,12 @@ struct ListChange {
     FileStamp stamp;
     // Where the line that was changed stands in list ("Bewerk Opm."), or -1.
     qsizetype changedRow = -1;
+    // The backup was left as it was: the list read shorter than the backup,
+    // and not by a change of this copy. The backup may be the only whole
+    // copy of a list that something else cut; the user is asked before
+    // ReplaceBackup writes it over. backupLines is how many it holds.
+    bool backupKept = false;
+    qsizetype backupLines = 0;
 };
 
 class SharedSpreadList {
@@ -61,6 +71,10 @@ public:
     // keeps the lines added since the change that the backup undoes.
     ListChange Restore(const SpreadLines& seen);
 
+    // The backup gets the list as it stands: the user's answer to a
+    // change that kept the backup (backupKept).
+    ListChange ReplaceBackup();
+
     bool BackupExists() const;
 
     // The end of the run: the backup goes, unless another copy runs on the
@@ -68,10 +82,19 @@ public:
     void EndOfRun();
 
 private:
-    // Reads the list (none when it does not exist) into change.list.
-    bool ReadList(ListChange& change) const;
-    bool WriteList(ListChange& change, SpreadLines& lines) const;
-    bool WriteBackupLines(ListChange& change, SpreadLines& lines);
+    // Reads the list (none when it does not exist) into change.list. A
+    // reading smaller than the file was when this copy last saw it may have
+    // caught an editor between cutting the file and writing it again: it
+    // is read again once the file has stood still for a moment.
+    bool ReadList(ListChange& change);
+    bool ReadListOnce(ListChange& change) const;
+    bool WriteList(ListChange& change, SpreadLines& lines);
+    // Writes lines, made from the reading read, to the backup; leaves the
+    // backup as it is (backupKept) when read is shorter than it and not
+    // from this copy's own change, unless shorterAsked.
+    bool WriteBackupLines(ListChange& change, SpreadLines& lines, const QStringList& read,
+                          bool shorterAsked = false);
+    bool BackupMayShrinkTo(const QStringList& read, qsizetype lines, ListChange& change) const;
 
     QString listPath_;
     QString backupPath_;
@@ -82,6 +105,8 @@ private:
     // list beyond those were added by others, and "Herstel" keeps them.
     bool BackupIsOwn() const;
     FileStamp ownBackupStamp_;
+    // The list as this copy last read or wrote it.
+    FileStamp lastSeen_;
     QStringList listAfterOwnChange_;
 };
 

@@ -1,6 +1,11 @@
 #include "saved/SpreadListFile.h"
 
 #include "saved/FileErrorReason.h"
+#include "saved/FileStamp.h"
+#include "saved/InPlaceJournal.h"
+#include "saved/InPlaceWrite.h"
+#include "saved/Leftovers.h"
+#include "saved/SharedFolderRule.h"
 
 #include <QDir>
 #include <QFile>
@@ -296,6 +301,33 @@ FileResult CreateFailed(const QString& path, const QString& reason)
 }
 
 constexpr int MaxLinkHops = 40;  // as the kernel's ELOOP limit
+constexpr int MaxReadings = 5;
+
+FileResult TooLarge(const QString& path)
+{
+    return OpenFailed(
+        path,
+        QStringLiteral("Het bestand is groter dan %1 MB.").arg(MaxListFileSize / (1024 * 1024)));
+}
+
+// Whether the file, too large as a list, is a list and an interrupted
+// in-place write of another (each within the limit). Looks at its end
+// only, and leaves the file at its start.
+bool EndsInUnfinishedRecord(QFile& file)
+{
+    const qint64 size = file.size();
+    if (size > 2 * (MaxListFileSize + UnfinishedRecordSize) ||
+        !file.seek(size - UnfinishedRecordSize))
+        return false;
+    const bool unfinished = UnfinishedRecordOf(file.read(UnfinishedRecordSize), size).has_value();
+    return file.seek(0) && unfinished;
+}
+
+QString UnfinishedWriteLostReason()
+{
+    return QStringLiteral(
+        "Het bestand is beschadigd: een onderbroken schrijfactie is niet meer te lezen.");
+}
 
 QString Thousands(qsizetype n)
 {
@@ -359,6 +391,20 @@ bool MayFollowLink(const QString& path)
 bool MayFollowLink(const QString&)
 {
     return true;
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// A read-only mount (a locked USB stick, a share mounted so) refuses every
+// write, whatever the file's permissions say.
+bool IsOnReadOnlyFileSystem(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS;
+}
+#else
+bool IsOnReadOnlyFileSystem(const QString&)
+{
+    return false;
 }
 #endif
 
@@ -462,6 +508,9 @@ QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding)
 
 FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
 {
+    const QString refusal = SharedFolderRefusal(path);
+    if (!refusal.isEmpty())
+        return OpenFailed(path, refusal);
     const QFileInfo info(path);
     // Opening a folder or a pipe does not fail cleanly (a pipe waits for a
     // writer), so anything but a plain file is refused up front.
@@ -469,23 +518,50 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
         return OpenFailed(path, FileErrorReason(EISDIR));
     if (info.exists() && !info.isFile())
         return OpenFailed(path, NotARegularFileReason());
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return OpenFailed(path, FileErrorReason(errno, file.errorString()));
-    if (file.size() > MaxListFileSize)
-        return OpenFailed(path, QStringLiteral("Het bestand is groter dan %1 MB.")
-                                    .arg(MaxListFileSize / (1024 * 1024)));
-    errno = 0;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+    QByteArray bytes;
+    for (int reading = 1;; ++reading) {
+        const FileStamp before = StampOf(path);
+        QFile file(path);
+        errno = 0;
+        if (!file.open(QIODevice::ReadOnly))
+            return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+        // A file whose in-place write was interrupted holds the old and the
+        // new content for a moment.
+        if (file.size() > MaxListFileSize && !EndsInUnfinishedRecord(file))
+            return TooLarge(path);
+        errno = 0;
+        const std::optional<QByteArray> settled = SettledContent(file.readAll());
+        if (file.error() != QFileDevice::NoError)
+            return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+        if (!settled)
+            return OpenFailed(path, UnfinishedWriteLostReason());
+        bytes = *settled;
+        // A copy writing in place meanwhile (without the list's lock, as a
+        // window that follows the file reads) would have given a mix: read
+        // again while the file keeps changing under the reading.
+        if (StampOf(path) == before || reading == MaxReadings)
+            break;
+    }
+    if (bytes.size() > MaxListFileSize)
+        return TooLarge(path);
     if (CountLines(bytes, MaxListLines) > MaxListLines)
         return OpenFailed(
             path,
             QStringLiteral("Het bestand heeft meer dan %1 regels.").arg(Thousands(MaxListLines)));
     lines = DecodeSpreadBytes(bytes);
     return {};
+}
+
+std::optional<qsizetype> CountSpreadLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) ||
+        file.size() > 2 * (MaxListFileSize + UnfinishedRecordSize))
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = SettledContent(file.readAll());
+    if (!bytes || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return CountLines(*bytes, MaxListLines);
 }
 
 bool SavesInPlace(const QString& path)
@@ -508,7 +584,41 @@ bool FolderTakesNewFiles(const QString& path)
 #endif
 }
 
+namespace {
+
+constexpr int KeepMode = -1;
+
+FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int mode);
+
+// The permission bits of the file at path; KeepMode when there is none.
+int ModeOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return KeepMode;
+    return int(st.st_mode & 0777);
+}
+
+bool SetMode(int descriptor, int mode)
+{
+    return mode == KeepMode || ::fchmod(descriptor, mode_t(mode)) == 0;
+}
+
+}  // namespace
+
 FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
+{
+    return SaveSpreadLinesWithMode(path, lines, KeepMode);
+}
+
+FileResult SaveSpreadLinesLike(const QString& path, SpreadLines& lines, const QString& modelPath)
+{
+    return SaveSpreadLinesWithMode(path, lines, ModeOf(modelPath));
+}
+
+namespace {
+
+FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int mode)
 {
     if (lines.lines.size() > MaxListLines)
         return CreateFailed(path, QStringLiteral("De lijst zou meer dan %1 regels krijgen.")
@@ -520,6 +630,9 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     // covers chains, loops and links to a missing file alike. The kernel's
     // protection of links in shared folders is kept, since the file is
     // then opened by its resolved name.
+    const QString refusal = SharedFolderRefusal(path);
+    if (!refusal.isEmpty())
+        return CreateFailed(path, refusal);
     QString reason;
     const QString target = SaveTarget(path, reason);
     if (target.isEmpty())
@@ -537,6 +650,8 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
             QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
         if (!(targetInfo.permissions() & writeBits))
             return CreateFailed(path, ReadOnlyFileReason());
+        if (IsOnReadOnlyFileSystem(target))
+            return CreateFailed(path, FileErrorReason(EROFS));
         if (!targetInfo.isWritable())
             return CreateFailed(path, NoWritePermissionReason());
     }
@@ -544,14 +659,35 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     SpreadEncoding encoding = lines.encoding;
     const QByteArray bytes = EncodeSpreadLines(lines.lines, encoding);
 
+    // Where the folder takes no new file, a writable file is written in
+    // place, so that an interruption leaves the old or the new content.
+    if (targetInfo.isFile() && !FolderTakesNewFiles(target)) {
+        if (const int error = WriteFileInPlace(target, bytes, mode))
+            return CreateFailed(path, FileErrorReason(error));
+        lines.encoding = encoding;
+        return {};
+    }
+
+    // Every write of the file is made under its lock: a new file of
+    // QSaveFile's beside it is one that a killed copy left.
+    RemoveOwnLeftovers(targetInfo.absolutePath(), SaveFileLeftoverPattern(target), 0);
+
     QSaveFile file(target);
-    // Where the folder takes no new file, the file is written in place.
-    file.setDirectWriteFallback(true);
+    // A device named as the list (/dev/full, a pipe) can only be written
+    // as it is.
+    file.setDirectWriteFallback(targetInfo.exists() && !targetInfo.isFile());
     // Unbuffered: a failing write (a full disk) fails here, with its errno,
     // and not in a flush that the commit of an in-place write ignores.
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return CreateFailed(path, FileErrorReason(errno, file.errorString()));
+    // The permissions before the content: lines of a private list are
+    // never readable by others, not even for a moment.
+    if (!SetMode(file.handle(), mode)) {
+        const QString reason = FileErrorReason(errno);
+        file.cancelWriting();
+        return CreateFailed(path, reason);
+    }
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         const QString reason = FileErrorReason(errno, file.errorString());
@@ -564,5 +700,7 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     lines.encoding = encoding;
     return {};
 }
+
+}  // namespace
 
 }  // namespace saved

@@ -12,13 +12,16 @@
 // mark rather than losing characters.
 //
 // Writes are atomic: the old file stays whole until the new one is
-// complete. The bytes of a file are untrusted (the file is edited by hand
-// and copied between systems); any content gives lines or an error message.
+// complete, also where the folder takes no new file and the file is
+// rewritten in place (InPlaceJournal). The bytes of a file are untrusted (the file is edited by
+// hand and copied between systems); any content gives lines or an error message.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <optional>
 
 namespace saved {
 
@@ -55,9 +58,14 @@ constexpr qint64 MaxListFileSize = 64 * 1024 * 1024;
 constexpr qsizetype MaxListLines = 1000000;
 
 // Replaces lines with the lines of the file at path and remembers its
-// encoding. On failure lines is left as it was and the message reads
-// "Kan bestand "<full path>" niet openen. <reason>".
+// encoding. Another user's file or link in a shared sticky folder is not
+// read (SharedFolderRule). On failure lines is left as it was and the
+// message reads "Kan bestand "<full path>" niet openen. <reason>".
 [[nodiscard]] FileResult LoadSpreadLines(const QString& path, SpreadLines& lines);
+
+// The number of lines of the file at path as LoadSpreadLines would read
+// them, without making them; nothing when it cannot be read.
+std::optional<qsizetype> CountSpreadLines(const QString& path);
 
 // Whether a new file can be made in the folder of path. Where it cannot, a
 // writable file is written in place, as the program always did before its
@@ -75,11 +83,17 @@ bool SavesInPlace(const QString& path);
 // symbolic link is written through to its target, except another user's
 // link in a shared sticky folder (such as /tmp), which is refused as the
 // kernel would. The file is replaced atomically where its folder allows;
-// otherwise a writable file is written in place. A read-only file is
+// otherwise a writable file is written in place, so that a kill or a full
+// disk at any byte leaves the old or the new content. A read-only file is
 // refused even where the user could override it (root), as on Windows.
 // On failure the file is untouched and the message reads
 // "Kan bestand "<full path>" niet aanmaken. <reason>".
 [[nodiscard]] FileResult SaveSpreadLines(const QString& path, SpreadLines& lines);
+// The same, and the file gets the permissions of the file at modelPath
+// before any line is in it (the backup those of the list), where that
+// exists.
+[[nodiscard]] FileResult SaveSpreadLinesLike(const QString& path, SpreadLines& lines,
+                                             const QString& modelPath);
 
 // The decoding and encoding behind the two, without a file.
 SpreadLines DecodeSpreadBytes(const QByteArray& bytes);

@@ -1,11 +1,14 @@
 #include "sharing/WholeFile.h"
 
 #include "saved/FileErrorReason.h"
+#include "saved/Leftovers.h"
+#include "saved/SharedFolderRule.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,6 +43,13 @@ QString TemporaryNameBeside(const QFileInfo& target)
     return target.absoluteDir().filePath(name);
 }
 
+// The names TemporaryNameBeside makes, for the endings the program writes.
+QRegularExpression LeftoverPattern()
+{
+    return QRegularExpression(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.(png|jpe?g|pdf)$"),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
 // The answers that say why writing more fails: no room, or a failing disk.
 bool ExplainsAFailedWrite(int errorNumber)
 {
@@ -48,6 +58,31 @@ bool ExplainsAFailedWrite(int errorNumber)
         return true;
 #endif
     return errorNumber == ENOSPC || errorNumber == EFBIG || errorNumber == EIO;
+}
+
+// Why the existing file at path may not be replaced: it has no write
+// permission for anybody (read-only for root too, as the read-only
+// attribute on Windows), or none for this user. Empty when it may be, or
+// when there is no file.
+QString ReadOnlyReason(const QString& path)
+{
+    struct stat st {};
+    if (::stat(Native(path).constData(), &st) != 0)
+        return {};
+    if (!(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+        return saved::ReadOnlyFileReason();
+    if (::access(Native(path).constData(), W_OK) != 0 && errno != EROFS)
+        return saved::NoWritePermissionReason();
+    return {};
+}
+
+// Gives the open file the permissions of the file at path, if there is one.
+bool TakePermissionsOf(int descriptor, const QString& path)
+{
+    struct stat old {};
+    if (::stat(Native(path).constData(), &old) != 0)
+        return true;
+    return ::fchmod(descriptor, old.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -61,6 +96,11 @@ WholeFile::~WholeFile()
 
 bool WholeFile::Begin()
 {
+    // Another user's link in a shared sticky folder is not followed, nor
+    // is another user's file there replaced: the rule of the list file.
+    const QString refusal = saved::SharedFolderRefusal(target_);
+    if (!refusal.isEmpty())
+        return Fail(refusal);
     // A link is written through: the file it points to gets the new
     // content, the link stays. A loop of links is replaced as a name.
     QFileInfo info(target_);
@@ -70,15 +110,26 @@ bool WholeFile::Begin()
     info.setFile(final_);
     if (info.isDir())
         return Fail(saved::FileErrorReason(EISDIR));
+    // The rename would replace a read-only file without asking.
+    if (const QString readOnly = ReadOnlyReason(final_); !readOnly.isEmpty())
+        return Fail(readOnly);
 
+    saved::RemoveOwnUnheldLeftovers(info.absolutePath(), LeftoverPattern());
     for (int tries = 1;; ++tries) {
         temporary_ = TemporaryNameBeside(info);
         // 0666 as any new file: the user's umask decides, as for the file
         // the program would have made in place.
         descriptor_ =
             ::open(Native(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0)
+        if (descriptor_ >= 0) {
+            // The old file's permissions before any byte is written: a
+            // private file's new content is never readable by others.
+            // Held while it is written, so that no other copy takes it for
+            // one a killed copy left.
+            if (!TakePermissionsOf(descriptor_, final_) || !saved::HoldWhileWriting(descriptor_))
+                return Fail(saved::FileErrorReason(errno));
             return true;
+        }
         const int errorNumber = errno;
         temporary_.clear();
         if (errorNumber != EEXIST || tries == MaxNameTries)

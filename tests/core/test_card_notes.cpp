@@ -3,13 +3,17 @@
 // writing notes at the same moment (real processes: the test program runs
 // itself as the writers, MORVELIN_NOTES_ROLE telling a child what to do).
 
+#include "RunAsChild.h"
 #include "SmallDisk.h"
+#include "StartTogether.h"
 #include "WorkingDirectory.h"
 #include "saved/CardNotes.h"
+#include "saved/SharedSpreadList.h"
 
 #include <QProcess>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -37,9 +41,8 @@ QString WriterNote(int writer, int card, int round)
 int WriteNotes(int writer)
 {
     CardNotes notes(Notes);
-    std::printf("ready\n");
-    std::fflush(stdout);
-    std::getchar();
+    testing::WaitForGo();
+    const qint64 began = testing::Now();
     for (int round = 0; round < Rounds; ++round)
         for (int i = 0; i < CardsPerWriter; ++i) {
             const int card = writer * CardsPerWriter + i + 1;
@@ -50,6 +53,7 @@ int WriteNotes(int writer)
                 return 1;
             }
         }
+    testing::SayWorked(began, testing::Now());
     return 0;
 }
 
@@ -211,6 +215,65 @@ private slots:
         QCOMPARE(notes.Read(0, 7).note, QStringLiteral("zeven"));
     }
 
+    // Where the folder takes no new file the notes and the list are
+    // written in place; a full disk there must leave them whole, with the
+    // reason. As a user: root writes any folder.
+    void aFullDiskInAFolderThatTakesNoNewFileLosesNothing()
+    {
+        const QString folderVariable = QStringLiteral("MORVELIN_FULL_FOLDER");
+        if (!testing::IsChild()) {
+            testing::SmallDisk disk;
+            if (!disk.Mounted())
+                QSKIP(qPrintable(disk.WhyNotMounted()));
+            const QByteArray folder = QFile::encodeName(disk.path());
+            QVERIFY(::chown(folder.constData(), 65534, 65534) == 0);
+            qputenv(qPrintable(folderVariable), folder);
+            // The child fills the disk and locks the folder itself.
+            testing::RunInChild(testing::AsNobody());
+            return;
+        }
+        const QString folder = qEnvironmentVariable(qPrintable(folderVariable));
+        const QString path = folder + QStringLiteral("/") + Notes;
+        CardNotes notes(path);
+        saved::SpreadLines many{{}, saved::SpreadEncoding::Ansi};
+        for (int card = 1; card <= 52; ++card)
+            for (int deck = 0; deck < 4; ++deck)
+                many.lines.append(QStringLiteral("%1 %2 notitie %1-%2")
+                                      .arg(deck)
+                                      .arg(card, 2, 10, QLatin1Char('0')));
+        QVERIFY(saved::SaveSpreadLines(path, many));
+        const QString listPath = folder + QStringLiteral("/MorvelinLijst.txt");
+        saved::SharedSpreadList list(listPath, folder + QStringLiteral("/MorvelinLijst.bak"));
+        QVERIFY(list.Append(QStringLiteral("16.dec.26 (een) [0] 38 20 01")).listWritten);
+        QVERIFY(list.Append(QStringLiteral("16.dec.26 (twee) [0] 38 20 01")).listWritten);
+        const QByteArray notesBefore = testing::FileBytes(path);
+        const QByteArray listBefore = testing::FileBytes(listPath);
+        const QByteArray backupBefore = testing::FileBytes(list.backupPath());
+        // Fill what is left, then lock the folder: no new file from here.
+        QFile filler(folder + QStringLiteral("/vulling"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, '\0');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        QVERIFY(saved::SavesInPlace(path));
+
+        const saved::FileResult result = notes.Save(0, 8, QString(4000, QLatin1Char('x')));
+        QVERIFY(!result);
+        QVERIFY2(result.error.endsWith(QStringLiteral("De schijf is vol.")),
+                 qPrintable(result.error));
+        QCOMPARE(testing::FileBytes(path), notesBefore);
+        const saved::ListChange change =
+            list.Append(QStringLiteral("16.dec.26 (%1) [0] 38 20 01").arg(QString(9000, 'y')));
+        QVERIFY(!change.result);
+        QVERIFY2(change.result.error.endsWith(QStringLiteral("De schijf is vol.")),
+                 qPrintable(change.result.error));
+        QCOMPARE(testing::FileBytes(listPath), listBefore);
+        QCOMPARE(testing::FileBytes(list.backupPath()), backupBefore);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    }
+
     void twoCopiesLoseNothing()
     {
         if (qEnvironmentVariableIsSet(RoleVariable))
@@ -218,24 +281,26 @@ private slots:
         testing::WorkingDirectory dir;
         // A note of the user's from before, that every writer must keep.
         QVERIFY(CardNotes(Notes).Save(3, 52, QStringLiteral("van eerder")));
+        testing::StartTogether start;
         std::vector<std::unique_ptr<QProcess>> children;
         for (int w = 0; w < Writers; ++w) {
             auto child = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QString::fromLatin1(RoleVariable), QString::number(w));
+            start.AddTo(env);
             child->setProcessEnvironment(env);
             child->setWorkingDirectory(QDir::currentPath());
             child->start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(child->waitForStarted());
-            QVERIFY(child->waitForReadyRead(10000));
             children.push_back(std::move(child));
         }
-        for (auto& child : children)
-            child->write("x");
+        QVERIFY2(start.WhenAllReady(children), "a writer never got ready");
         for (auto& child : children) {
             QVERIFY(child->waitForFinished(60000));
             QVERIFY2(child->exitCode() == 0, child->readAllStandardError().constData());
         }
+        // They wrote at the same time, or the test proves nothing.
+        QVERIFY(testing::StartTogether::AllOverlapped(children));
         CardNotes notes(Notes);
         for (int w = 0; w < Writers; ++w)
             for (int i = 0; i < CardsPerWriter; ++i) {

@@ -6,10 +6,17 @@
 // exactly the expected lines, none lost and none doubled, and the backup
 // is a whole list.
 //
+// The same in a folder that takes no new file, where every copy writes the
+// list in place and locks the list file itself; there as an unprivileged
+// user, since root writes any folder. And "Herstel" pressed again and
+// again while copies save: no save is lost.
+//
 // The test program runs itself as the writers: MORVELIN_RACE_ROLE tells a
-// child what to do. Each child says "ready" and waits for one byte on its
-// standard input, so that all of them start at once.
+// child what to do. The children start their work together and the test
+// checks that it overlapped (StartTogether).
 
+#include "RunAsChild.h"
+#include "StartTogether.h"
 #include "WorkingDirectory.h"
 #include "saved/SharedSpreadList.h"
 
@@ -18,6 +25,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -60,17 +68,11 @@ bool EditedLine(int i, int total)
     return total <= 3 ? i == 1 : i % 1000 == 500;
 }
 
-void WaitForStart()
-{
-    std::printf("ready\n");
-    std::fflush(stdout);
-    std::getchar();
-}
-
 int Save(int saver, int count)
 {
     SharedSpreadList shared;
-    WaitForStart();
+    testing::WaitForGo();
+    const qint64 began = testing::Now();
     for (int k = 0; k < count; ++k) {
         const saved::ListChange change = shared.Append(SavedLine(saver, k));
         if (!change.listWritten || !change.result) {
@@ -78,6 +80,27 @@ int Save(int saver, int count)
             return 1;
         }
     }
+    testing::SayWorked(began, testing::Now());
+    return 0;
+}
+
+// "Herstel" pressed count times, each on the list as just read.
+int Restore(int count)
+{
+    SharedSpreadList shared;
+    testing::WaitForGo();
+    const qint64 began = testing::Now();
+    for (int k = 0; k < count; ++k) {
+        SpreadLines seen;
+        if (!saved::LoadSpreadLines(List, seen))
+            continue;
+        const saved::ListChange change = shared.Restore(seen);
+        if (!change.result || change.backupMissing) {
+            std::fprintf(stderr, "Herstel %d: %s\n", k, qPrintable(change.result.error));
+            return 1;
+        }
+    }
+    testing::SayWorked(began, testing::Now());
     return 0;
 }
 
@@ -86,7 +109,8 @@ int Save(int saver, int count)
 int Edit(int total)
 {
     SharedSpreadList shared;
-    WaitForStart();
+    testing::WaitForGo();
+    const qint64 began = testing::Now();
     for (int i = 0; i < total; ++i) {
         const bool remove = Deleted(i, total);
         if (!remove && !EditedLine(i, total))
@@ -120,6 +144,7 @@ int Edit(int total)
                 break;
         }
     }
+    testing::SayWorked(began, testing::Now());
     return 0;
 }
 
@@ -130,8 +155,49 @@ int RunRole(const QString& role)
         return Save(parts.value(1).toInt(), parts.value(2).toInt());
     if (parts.value(0) == QLatin1String("edit"))
         return Edit(parts.value(1).toInt());
+    if (parts.value(0) == QLatin1String("restore"))
+        return Restore(parts.value(1).toInt());
     return 2;
 }
+
+// Starts the roles together and waits for them; false when one failed or
+// their work did not overlap.
+bool RunTogether(const QStringList& roles)
+{
+    testing::StartTogether start;
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QString& role : roles) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(RoleVariable), role);
+        start.AddTo(environment);
+        child->setProcessEnvironment(environment);
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child->start(QCoreApplication::applicationFilePath(), QStringList{});
+        children.push_back(std::move(child));
+    }
+    if (!start.WhenAllReady(children)) {
+        qWarning("a writer never got ready");
+        return false;
+    }
+    for (auto& child : children) {
+        if (!child->waitForFinished(90000) || child->exitStatus() != QProcess::NormalExit ||
+            child->exitCode() != 0) {
+            qWarning("a writer failed");
+            return false;
+        }
+    }
+    if (!testing::StartTogether::AllOverlapped(children)) {
+        qWarning("the writers did not work at the same time");
+        return false;
+    }
+    return true;
+}
+
+// So that the folder can be removed however the test ends.
+struct FolderOpenedAgain {
+    ~FolderOpenedAgain() { ::chmod(".", 0755); }
+};
 
 QStringList Read(const QString& name)
 {
@@ -157,54 +223,36 @@ private slots:
     {
         QTest::addColumn<int>("startLines");
         QTest::addColumn<int>("savesEach");
-        QTest::newRow("3 lines") << 3 << 100;
-        QTest::newRow("20,000 lines") << 20000 << 10;
+        QTest::addColumn<bool>("takesNewFiles");
+        QTest::newRow("3 lines") << 3 << 100 << true;
+        QTest::newRow("20,000 lines") << 20000 << 10 << true;
+        QTest::newRow("3 lines, folder that takes no new file") << 3 << 50 << false;
     }
     void racingCopiesLoseNoLine()
     {
         QFETCH(int, startLines);
         QFETCH(int, savesEach);
+        QFETCH(bool, takesNewFiles);
+        if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
+            return;
         testing::WorkingDirectory work;
+        const FolderOpenedAgain reopened;
         QStringList start;
         for (int i = 0; i < startLines; ++i)
             start.append(StartLine(i));
         SpreadLines file{start, saved::SpreadEncoding::Ansi};
         QVERIFY(saved::SaveSpreadLines(List, file));
+        if (!takesNewFiles) {
+            QVERIFY(saved::SaveSpreadLines(Backup, file));
+            QVERIFY(::chmod(".", 0555) == 0);
+            QVERIFY2(::access(".", W_OK) != 0, "the folder must take no new file");
+        }
 
         QStringList roles;
         for (int p = 0; p < Savers; ++p)
             roles.append(QStringLiteral("save:%1:%2").arg(p).arg(savesEach));
         roles.append(QStringLiteral("edit:%1").arg(startLines));
-        std::vector<std::unique_ptr<QProcess>> children;
-        for (const QString& role : roles) {
-            auto child = std::make_unique<QProcess>();
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QString::fromLatin1(RoleVariable), role);
-            child->setProcessEnvironment(environment);
-            child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child->start(QCoreApplication::applicationFilePath(), QStringList{});
-            children.push_back(std::move(child));
-        }
-        for (auto& child : children) {
-            // After the test framework's own first lines.
-            QByteArray line;
-            while (line != "ready\n") {
-                while (!child->canReadLine())
-                    QVERIFY2(child->waitForReadyRead(20000), "a writer never got ready");
-                line = child->readLine();
-            }
-        }
-        for (auto& child : children) {  // the barrier: all go at once
-            child->write("g");
-            child->closeWriteChannel();
-        }
-        for (auto& child : children)
-            QVERIFY(child->waitForBytesWritten(1000) || child->bytesToWrite() == 0);
-        for (auto& child : children) {
-            QVERIFY2(child->waitForFinished(90000), "a writer did not finish");
-            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(child->exitCode(), 0);
-        }
+        QVERIFY(RunTogether(roles));
 
         QStringList expected;
         for (int i = 0; i < startLines; ++i) {
@@ -247,6 +295,36 @@ private slots:
             QVERIFY2(line == StartLine(i) || line == EditedStartLine(i), qPrintable(line));
             lastStart = i;
         }
+    }
+
+    // "Herstel" must make its change under the lock: a save of another
+    // copy between its reading and its writing would be lost.
+    void herstelDuringSavesLosesNoSave()
+    {
+        constexpr int StartLines = 5000;
+        constexpr int SaversHere = 4;
+        constexpr int SavesEach = 40;
+        testing::WorkingDirectory work;
+        QStringList start;
+        for (int i = 0; i < StartLines; ++i)
+            start.append(StartLine(i));
+        SpreadLines file{start, saved::SpreadEncoding::Ansi};
+        QVERIFY(saved::SaveSpreadLines(List, file));
+        QVERIFY(saved::SaveSpreadLines(Backup, file));
+
+        QStringList roles;
+        for (int p = 0; p < SaversHere; ++p)
+            roles.append(QStringLiteral("save:%1:%2").arg(p).arg(SavesEach));
+        roles.append(QStringLiteral("restore:%1").arg(30));
+        QVERIFY(RunTogether(roles));
+
+        const QStringList list = Read(List);
+        QCOMPARE(list.mid(0, StartLines), start);
+        // Every save is there; whether "Herstel" may bring one twice is a
+        // matter of the lines the user saw, not of the lock.
+        for (int p = 0; p < SaversHere; ++p)
+            for (int k = 0; k < SavesEach; ++k)
+                QVERIFY2(list.contains(SavedLine(p, k)), qPrintable(SavedLine(p, k)));
     }
 };
 

@@ -3,14 +3,21 @@
 // lines that others added meanwhile stay, and a change whose lines have
 // gone or changed writes nothing.
 
+#include "RunAsChild.h"
 #include "WorkingDirectory.h"
 #include "saved/FileLock.h"
+#include "saved/FileStamp.h"
 #include "saved/SeenLines.h"
 #include "saved/SharedSpreadList.h"
 
 #include <QProcess>
-#include <QTest>
 
+#include <QTest>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testing;
@@ -48,6 +55,32 @@ SpreadLines Seen(const QStringList& lines)
 }
 
 const QStringList Three = {Line("een"), Line("twee"), Line("drie")};
+
+// A user id that no account here has: another user's files.
+constexpr uid_t OtherUid = 40123;
+
+int ModeOf(const QString& name)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(name).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+uid_t NobodyUid()
+{
+    const struct passwd* nobody = ::getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 65534;
+}
+
+bool WriteEmptyFileMadeSecondsAgo(const QString& name, int seconds)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.close();
+    const QDateTime then = QDateTime::currentDateTime().addSecs(-seconds);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(then, QFileDevice::FileModificationTime);
+}
 
 }  // namespace
 
@@ -234,6 +267,48 @@ private slots:
         QCOMPARE(Read(List), Three + QStringList{added});
     }
 
+    // The backup may be the only whole copy of a list that something else
+    // cut short: a save on the short reading keeps it and says so, and
+    // replaces it only when asked to. After this copy's own removal the
+    // backup follows the list as always.
+    void aShorterReadingKeepsTheBackupUntilAsked()
+    {
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        const QStringList five = Three + QStringList{Line("vier"), Line("vijf")};
+        Write(Backup, five);
+        Write(List, {Three[0]});  // cut short by something else
+
+        ListChange change = shared.Append(Line("nieuw"));
+        QVERIFY(change.result);
+        QVERIFY(change.listWritten);
+        QVERIFY(change.backupKept);
+        QCOMPARE(change.backupLines, qsizetype(5));
+        QCOMPARE(Read(List), (QStringList{Three[0], Line("nieuw")}));
+        QCOMPARE(Read(Backup), five);
+
+        // "Wis Selectie" and "Bewerk Opm." on the short list keep it too.
+        change = shared.RemoveLines(Seen(Read(List)), {1});
+        QVERIFY(change.listWritten);
+        QVERIFY(change.backupKept);
+        QCOMPARE(Read(Backup), five);
+        change = shared.BackupBeforeEdit(Seen(Read(List)), 0);
+        QVERIFY(change.backupKept);
+        QCOMPARE(Read(Backup), five);
+
+        change = shared.ReplaceBackup();
+        QVERIFY(change.result);
+        QVERIFY(!change.backupKept);
+        QCOMPARE(Read(Backup), QStringList{Three[0]});
+
+        // Own removals shrink the list; the next save follows them.
+        Write(List, five);
+        QVERIFY(shared.RemoveLines(Seen(five), {0, 1, 2}).listWritten);
+        change = shared.Append(Line("zes"));
+        QVERIFY(!change.backupKept);
+        QCOMPARE(Read(Backup), (QStringList{Line("vier"), Line("vijf"), Line("zes")}));
+    }
+
     void herstelWithoutBackupWritesNothing()
     {
         WorkingDirectory work;
@@ -254,6 +329,50 @@ private slots:
         QVERIFY(shared.RemoveLines(Seen({Line("een")}), {0}).listWritten);
         shared.EndOfRun();
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{List});
+    }
+
+    // An editor saves in place: it cuts the file and writes it again. A
+    // save that read the file in between must not replace thousands of
+    // lines with its one: a reading smaller than the file was a moment
+    // before is read again once the file stands still.
+    void aSaveDuringAnEditorsInPlaceSaveLosesNothing()
+    {
+        if (qEnvironmentVariableIsSet("MORVELIN_EDITOR")) {
+            QFile file(QString::fromLocal8Bit(qgetenv("MORVELIN_EDITOR")));
+            const QByteArray content = FileBytes(file.fileName()) + "door de editor\r\n";
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+                ::_exit(2);
+            std::printf("leeg\n");
+            std::fflush(stdout);
+            ::usleep(10000);  // a slow disk, a big file
+            ::_exit(file.write(content) == content.size() ? 0 : 3);
+        }
+        WorkingDirectory work;
+        QStringList lines;
+        for (int i = 0; i < 5000; ++i)
+            lines.append(Line(qPrintable(QStringLiteral("regel %1").arg(i))));
+        Write(List, lines);
+        SharedSpreadList shared;
+        QVERIFY(shared.Append(Line("eerst")).listWritten);
+
+        QProcess editor;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MORVELIN_EDITOR"), QDir().absoluteFilePath(List));
+        editor.setProcessEnvironment(environment);
+        editor.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("aSaveDuringAnEditorsInPlaceSaveLosesNothing")});
+        QByteArray said;
+        while (!said.contains("leeg\n")) {
+            QVERIFY(editor.waitForReadyRead(20000));
+            said += editor.readAllStandardOutput();
+        }
+        const ListChange change = shared.Append(Line("tijdens"));
+        QVERIFY(editor.waitForFinished(20000));
+        QCOMPARE(editor.exitCode(), 0);
+        QVERIFY(change.listWritten);
+        const QStringList expected =
+            lines + QStringList{Line("eerst"), QStringLiteral("door de editor"), Line("tijdens")};
+        QCOMPARE(Read(List), expected);
     }
 
     // A lock whose program crashed is taken over at once.
@@ -281,6 +400,192 @@ private slots:
         SharedSpreadList shared;
         QVERIFY(shared.Append(Line("een")).listWritten);
         QVERIFY(!QFile::exists(lockFile));
+    }
+
+    // A copy killed between making its lock file and writing into it leaves
+    // an empty lock; the next change takes it over at once instead of
+    // waiting and then calling the list busy.
+    void anEmptyLockIsTakenOverAtOnce()
+    {
+        WorkingDirectory work;
+        const QString lockFile = saved::FileLock::LockPathFor(List);
+        QVERIFY(WriteEmptyFileMadeSecondsAgo(lockFile, 1));
+        static_assert(saved::FileLock::WaitMs < saved::FileLock::StaleAfterMs);
+        SharedSpreadList shared;
+        const ListChange change = shared.Append(Line("een"));
+        QVERIFY2(change.listWritten, qPrintable(change.result.error));
+        QVERIFY(!QFile::exists(lockFile));
+    }
+
+    // In a shared sticky folder (/tmp) another user's file named as the
+    // lock can be neither honoured nor removed: it must not stop this
+    // user's saves. Run as an unprivileged user, since root may remove it.
+    void anotherUsersLockInASharedFolderBlocksNothing()
+    {
+        if (!IsChild()) {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QTemporaryDir top;
+            const QString shared = top.filePath(QStringLiteral("gedeeld"));
+            QVERIFY(QDir().mkdir(shared));
+            QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+            QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+            // Empty and fresh, as a lock being made; then old, of a copy
+            // whose process id names nothing here.
+            const QString foreign = shared + QStringLiteral("/MorvelinLijst.lock");
+            QVERIFY(WriteEmptyFileMadeSecondsAgo(foreign, 0));
+            QVERIFY(::chown(QFile::encodeName(foreign).constData(), OtherUid, OtherUid) == 0);
+            qputenv("MORVELIN_SHARED_FOLDER", QFile::encodeName(shared));
+            RunInChild(AsNobody());
+            return;
+        }
+        QVERIFY(::geteuid() != 0);
+        const QString folder = qEnvironmentVariable("MORVELIN_SHARED_FOLDER");
+        SharedSpreadList shared(folder + QStringLiteral("/MorvelinLijst.txt"),
+                                folder + QStringLiteral("/MorvelinLijst.bak"));
+        for (int i = 0; i < 2; ++i) {
+            const ListChange change = shared.Append(Line("een"));
+            QVERIFY2(change.listWritten, qPrintable(change.result.error));
+        }
+        QCOMPARE(Read(shared.listPath()), (QStringList{Line("een"), Line("een")}));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/MorvelinLijst.lock")));
+    }
+
+    // A private list gets a private backup, new or written over one that
+    // others could read.
+    void theBackupTakesTheListsPermissions()
+    {
+        WorkingDirectory work;
+        SharedSpreadList shared;
+        Write(List, Three);
+        QVERIFY(::chmod(List.toLocal8Bit().constData(), 0600) == 0);
+        QVERIFY(shared.Append(Line("vier")).listWritten);
+        QCOMPARE(ModeOf(Backup), 0600);
+        QVERIFY(::chmod(Backup.toLocal8Bit().constData(), 0644) == 0);
+        QVERIFY(shared.RemoveLines(Seen(Read(List)), {0}).listWritten);
+        QCOMPARE(ModeOf(Backup), 0600);
+        QCOMPARE(ModeOf(List), 0600);
+    }
+
+    // In a shared sticky folder another user's file or link at the name of
+    // the backup or the list is neither read nor written: "Herstel" must
+    // not hand the user another's lines, nor copy a private file of the
+    // user into a list others can read.
+    void anotherUsersFilesInASharedFolderAreNotUsed_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("another user's backup, mode 666") << "backup file";
+        QTest::newRow("another user's link at the backup") << "backup link";
+        QTest::newRow("another user's link at the list") << "list link";
+    }
+    void anotherUsersFilesInASharedFolderAreNotUsed()
+    {
+        QFETCH(QString, planted);
+        if (!IsChild()) {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QTemporaryDir top;
+            QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+            const QString shared = top.filePath(QStringLiteral("gedeeld"));
+            QVERIFY(QDir().mkdir(shared));
+            QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+            const QString secret = top.filePath(QStringLiteral("geheim.txt"));
+            Write(secret, {Line("geheim")});
+            QVERIFY(::chmod(QFile::encodeName(secret).constData(), 0600) == 0);
+            QVERIFY(::chown(QFile::encodeName(secret).constData(), NobodyUid(), NobodyUid()) == 0);
+            const QString name = shared + (planted.startsWith(QLatin1String("list"))
+                                               ? QStringLiteral("/MorvelinLijst.txt")
+                                               : QStringLiteral("/MorvelinLijst.bak"));
+            if (planted == QLatin1String("backup file")) {
+                Write(name, {Line("van een ander")});
+                QVERIFY(::chmod(QFile::encodeName(name).constData(), 0666) == 0);
+                QVERIFY(::chown(QFile::encodeName(name).constData(), OtherUid, OtherUid) == 0);
+            } else {
+                QVERIFY(QFile::link(secret, name));
+                QVERIFY(::lchown(QFile::encodeName(name).constData(), OtherUid, OtherUid) == 0);
+            }
+            qputenv("MORVELIN_SHARED_FOLDER", QFile::encodeName(shared));
+            qputenv("MORVELIN_SECRET", QFile::encodeName(secret));
+            RunInChild(AsNobody());
+            return;
+        }
+        const QString folder = qEnvironmentVariable("MORVELIN_SHARED_FOLDER");
+        const QString secret = qEnvironmentVariable("MORVELIN_SECRET");
+        const QString list = folder + QStringLiteral("/MorvelinLijst.txt");
+        SharedSpreadList shared(list, folder + QStringLiteral("/MorvelinLijst.bak"));
+        ListChange change;
+        if (planted.startsWith(QLatin1String("backup"))) {
+            Write(list, Three);
+            change = shared.Restore(Seen(Three));
+            QCOMPARE(Read(list), Three);
+        } else {
+            change = shared.Append(Line("nieuw"));
+            QVERIFY(!change.listWritten);
+            QVERIFY(!QFile::exists(shared.backupPath()));
+        }
+        QVERIFY(!change.result);
+        QVERIFY2(change.result.error.contains(QLatin1String("hoort bij een andere gebruiker")),
+                 qPrintable(change.result.error));
+        QCOMPARE(Read(secret), QStringList{Line("geheim")});
+    }
+
+    // A file renamed over the list by "cp -p", "rsync -a" or a sync client
+    // keeps size and time but is another inode; a rewrite in place within
+    // the same second differs in the nanoseconds. Either is a change.
+    void stampTellsChangesThatKeepSizeAndTime()
+    {
+        WorkingDirectory work;
+        Write(List, {Line("een")});
+        const saved::FileStamp first = saved::StampOf(List);
+        struct stat listed {};
+        QVERIFY(::stat(QFile::encodeName(List).constData(), &listed) == 0);
+
+        const QString copy = QStringLiteral("kopie.txt");
+        Write(copy, {Line("EEN")});
+        const struct timespec same[2] = {listed.st_atim, listed.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), same, 0) == 0);
+        QVERIFY(::rename(QFile::encodeName(copy).constData(),
+                         QFile::encodeName(List).constData()) == 0);
+        const saved::FileStamp renamed = saved::StampOf(List);
+        QCOMPARE(renamed.size, first.size);
+        QCOMPARE(renamed.changedNs, first.changedNs);
+        QVERIFY(renamed != first);
+
+        QFile file(List);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write("1") == 1);
+        file.close();
+        struct timespec later[2] = {listed.st_atim, listed.st_mtim};
+        later[1].tv_nsec = (later[1].tv_nsec + 1000) % 1000000000;
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(List).constData(), later, 0) == 0);
+        const saved::FileStamp rewritten = saved::StampOf(List);
+        QCOMPARE(rewritten.size, renamed.size);
+        QCOMPARE(rewritten.changedNs / 1000000000, renamed.changedNs / 1000000000);
+        QCOMPARE(rewritten.inode, renamed.inode);
+        QVERIFY(rewritten != renamed);
+    }
+
+    // Where the folder cannot be read (write and enter only), whether other
+    // copies run cannot be asked of it: the end of the run removes the
+    // backup, as the program always did.
+    void theBackupGoesAtTheEndWhereTheFolderCannotBeRead()
+    {
+        if (RunInChild(AsNobody()))
+            return;
+        WorkingDirectory work;
+        QVERIFY(QDir().mkdir(QStringLiteral("dicht")));
+        const QString list = QStringLiteral("dicht/MorvelinLijst.txt");
+        const QString backup = QStringLiteral("dicht/MorvelinLijst.bak");
+        QVERIFY(::chmod("dicht", 0300) == 0);
+        {
+            SharedSpreadList shared(list, backup);
+            QVERIFY(shared.Append(Line("een")).listWritten);
+            QVERIFY(QFileInfo::exists(backup));
+            shared.EndOfRun();
+        }
+        QVERIFY(!QFileInfo::exists(backup));
+        QVERIFY(QFileInfo::exists(list));
+        QVERIFY(::chmod("dicht", 0700) == 0);
     }
 
     // The end of a run removes the backup only when no other copy runs on

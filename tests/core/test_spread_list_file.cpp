@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include "RunAsChild.h"
+#include "SmallDisk.h"
+#include "saved/InPlaceJournal.h"
 #include "saved/SpreadListFile.h"
 
 #include <pwd.h>
@@ -94,6 +96,10 @@ private slots:
     void symbolicLinkIsWrittenThrough();
     void symbolicLinkLoopFails();
     void replacedFileKeepsItsPermissions();
+    void readOnlyMountSaysSo();
+    void interruptedInPlaceWriteReadsWhole_data();
+    void interruptedInPlaceWriteReadsWhole();
+    void leftoversOfAKilledSaveAreRemoved();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -733,6 +739,125 @@ void TestSpreadListFile::replacedFileKeepsItsPermissions()
              mode);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QLatin1String(ListFileName)});
+}
+
+// A file system mounted read-only (a locked stick, a share) is named as
+// such, not as missing permissions of the file; as a user, for whom the
+// permission check comes first.
+void TestSpreadListFile::readOnlyMountSaysSo()
+{
+    const QString pathVariable = QStringLiteral("MORVELIN_READ_ONLY_LIST");
+    if (!testing::IsChild()) {
+        testing::SmallDisk disk;
+        if (!disk.Mounted())
+            QSKIP(qPrintable(disk.WhyNotMounted()));
+        const QString path = disk.filePath(QLatin1String(ListFileName));
+        QVERIFY(WriteBytes(path, "oud\r\n"));
+        QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+        QVERIFY(::chown(QFile::encodeName(disk.path()).constData(), 65534, 65534) == 0);
+        QVERIFY(disk.MakeReadOnly());
+        SpreadLines lines;
+        lines.lines = QStringList{"nieuw"};
+        const FileResult asRoot = SaveSpreadLines(path, lines);
+        QVERIFY2(asRoot.error.endsWith(QLatin1String(" Het bestandssysteem is alleen-lezen.")),
+                 qPrintable(asRoot.error));
+        qputenv(qPrintable(pathVariable), QFile::encodeName(path));
+        RunInChild(AsNobody());
+        return;
+    }
+    const QString path = qEnvironmentVariable(qPrintable(pathVariable));
+    SpreadLines lines;
+    lines.lines = QStringList{"nieuw"};
+    const FileResult result = SaveSpreadLines(path, lines);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.endsWith(QLatin1String(" Het bestandssysteem is alleen-lezen.")),
+             qPrintable(result.error));
+    QCOMPARE(ReadBytes(path), QByteArray("oud\r\n"));
+}
+
+// A copy killed between making its new file and renaming it leaves the new
+// file beside the list; the next save removes it. Only that name, and only
+// the user's own file.
+void TestSpreadListFile::leftoversOfAKilledSaveAreRemoved()
+{
+    const QString list = QLatin1String(ListFileName);
+    const QStringList names = {list + ".Ab12Cd", list + ".Zz99Yy", list + ".kort",
+                               QStringLiteral("MorvelinLijst.bak.Ab12Cd"),
+                               QStringLiteral("Ander.txt.Ab12Cd")};
+    for (const QString& name : names)
+        QVERIFY(WriteBytes(dir_->filePath(name), "half\r\n"));
+    const bool root = ::geteuid() == 0;
+    if (root)  // another user's file of the name stays
+        QVERIFY(::chown(QFile::encodeName(dir_->filePath(names[1])).constData(), 40123, 40123) ==
+                0);
+    QVERIFY(QFile::link(dir_->filePath(QStringLiteral("Ander.txt.Ab12Cd")),
+                        dir_->filePath(list + ".Link00")));
+    SpreadLines lines;
+    lines.lines = QStringList{"nieuw"};
+    QVERIFY(SaveSpreadLines(list, lines).ok);
+    QStringList expected = {QLatin1String(ListFileName), list + ".Link00", list + ".kort",
+                            QStringLiteral("MorvelinLijst.bak.Ab12Cd"),
+                            QStringLiteral("Ander.txt.Ab12Cd")};
+    if (root)
+        expected.append(names[1]);
+    expected.sort();
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             expected);
+}
+
+// A file left by an in-place write that was cut off: the old content, a
+// stretch of zeros, the new content and the record naming them. It reads
+// as the old content until the record says the new one is whole, and as
+// the new one after; a record that does not check is only text.
+void TestSpreadListFile::interruptedInPlaceWriteReadsWhole_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList old = {"14.jun.24 (oud) [0] 38 20 01", "14.jun.24 (ook oud) [1] 01 02 03"};
+    const QStringList fresh = {"14.jun.24 (nieuw) [0] 38 20 01"};
+    QTest::newRow("new content not yet whole") << "writing" << old;
+    QTest::newRow("new content whole") << "done" << fresh;
+    QTest::newRow("new content whole, partly copied to the front") << "copying" << fresh;
+    QTest::newRow("a record with a wrong check is text") << "wrong check" << old;
+}
+
+void TestSpreadListFile::interruptedInPlaceWriteReadsWhole()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, lines);
+    const QByteArray oldBytes =
+        "14.jun.24 (oud) [0] 38 20 01\r\n14.jun.24 (ook oud) [1] 01 02 03\r\n";
+    const QByteArray newBytes = "14.jun.24 (nieuw) [0] 38 20 01\r\n";
+    UnfinishedWrite write;
+    write.oldLength = oldBytes.size();
+    write.newLength = newBytes.size();
+    write.newAt = NewContentOffset(write.oldLength, write.newLength);
+    write.newCheck = ContentCheck(newBytes.constData(), newBytes.size());
+    write.done = state != QLatin1String("writing");
+    const qint64 recordAt = RecordOffset(write.newAt, write.newLength);
+    QByteArray file = oldBytes;
+    file.resize(recordAt, '\0');
+    if (state != QLatin1String("writing"))
+        file.replace(write.newAt, newBytes.size(), newBytes);
+    if (state == QLatin1String("copying"))
+        file.replace(0, 10, newBytes.first(10));
+    QByteArray record = UnfinishedRecord(write);
+    if (state == QLatin1String("wrong check")) {
+        file = oldBytes;
+        record[record.size() - 3] = record[record.size() - 3] == 'a' ? 'b' : 'a';
+        record = QByteArray("\r\n") + record.mid(2);
+    }
+    file += record;
+    QVERIFY(WriteBytes(listPath(), file));
+    SpreadLines read;
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    if (state == QLatin1String("wrong check")) {
+        // The old lines, then the record as a line of text.
+        QCOMPARE(read.lines.mid(0, 2), lines);
+        QCOMPARE(read.lines.size(), qsizetype(4));
+    } else {
+        QCOMPARE(read.lines, lines);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSpreadListFile)
