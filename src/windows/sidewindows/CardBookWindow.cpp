@@ -5,6 +5,7 @@
 #include "spread/CountingExplanation.h"
 #include "spread/SpreadModel.h"
 #include "windows/look/OraclePictureBox.h"
+#include "windows/look/WheelNeedsFocus.h"
 #include "windows/look/WindowLook.h"
 #include "windows/sidewindows/CardBookGrid.h"
 #include "windows/sidewindows/CardBookPage.h"
@@ -43,6 +44,7 @@ CardBookWindow::CardBookWindow(const spread::SpreadModel& model, const QString& 
     deckChooser_ = new QComboBox(this);
     deckChooser_->setObjectName(QStringLiteral("CardBookDeck"));
     deckChooser_->setAccessibleName(QStringLiteral("Deck"));
+    TurnWithWheelOnlyWhenFocused(*deckChooser_);
     deckChooser_->setGeometry(52, 8, 150, 22);
     for (int d = 0; d < catalogue::DeckCount; ++d)
         deckChooser_->addItem(catalogue::DeckName(d));

@@ -7,6 +7,7 @@
 #include "journal/StatisticsChart.h"
 #include "platform/Platform.h"
 #include "texts/DateText.h"
+#include "windows/look/WheelNeedsFocus.h"
 #include "windows/platformglue/ClipboardCopy.h"
 #include "windows/platformglue/PictureSaveDialog.h"
 #include "windows/sidewindows/StatisticsChartView.h"
@@ -62,12 +63,14 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     for (int deck = 0; deck < catalogue::DeckCount; ++deck)
         deck_->addItem(catalogue::DeckName(deck), deck);
     deck_->setAccessibleName(QStringLiteral("Deck"));
+    TurnWithWheelOnlyWhenFocused(*deck_);
     measure_ = new QComboBox(this);
     measure_->setObjectName(QStringLiteral("cbStatToon"));
     for (journal::CardMeasure measure : {journal::CardMeasure::InTheTen,
                                          journal::CardMeasure::Chosen, journal::CardMeasure::Magic})
         measure_->addItem(journal::MeasureName(measure), int(measure));
-    measure_->setAccessibleName(QStringLiteral("Diagram toont"));
+    measure_->setAccessibleName(QStringLiteral("Diagram"));
+    TurnWithWheelOnlyWhenFocused(*measure_);
     auto* deckLabel = new QLabel(QStringLiteral("&Deck:"), this);
     deckLabel->setBuddy(deck_);
     auto* measureLabel = new QLabel(QStringLiteral("&Diagram:"), this);
