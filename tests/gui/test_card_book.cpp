@@ -260,6 +260,17 @@ private slots:
         // One Orakel 1915 entry in each table: 209, 261, 313, 365.
         for (int t = 0; t < 4; ++t)
             QCOMPARE(page->oracleEntry(t)->pictureNumber(), 209 + 52 * t);
+        // Each under the caption of its table, as the suit of card 1 picks it.
+        const char* const tables[] = {"Ruiten", "Klaver", "Harten", "Schoppen"};
+        for (int t = 0; t < 4; ++t) {
+            const QString name = QStringLiteral("CardBookOracleTable%1").arg(t + 1);
+            auto* caption = page->findChild<QLabel*>(name);
+            QVERIFY2(caption && caption->isVisible(), qPrintable(name));
+            QCOMPARE(caption->text(),
+                     QStringLiteral("Als kaart 1 %1 is").arg(QLatin1String(tables[t])));
+            QCOMPARE(caption->geometry().center().x(),
+                     page->oracleEntry(t)->geometry().center().x());
+        }
         QVERIFY(!page->oracleEntry(2)->accessibleName().isEmpty());
         // A click enlarges an entry; Esc goes back to the page.
         Activate();
