@@ -8,9 +8,9 @@
 #include "windows/sidewindows/CardBookWindow.h"
 #include "windows/sidewindows/StatisticsWindow.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 
 using namespace testing;
@@ -66,8 +66,8 @@ private slots:
             const char* window;
             const char* chooser;
         } choosers[] = {
-            {"find bar", "cbZoekDeck"},   {"find bar", "cbZoekPeriode"},
-            {"Statistiek", "cbStatDeck"}, {"Statistiek", "cbStatToon"},
+            {"find bar", "cbZoekDeck"},      {"find bar", "cbZoekPeriode"},
+            {"Statistiek", "cbStatDeck"},    {"Statistiek", "cbStatToon"},
             {"Kaartenboek", "CardBookDeck"}, {"main window", "ComboBox4"},
         };
         for (const auto& c : choosers)
@@ -89,9 +89,9 @@ private slots:
                elsewhere->focusPolicy() == Qt::NoFocus)
             elsewhere = elsewhere->nextInFocusChain();
         (focused ? static_cast<QWidget*>(box) : elsewhere)->setFocus();
-        QCOMPARE(QApplication::focusWidget() == box ||
-                     box->isAncestorOf(QApplication::focusWidget()),
-                 focused);
+        QCOMPARE(
+            QApplication::focusWidget() == box || box->isAncestorOf(QApplication::focusWidget()),
+            focused);
         const int before = box->currentIndex();
 
         // Down by one; the first item may be the last of a short list, so a
