@@ -12,6 +12,10 @@
 namespace windows {
 namespace {
 
+constexpr int CommentCharactersInView = 60;
+// The line edit's frame and its text margins, both sides.
+constexpr int FieldFrameWidth = 12;
+
 class QtDialogs : public platform::Dialogs {
 public:
     void Information(const QString& text) override
@@ -41,7 +45,14 @@ public:
         if (auto* edit = dialog.findChild<QLineEdit*>()) {
             edit->setMaxLength(maxLength);
             edit->selectAll();
+            // Qt's own width shows a third of a usual comment, and the
+            // window manager cuts the caption: about 60 characters are in
+            // view, the rest scrolls.
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(
+                                      QString(CommentCharactersInView, QLatin1Char('n'))) +
+                                  FieldFrameWidth);
         }
+
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();
