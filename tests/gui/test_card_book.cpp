@@ -297,6 +297,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QList<int>>("shown");
         QTest::newRow("a name in capitals") << 0 << QStringLiteral("SCHOPP HEER") << QList<int>{52};
+        // As the list's find bar finds it: the suit word written out.
+        QTest::newRow("the suit written out")
+            << 0 << QStringLiteral("schoppen heer") << QList<int>{52};
         QTest::newRow("a Tarot keyword without its accent")
             << 1 << QStringLiteral("financien") << QList<int>{1};
         QTest::newRow("nothing") << 2 << QStringLiteral("xyzzy") << QList<int>{};

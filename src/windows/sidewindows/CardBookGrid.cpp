@@ -2,8 +2,8 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
-#include "catalogue/CardSearch.h"
 #include "catalogue/CardTables.h"
+#include "journal/FindQuery.h"
 
 #include <QShowEvent>
 
@@ -109,8 +109,9 @@ void CardBookGrid::setDeck(int deck)
 void CardBookGrid::setFilter(const QString& query)
 {
     filter_ = query;
+    const journal::FindQuery asked = journal::MakeFindQuery(query);
     for (int card = 1; card <= catalogue::CardCount; ++card)
-        setRowHidden(card - 1, !catalogue::CardMatches(model_->deck(), card, query));
+        setRowHidden(card - 1, !journal::CardMatches(asked, model_->deck(), card));
     if (currentCard() == 0) {
         const QList<int> shown = shownCards();
         if (!shown.isEmpty())

@@ -51,8 +51,9 @@ public:
 
     void setDeck(int deck);
     int deck() const { return model_->deck(); }
-    // Shows only the cards whose name or keywords hold the query; the
-    // current card moves to the first one shown when it was hidden.
+    // Shows only the cards the query finds, as the list's find bar finds
+    // them; the current card moves to the first one shown when it was
+    // hidden.
     void setFilter(const QString& query);
     // The cards shown now, in order.
     QList<int> shownCards() const;
