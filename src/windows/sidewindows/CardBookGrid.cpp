@@ -83,7 +83,7 @@ CardBookGrid::CardBookGrid(QWidget* parent) : QListView(parent), model_(new Card
     setIconSize(CardGridModel::ThumbnailSize);
     setGridSize(CardGridModel::CellSize);
     setTextElideMode(Qt::ElideRight);
-    setWordWrap(false);
+    setWordWrap(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,6 +134,17 @@ int CardBookGrid::currentCard() const
     if (!index.isValid() || isRowHidden(index.row()))
         return 0;
     return index.row() + 1;
+}
+
+QStyleOptionViewItem CardBookGrid::cellOption(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.index = index;
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    return option;
 }
 
 void CardBookGrid::setCurrentCard(int card)
