@@ -62,6 +62,8 @@ public:
     ListChange Restore(const SpreadLines& seen);
 
     bool BackupExists() const;
+    // Whether the backup is still the one this copy wrote last.
+    bool BackupIsOwn() const;
 
     // The end of the run: the backup goes, unless another copy runs on the
     // folder.
@@ -80,7 +82,6 @@ private:
     // Whether the backup is still the one this copy wrote last: its stamp
     // then, and the list as this copy's changes since left it. Lines of the
     // list beyond those were added by others, and "Herstel" keeps them.
-    bool BackupIsOwn() const;
     FileStamp ownBackupStamp_;
     QStringList listAfterOwnChange_;
 };

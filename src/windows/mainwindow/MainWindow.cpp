@@ -411,10 +411,16 @@ void MainWindow::FormClose()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (mayEnd_ && !mayEnd_()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
-    // Closing the main window ends the program with all its windows.
-    QCoreApplication::quit();
+    // Closing the main window ends the program. Not by Qt's quitting, which
+    // asks every window again and stops when one says no: the main window
+    // would be gone and the program left running.
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::URLLabel1Click()

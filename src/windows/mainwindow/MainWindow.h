@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QScrollArea>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QFrame;
@@ -100,6 +101,10 @@ public:
     QToolButton* labelSwitchButton() const { return btOmsch; }
     QGroupBox* labelModeGroup() const { return RadioGroup1; }
 
+    // Asked before the main window closes, which ends the run: false keeps
+    // the run and every window as they are.
+    void SetEndOfRunCheck(std::function<bool()> mayEnd) { mayEnd_ = std::move(mayEnd); }
+
 signals:
     void magicCardRequested();
     void magicCardDismissed();
@@ -170,6 +175,7 @@ private:
     bool blueLabels_ = false;
     BusyCursor* busy_ = nullptr;
     bool firstShowDone_ = false;
+    std::function<bool()> mayEnd_;
     QMargins fittedFrame_;
 };
 

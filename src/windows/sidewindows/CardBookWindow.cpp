@@ -253,11 +253,16 @@ void CardBookWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void CardBookWindow::closeEvent(QCloseEvent* event)
+bool CardBookWindow::MayClose()
 {
     if (stack_->currentWidget() == enlarged_)
         stack_->setCurrentWidget(page_);
-    if (pageShown() && !SaveNote()) {
+    return !pageShown() || SaveNote();
+}
+
+void CardBookWindow::closeEvent(QCloseEvent* event)
+{
+    if (!MayClose()) {
         event->ignore();
         return;
     }
