@@ -689,8 +689,6 @@ void SpreadListWindow::closeEvent(QCloseEvent* event)
 void SpreadListWindow::FormClose()
 {
     mainWindow_.setEnabled(true);
-    mainWindow_.raise();
-    mainWindow_.activateWindow();
 }
 
 }  // namespace windows

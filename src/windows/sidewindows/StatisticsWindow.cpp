@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -124,8 +123,6 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     connect(copy_, &QPushButton::clicked, this, &StatisticsWindow::CopyChart);
     connect(save_, &QPushButton::clicked, this, &StatisticsWindow::SaveChart);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void StatisticsWindow::ShowLines(const QStringList& lines, bool found)

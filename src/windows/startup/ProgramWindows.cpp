@@ -126,6 +126,7 @@ SpreadListWindow& ProgramWindows::listWindow()
 {
     if (!list_) {
         list_ = std::make_unique<SpreadListWindow>(*model_, *main_);
+        ReturnKeyboardOnClose(*list_, *main_);
         NameListWindowControls(*list_);
         QObject::connect(list_.get(), &SpreadListWindow::statisticsRequested, main_.get(),
                          [this] { ShowStatistics(); });
@@ -170,8 +171,10 @@ namespace windows {
 
 StatisticsWindow& ProgramWindows::statisticsWindow()
 {
-    if (!statistics_)
+    if (!statistics_) {
         statistics_ = std::make_unique<StatisticsWindow>();
+        LeaveWithEscape(*statistics_, *main_);
+    }
     return *statistics_;
 }
 
