@@ -53,12 +53,33 @@ private slots:
         });
         const auto answer = platform::dialogs().Input(caption, prompt, QStringLiteral("x"), 255);
         QVERIFY(answer);
+        QVERIFY(dialogWidth > 0);
         QCOMPARE(answer->size(), 255);
         QVERIFY2(fieldRoom >= commentWidth,
                  qPrintable(QStringLiteral("%1 < %2").arg(fieldRoom).arg(commentWidth)));
         // The caption and the close box of the caption bar.
         QVERIFY2(dialogWidth >= captionWidth + 100,
                  qPrintable(QStringLiteral("%1, caption %2").arg(dialogWidth).arg(captionWidth)));
+    }
+
+    // On a screen of 800 by 600 at scale 2 the dialog still fits, with
+    // fewer characters in view.
+    void commentDialogFitsANarrowScreen()
+    {
+        platform::SetAvailableScreenArea(QRect(0, 0, 400, 300));
+        int dialogWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogWidth = dialog->frameGeometry().width();
+            dialog->reject();
+        });
+        platform::dialogs().Input(QStringLiteral("Bewerk Selectie:"),
+                                  QStringLiteral("Max. Ongeveer 80 tekens."), QString(), 255);
+        platform::SetAvailableScreenArea(QRect());
+        QVERIFY(dialogWidth > 0);
+        QVERIFY2(dialogWidth <= 400, qPrintable(QString::number(dialogWidth)));
     }
 };
 

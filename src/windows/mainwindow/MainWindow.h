@@ -59,6 +59,10 @@ public:
     // Views, random draw, keys.
     void ToggleSpreadMode();
     void FitTenCardView();
+    // The view of this height as designed where the screen has room, else
+    // as large as the room with scroll bars; scrollsOnThisScreen keeps a
+    // vertical bar ready even where the view fits.
+    void FitView(int designedHeight, bool scrollsOnThisScreen);
     void DrawRandomCards();
     bool AutoScroll() const;
     void FocusFirstChooser();

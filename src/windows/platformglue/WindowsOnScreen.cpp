@@ -91,7 +91,7 @@ private:
     {
         if (type == QEvent::Show) {
             window.setAttribute(Qt::WA_AlwaysShowToolTips);
-            ScrollWhenTooLarge(window);
+            FitToRoom(window);
             // While the window is being shown its frame and position are
             // between two states; it is put on the screen right after.
             QTimer::singleShot(0, &window, [&window] { Look(window, QEvent::Resize); });
@@ -107,9 +107,26 @@ private:
         window.setProperty(SeenMargins, QVariant::fromValue(margins));
         if (type == QEvent::Move && !newFrame)
             return;
+        // A window manager frames a window after it was first shown: its
+        // caption bar takes room the showing did not know of.
+        if (newFrame)
+            FitToRoom(window);
         KeepOnScreen(window);
     }
+
+    static void FitToRoom(QWidget& window)
+    {
+        if (window.minimumSize() == window.maximumSize() || window.property(DesignedSize).isValid())
+            ScrollWhenTooLarge(window);
+        else
+            ShrinkToRoom(window);
+    }
 };
+
+QScrollArea* PageScrollerOf(const QWidget& window)
+{
+    return qobject_cast<QScrollArea*>(window.property(PageScroller).value<QObject*>());
+}
 
 }  // namespace
 
@@ -159,7 +176,7 @@ void ScrollWhenTooLarge(QWidget& window)
         designed = window.minimumSize();
     }
     const QSize room = RoomOnScreen(window);
-    auto* scroller = qobject_cast<QScrollArea*>(window.property(PageScroller).value<QObject*>());
+    auto* scroller = PageScrollerOf(window);
     if (!scroller) {
         if (room.width() >= designed.width() && room.height() >= designed.height())
             return;
@@ -176,6 +193,39 @@ void ScrollWhenTooLarge(QWidget& window)
         size.setWidth(std::min(designed.width() + bar, room.width()));
     window.setFixedSize(size);
     scroller->setGeometry(window.rect());
+}
+
+void SetDesignedSize(QWidget& window, const QSize& designed)
+{
+    QScrollArea* scroller = PageScrollerOf(window);
+    if (!scroller) {
+        window.setFixedSize(designed);
+        if (window.isVisible())
+            ScrollWhenTooLarge(window);
+        return;
+    }
+    window.setProperty(DesignedSize, designed);
+    scroller->widget()->setFixedSize(designed);
+    ScrollWhenTooLarge(window);
+}
+
+QWidget& ControlsParent(QWidget& window)
+{
+    QScrollArea* scroller = PageScrollerOf(window);
+    return scroller ? *scroller->widget() : window;
+}
+
+void ShrinkToRoom(QWidget& window)
+{
+    // Dialogs and the main window size themselves.
+    if (qobject_cast<QAbstractScrollArea*>(&window) || qobject_cast<QDialog*>(&window))
+        return;
+    const QSize room = RoomOnScreen(window);
+    if (room.isEmpty())
+        return;
+    const QSize size = window.size();
+    if (size.width() > room.width() || size.height() > room.height())
+        window.resize(size.boundedTo(room));
 }
 
 void KeepOnScreen(QWidget& window)

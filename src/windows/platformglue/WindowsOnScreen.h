@@ -30,6 +30,18 @@ QPoint KeptTopLeft(QWidget& window, const QPoint& wanted);
 // room there is. On a larger screen the window is its designed size again.
 void ScrollWhenTooLarge(QWidget& window);
 
+// A new designed size for such a window (the list window grows by its find
+// bar): the page grows with it, and the window takes the room there is.
+void SetDesignedSize(QWidget& window, const QSize& designed);
+// Where a control made after the window was first shown belongs: on the
+// scrolled page when the window has one, else on the window itself.
+QWidget& ControlsParent(QWidget& window);
+
+// A window the user may resize (Statistiek) that is larger than the room
+// on its screen is made as large as the room; its own scroll area shows the
+// rest.
+void ShrinkToRoom(QWidget& window);
+
 // The room the window manager's frame and caption bar take around a window.
 QMargins FrameMargins(const QWidget& window);
 

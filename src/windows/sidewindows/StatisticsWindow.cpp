@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -55,6 +56,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
                    Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("Statistiek"));
     setWindowTitle(QStringLiteral("Statistiek"));
+    auto* page = new QWidget;
 
     deck_ = new QComboBox(this);
     deck_->setObjectName(QStringLiteral("cbStatDeck"));
@@ -112,11 +114,22 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     buttons->addWidget(save_);
     buttons->addStretch(1);
     buttons->addWidget(close_);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page);
     layout->addLayout(choices);
     layout->addWidget(chart_, 0, Qt::AlignHCenter);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
+    // On a screen lower or narrower than the window, the window takes the
+    // room there is and the rest scrolls, buttons included.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("StatistiekScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroller);
+    resize(page->sizeHint());
 
     connect(deck_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
     connect(measure_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
