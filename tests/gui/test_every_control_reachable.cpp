@@ -80,6 +80,17 @@ QString WhereLost(QWidget* control, QWidget* window)
     return {};
 }
 
+// Whole where it fits the view; larger, over at least half the view.
+bool InView(const QRect& control, const QRect& view)
+{
+    const QRect seen = control & view;
+    const auto fits = [](int size, int seenSize, int viewSize) {
+        return size <= viewSize ? seenSize == size : 2 * seenSize >= viewSize;
+    };
+    return fits(control.width(), seen.width(), view.width()) &&
+           fits(control.height(), seen.height(), view.height());
+}
+
 QWidget* OpenWindow(const QString& name)
 {
     if (name == QLatin1String("main window"))
@@ -168,6 +179,29 @@ private slots:
                 QVERIFY2(lost.isEmpty(), qPrintable(lost));
             }
             QVERIFY(controls >= 1);
+            // What has the keyboard is in view: typing goes where the user
+            // sees it (the find field of a bar just opened).
+            QWidget* focused = QApplication::focusWidget();
+            if (focused && focused->window() == shown) {
+                for (QWidget* page = focused->parentWidget(); page != shown;
+                     page = page->parentWidget()) {
+                    if (QScrollArea* scroller = ScrollerOfPage(page)) {
+                        const QRect view = scroller->viewport()->rect();
+                        const QRect at(focused->mapTo(scroller->viewport(), QPoint(0, 0)),
+                                       focused->size());
+                        QVERIFY2(InView(at, view),
+                                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                                                .arg(focused->objectName())
+                                                .arg(at.x())
+                                                .arg(at.y())
+                                                .arg(at.width())
+                                                .arg(at.height())
+                                                .arg(view.width())
+                                                .arg(view.height())));
+                        break;
+                    }
+                }
+            }
         }
         platform::SetAvailableScreenArea(QRect());
     }

@@ -9,6 +9,7 @@
 #include "windows/look/CardPictureBox.h"
 #include "windows/look/WindowLook.h"
 #include "windows/mainwindow/ChooserBox.h"
+#include "windows/platformglue/WindowsOnScreen.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -174,6 +175,9 @@ MainWindow::MainWindow(spread::SpreadModel& model, QWidget* parent)
     client_->setCursor(Qt::PointingHandCursor);
     client_->setAutoFillBackground(true);
     setWidget(client_);
+    // On a low or narrow screen the control that gets the focus is scrolled
+    // into view, wherever the focus came from.
+    KeepFocusInView(*this);
     setFixedSize(ClientWidth, TenCardHeight);
     FormCreate();
 }

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace windows {
 namespace {
@@ -66,6 +69,7 @@ QScrollArea* PutControlsOnScrolledPage(QWidget& window, const QSize& designed)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidget(page);
     scroller->show();
+    KeepFocusInView(*scroller);
     return scroller;
 }
 
@@ -193,6 +197,37 @@ void ScrollWhenTooLarge(QWidget& window)
         size.setWidth(std::min(designed.width() + bar, room.width()));
     window.setFixedSize(size);
     scroller->setGeometry(window.rect());
+}
+
+// As much as a scroll area shows around a control it scrolls to by Tab.
+constexpr int FocusMargin = 50;
+
+void KeepFocusInView(QScrollArea& scroller)
+{
+    QPointer<QScrollArea> area(&scroller);
+    const auto show = [area](QWidget* focused) {
+        QWidget* page = area ? area->widget() : nullptr;
+        if (!focused || !page || !page->isAncestorOf(focused))
+            return;
+        // Whole where it fits, with some of what lies around it, else from
+        // its top left as much as the view holds. The far edge is given
+        // just past the control: the area takes a point on the view's far
+        // edge as out of view.
+        const QRect at(focused->mapTo(page, QPoint(0, 0)), focused->size());
+        const QSize view = area->viewport()->size();
+        const int xMargin = std::clamp((view.width() - at.width()) / 2, 0, FocusMargin);
+        const int yMargin = std::clamp((view.height() - at.height()) / 2, 0, FocusMargin);
+        area->ensureVisible(at.left() + std::min(at.width(), view.width()),
+                            at.top() + std::min(at.height(), view.height()), xMargin, yMargin);
+        area->ensureVisible(at.left(), at.top(), xMargin, yMargin);
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, &scroller,
+                     [show](QWidget*, QWidget* now) { show(now); });
+    // The control that had the focus before, once the area has its size.
+    QTimer::singleShot(0, &scroller, [show, area] {
+        if (area)
+            show(area->window()->focusWidget());
+    });
 }
 
 void SetDesignedSize(QWidget& window, const QSize& designed)
