@@ -258,9 +258,18 @@ void ShrinkToRoom(QWidget& window)
     const QSize room = RoomOnScreen(window);
     if (room.isEmpty())
         return;
-    const QSize size = window.size();
-    if (size.width() > room.width() || size.height() > room.height())
-        window.resize(size.boundedTo(room));
+    const QSize wanted = window.size();
+    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+        return;
+    // As for a scrolled page: a bar along one edge takes room from the
+    // other direction, which the window takes where the screen has it.
+    QSize size = wanted.boundedTo(room);
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    if (size.height() < wanted.height())
+        size.setWidth(std::min(wanted.width() + bar, room.width()));
+    if (size.width() < wanted.width())
+        size.setHeight(std::min(wanted.height() + bar, room.height()));
+    window.resize(size);
 }
 
 void KeepOnScreen(QWidget& window)

@@ -90,7 +90,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setMinimumHeight(180);
+    // Low enough that on a 1280 by 720 screen (1920 by 1080 at scale 1.5)
+    // the buttons stay in view: the table scrolls its rows itself.
+    table_->setMinimumHeight(120);
     // Card order until the user sorts by another column.
     table_->horizontalHeader()->setSortIndicator(CardColumn, Qt::AscendingOrder);
 
