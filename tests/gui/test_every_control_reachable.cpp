@@ -95,6 +95,10 @@ QWidget* OpenWindow(const QString& name)
 {
     if (name == QLatin1String("main window"))
         return mainWindow();
+    if (name == QLatin1String("main window, four cards")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
+        return mainWindow();
+    }
     if (name == QLatin1String("Magic Card")) {
         magicCardWindow()->ShowWindow();
         return magicCardWindow();
@@ -136,9 +140,16 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("screen");
-        const char* const windows[] = {"main window", "Magic Card",  "Help Info",
-                                       "Orakel 1915", "Lijst",       "Lijst with the find bar",
-                                       "Statistiek",  "Kaartenboek", "Kaartenboek page"};
+        const char* const windows[] = {"main window",
+                                       "main window, four cards",
+                                       "Magic Card",
+                                       "Help Info",
+                                       "Orakel 1915",
+                                       "Lijst",
+                                       "Lijst with the find bar",
+                                       "Statistiek",
+                                       "Kaartenboek",
+                                       "Kaartenboek page"};
         const QSize screens[] = {{800, 600}, {1024, 768}, {1920, 1080}, {2560, 1440}};
         for (const char* window : windows)
             for (const QSize& screen : screens)
@@ -160,6 +171,8 @@ private slots:
         {
             MainWindowFixture fx(logical);
             QWidget* shown = OpenWindow(window);
+            if (window.endsWith(QLatin1String("four cards")))
+                QVERIFY(!fx.model->state().TenCardMode);
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             QVERIFY(shown->isVisible());
