@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace journal {
 namespace {
 
@@ -17,6 +19,8 @@ struct CardTexts {
     // card of that name). The suit word may also be written out in full:
     // "Schoppen Vrouw" for the names' "Schopp Vrouw".
     QHash<QString, std::array<int, catalogue::DeckCount>> wholeNames;
+    // The eight random keywords of every card, folded, for the card book.
+    std::array<std::array<QStringList, catalogue::CardCount + 1>, catalogue::DeckCount> poolWords;
 };
 
 const CardTexts& Texts()
@@ -31,6 +35,9 @@ const CardTexts& Texts()
                 t.keywords[size_t(deck)][size_t(card)] =
                     FoldForFind(catalogue::CardKeywordIn(deck, card));
                 t.wholeNames[name][size_t(deck)] = card;
+                for (int word = 1; word <= catalogue::PoolWordCount; ++word)
+                    t.poolWords[size_t(deck)][size_t(card)]
+                        << FoldForFind(catalogue::PoolWordIn(deck, card, word));
                 if (name.startsWith(shortSpade))
                     t.wholeNames[QStringLiteral("schoppen ") + name.mid(shortSpade.size())]
                                 [size_t(deck)] = card;
@@ -112,6 +119,21 @@ bool Matches(const ReadingEntry& entry, const FindQuery& query)
     for (const FindTerm& term : query.terms)
         if (!(term.cards[deck] & cards) && !entry.folded.contains(term.folded))
             return false;
+    return true;
+}
+
+bool CardMatches(const FindQuery& query, int deck, int card)
+{
+    if (deck < 0 || deck >= catalogue::DeckCount || card < 1 || card > catalogue::CardCount)
+        return false;
+    const QStringList& poolWords = Texts().poolWords[size_t(deck)][size_t(card)];
+    for (const FindTerm& term : query.terms) {
+        if (term.cards[size_t(deck)] & CardBit(card))
+            continue;
+        if (std::none_of(poolWords.cbegin(), poolWords.cend(),
+                         [&term](const QString& word) { return word.contains(term.folded); }))
+            return false;
+    }
     return true;
 }
 

@@ -46,4 +46,11 @@ FindQuery MakeFindQuery(const QString& typed, int deck = AllDecks, Period period
 
 bool Matches(const ReadingEntry& entry, const FindQuery& query);
 
+// The card book finds a card as the find bar finds it in a line: every
+// term must name the card or be held by its name or basic keyword in the
+// deck, or else be held by one of its eight random keywords there
+// ("schoppen heer" is Schopp Heer in both). The query's deck and period are
+// not asked: the card book shows one deck. No terms: every card matches.
+bool CardMatches(const FindQuery& query, int deck, int card);
+
 }  // namespace journal

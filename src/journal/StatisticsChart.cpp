@@ -201,7 +201,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
     painter.drawLine(QPointF(key.left(), key.center().y()),
                      QPointF(key.left() + 24, key.center().y()));
     painter.setPen(palette::AccentPurple);
-    DrawLine(painter, key.adjusted(28, 0, 0, 0), QStringLiteral("wat het toeval zou geven"),
+    DrawLine(painter, key.adjusted(28, 0, 0, 0), QStringLiteral("verwacht bij puur toeval"),
              palette::PictureFont(10), Qt::AlignLeft);
 
     // The five cards that came back most often.

@@ -76,6 +76,8 @@ public:
     ListChange ReplaceBackup();
 
     bool BackupExists() const;
+    // Whether the backup is still the one this copy wrote last.
+    bool BackupIsOwn() const;
 
     // The end of the run: the backup goes, unless another copy runs on the
     // folder.
@@ -103,7 +105,6 @@ private:
     // Whether the backup is still the one this copy wrote last: its stamp
     // then, and the list as this copy's changes since left it. Lines of the
     // list beyond those were added by others, and "Herstel" keeps them.
-    bool BackupIsOwn() const;
     FileStamp ownBackupStamp_;
     // The list as this copy last read or wrote it.
     FileStamp lastSeen_;

@@ -1,19 +1,24 @@
 // Finding cards in the card book: by name or keyword, whatever the capitals
-// and accents typed.
+// and accents typed, folded and matched as the list's find bar does it, so
+// that what finds a card's readings in the list finds the card in the book.
 
-#include "catalogue/CardSearch.h"
+#include "catalogue/CardNumber.h"
+#include "catalogue/CardTables.h"
+#include "journal/FindQuery.h"
 
 #include <QTest>
 
-using namespace catalogue;
+using journal::CardMatches;
+using journal::MakeFindQuery;
 
 namespace {
 
 QList<int> Found(int deck, const QString& query)
 {
+    const journal::FindQuery asked = MakeFindQuery(query);
     QList<int> cards;
     for (int card = 1; card <= 52; ++card)
-        if (CardMatches(deck, card, query))
+        if (CardMatches(asked, deck, card))
             cards << card;
     return cards;
 }
@@ -31,29 +36,16 @@ QList<int> Range(int from, int to)
 class TestCardSearch : public QObject {
     Q_OBJECT
 private slots:
-    void searchKey_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("capitals") << QStringLiteral("Schopp HEER") << QStringLiteral("schopp heer");
-        QTest::newRow("diaeresis") << QStringLiteral("Financiën") << QStringLiteral("financien");
-        QTest::newRow("acute") << QStringLiteral("Eénmaal") << QStringLiteral("eenmaal");
-        QTest::newRow("blanks") << QStringLiteral("  zwaard   aas ")
-                                << QStringLiteral("zwaard aas");
-    }
-    void searchKey()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, key);
-        QCOMPARE(SearchKey(text), key);
-    }
-
     void findsCards_data()
     {
         QTest::addColumn<int>("deck");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QList<int>>("cards");
         QTest::newRow("a whole name") << 0 << QStringLiteral("schopp heer") << QList<int>{52};
+        QTest::newRow("the suit written out")
+            << 0 << QStringLiteral("schoppen heer") << QList<int>{52};
+        QTest::newRow("the suit written out, capitals and blanks")
+            << 2 << QStringLiteral("  SCHOPPEN   vrouw ") << QList<int>{51};
         QTest::newRow("Tarot name") << 1 << QStringLiteral("ZWAARD PAGE") << QList<int>{50};
         QTest::newRow("Tarot suit word is not a playing-card name")
             << 0 << QStringLiteral("zwaard page") << QList<int>{};
@@ -64,6 +56,9 @@ private slots:
             << 1 << QStringLiteral("financien") << QList<int>{1};
         QTest::newRow("pool word with its accent")
             << 1 << QStringLiteral("FINANCIËN") << QList<int>{1};
+        // Two words that make no name: each must hold, as in the find bar.
+        QTest::newRow("a word of the name and a keyword")
+            << 0 << QStringLiteral("ruiten kamer") << QList<int>{1};
         QTest::newRow("empty query shows all") << 2 << QString() << Range(1, 52);
         QTest::newRow("blank query shows all") << 3 << QStringLiteral("   ") << Range(1, 52);
         QTest::newRow("nothing") << 0 << QStringLiteral("xyzzy") << QList<int>{};
@@ -83,6 +78,22 @@ private slots:
         const QList<int> found = Found(1, QStringLiteral("munten"));
         for (int card = 1; card <= 13; ++card)
             QVERIFY2(found.contains(card), qPrintable(QString::number(card)));
+    }
+
+    // Every card's whole name, in every deck, finds that card and no other
+    // in the book, and the find bar's query for it asks for that card.
+    void everyNameFindsItsCard()
+    {
+        for (int deck = 0; deck < catalogue::DeckCount; ++deck) {
+            for (int card = 1; card <= catalogue::CardCount; ++card) {
+                const QString name = catalogue::CardNameIn(deck, card);
+                const QList<int> found = Found(deck, name);
+                QCOMPARE(found, QList<int>{card});
+                const journal::FindQuery asked = MakeFindQuery(name);
+                QCOMPARE(asked.terms.size(), size_t(1));
+                QCOMPARE(asked.terms.front().cards[size_t(deck)], journal::CardBit(card));
+            }
+        }
     }
 };
 

@@ -14,10 +14,22 @@ const int MaxLineLength = 73;
 
 // Headings in the order the reader meets them. "Orakel 1915:" carries its
 // text on the same line; "RND knop:" is a whole section on one line.
-const char* const Headings[] = {"Kies een kaart:", "Decks:",    "Trefwoorden:",
-                                "Orakel 1915:",    "RND knop:", "Bewaren:",
-                                "Sneltoetsen:",    "Telling:",  "Info gebruikte waardes:",
-                                "Bronnen:",        "History:"};
+// The windows that came later have a section each, after "Bewaren:".
+const char* const Headings[] = {"Kies een kaart:",
+                                "Decks:",
+                                "Trefwoorden:",
+                                "Orakel 1915:",
+                                "RND knop:",
+                                "Bewaren:",
+                                "Zoeken:",
+                                "Statistiek:",
+                                "Kaartenboek:",
+                                "Delen:",
+                                "Sneltoetsen:",
+                                "Telling:",
+                                "Info gebruikte waardes:",
+                                "Bronnen:",
+                                "History:"};
 const int HeadingCount = int(sizeof(Headings) / sizeof(Headings[0]));
 
 const QString Separator = QString(16, QLatin1Char('-'));
@@ -64,9 +76,9 @@ private slots:
 
     void fitsTheTextBox()
     {
-        // About 150 lines as designed, and room for the keys, finding,
-        // the statistics and the card book that came after.
-        QVERIFY2(lines.size() >= 140 && lines.size() <= 185,
+        // About 150 lines as designed, and the sections of the finding,
+        // the statistics, the card book and the share menu that came after.
+        QVERIFY2(lines.size() >= 140 && lines.size() <= 210,
                  qPrintable(QStringLiteral("%1 lines").arg(lines.size())));
         QVERIFY2(!text.contains(QLatin1Char('\t')), "a tab in the help text");
         QVERIFY2(!text.contains(QLatin1Char('\r')), "lines must be separated by LF alone");

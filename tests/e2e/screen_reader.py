@@ -177,7 +177,7 @@ def check_main_window(main):
 
     # The choosers are named; the chosen item is what their edit field reads.
     choosers = controls(main, "combo box")
-    expect("choosers", [c.name for c in choosers], ["Kaart 1", "Kaart 2", "Kaart 3", "Kaartspel"])
+    expect("choosers", [c.name for c in choosers], ["Kaart 1", "Kaart 2", "Kaart 3", "Deck"])
     cards = []
     for k, chooser in enumerate(choosers):
         fields = [c for c in chooser if role(c) == "text"]

@@ -262,6 +262,17 @@ private slots:
         // One Orakel 1915 entry in each table: 209, 261, 313, 365.
         for (int t = 0; t < 4; ++t)
             QCOMPARE(page->oracleEntry(t)->pictureNumber(), 209 + 52 * t);
+        // Each under the caption of its table, as the suit of card 1 picks it.
+        const char* const tables[] = {"Ruiten", "Klaver", "Harten", "Schoppen"};
+        for (int t = 0; t < 4; ++t) {
+            const QString name = QStringLiteral("CardBookOracleTable%1").arg(t + 1);
+            auto* caption = page->findChild<QLabel*>(name);
+            QVERIFY2(caption && caption->isVisible(), qPrintable(name));
+            QCOMPARE(caption->text(),
+                     QStringLiteral("Als kaart 1 %1 is").arg(QLatin1String(tables[t])));
+            QCOMPARE(caption->geometry().center().x(),
+                     page->oracleEntry(t)->geometry().center().x());
+        }
         QVERIFY(!page->oracleEntry(2)->accessibleName().isEmpty());
         // A click enlarges an entry; Esc goes back to the page.
         Activate();
@@ -288,6 +299,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QList<int>>("shown");
         QTest::newRow("a name in capitals") << 0 << QStringLiteral("SCHOPP HEER") << QList<int>{52};
+        // As the list's find bar finds it: the suit word written out.
+        QTest::newRow("the suit written out")
+            << 0 << QStringLiteral("schoppen heer") << QList<int>{52};
         QTest::newRow("a Tarot keyword without its accent")
             << 1 << QStringLiteral("financien") << QList<int>{1};
         QTest::newRow("nothing") << 2 << QStringLiteral("xyzzy") << QList<int>{};

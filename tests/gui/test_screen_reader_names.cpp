@@ -64,7 +64,7 @@ private slots:
         row("ComboBox1", "Kaart 1", "");
         row("ComboBox2", "Kaart 2", "");
         row("ComboBox3", "Kaart 3", "");
-        row("ComboBox4", "Kaartspel", "");
+        row("ComboBox4", "Deck", "");
         row("btHelp1", "Help", "Help (F1)");
         row("btLst", "LST", "Open Lijst");
         row("btBewr", "Bew", "Bewaar de Legging (Ctrl+S)");
@@ -116,7 +116,7 @@ private slots:
         for (int k = 1; k <= 4; ++k) {
             auto* chooser = testing::Chooser(k);
             QCOMPARE(NameOf(chooser),
-                     k < 4 ? QStringLiteral("Kaart %1").arg(k) : QStringLiteral("Kaartspel"));
+                     k < 4 ? QStringLiteral("Kaart %1").arg(k) : QStringLiteral("Deck"));
             QCOMPARE(Spoken(chooser, QAccessible::Value), items[k]);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(chooser);
             QCOMPARE(face->role(), QAccessible::ComboBox);

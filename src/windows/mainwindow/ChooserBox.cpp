@@ -1,10 +1,11 @@
 #include "windows/mainwindow/ChooserBox.h"
 
+#include "windows/look/WheelNeedsFocus.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
-#include <QWheelEvent>
 
 namespace windows {
 
@@ -13,9 +14,8 @@ ChooserBox::ChooserBox(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // completion is done below, moving the index too
-    // A combo box's own policy lets the wheel give it the focus, and so a
-    // card; the focus comes from a click or the keyboard only.
-    setFocusPolicy(Qt::StrongFocus);
+    // Without the focus the wheel scrolls the ten-card view on a low screen.
+    TurnWithWheelOnlyWhenFocused(*this);
     connect(this, &QComboBox::activated, this, [this] { emit userChanged(); });
     connect(lineEdit(), &QLineEdit::textEdited, this, &ChooserBox::completeTypedText);
     lineEdit()->installEventFilter(this);
@@ -30,17 +30,6 @@ bool ChooserBox::eventFilter(QObject* watched, QEvent* event)
         !lineEdit()->hasSelectedText())
         lineEdit()->selectAll();
     return QComboBox::eventFilter(watched, event);
-}
-
-void ChooserBox::wheelEvent(QWheelEvent* event)
-{
-    // Without the focus the wheel goes on to the window around the chooser,
-    // which scrolls the ten-card view on a low screen.
-    if (!hasFocus()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
 }
 
 void ChooserBox::keyPressEvent(QKeyEvent* event)

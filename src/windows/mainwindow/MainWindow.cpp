@@ -9,6 +9,7 @@
 #include "windows/look/CardPictureBox.h"
 #include "windows/look/WindowLook.h"
 #include "windows/mainwindow/ChooserBox.h"
+#include "windows/platformglue/WindowsOnScreen.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -174,6 +175,9 @@ MainWindow::MainWindow(spread::SpreadModel& model, QWidget* parent)
     client_->setCursor(Qt::PointingHandCursor);
     client_->setAutoFillBackground(true);
     setWidget(client_);
+    // On a low or narrow screen the control that gets the focus is scrolled
+    // into view, wherever the focus came from.
+    KeepFocusInView(*this);
     setFixedSize(ClientWidth, TenCardHeight);
     FormCreate();
 }
@@ -411,10 +415,16 @@ void MainWindow::FormClose()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (mayEnd_ && !mayEnd_()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
-    // Closing the main window ends the program with all its windows.
-    QCoreApplication::quit();
+    // Closing the main window ends the program. Not by Qt's quitting, which
+    // asks every window again and stops when one says no: the main window
+    // would be gone and the program left running.
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::URLLabel1Click()

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QScrollArea>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QFrame;
@@ -58,6 +59,10 @@ public:
     // Views, random draw, keys.
     void ToggleSpreadMode();
     void FitTenCardView();
+    // The view of this height as designed where the screen has room, else
+    // as large as the room with scroll bars; scrollsOnThisScreen keeps a
+    // vertical bar ready even where the view fits.
+    void FitView(int designedHeight, bool scrollsOnThisScreen);
     void DrawRandomCards();
     bool AutoScroll() const;
     void FocusFirstChooser();
@@ -99,6 +104,10 @@ public:
     std::array<QToolButton*, 2> helpButtons() const { return {btHelp1, btHelp2}; }
     QToolButton* labelSwitchButton() const { return btOmsch; }
     QGroupBox* labelModeGroup() const { return RadioGroup1; }
+
+    // Asked before the main window closes, which ends the run: false keeps
+    // the run and every window as they are.
+    void SetEndOfRunCheck(std::function<bool()> mayEnd) { mayEnd_ = std::move(mayEnd); }
 
 signals:
     void magicCardRequested();
@@ -170,6 +179,7 @@ private:
     bool blueLabels_ = false;
     BusyCursor* busy_ = nullptr;
     bool firstShowDone_ = false;
+    std::function<bool()> mayEnd_;
     QMargins fittedFrame_;
 };
 

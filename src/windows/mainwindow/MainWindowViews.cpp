@@ -22,10 +22,8 @@ void MainWindow::ToggleSpreadMode()
 {
     const bool tenCards = model_.state().TenCardMode;
     if (tenCards) {
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         verticalScrollBar()->setValue(0);
-        setFixedSize(ClientWidth, FourCardHeight);
+        FitView(FourCardHeight, false);
         btPlusMin->setText(QStringLiteral("10K"));
         for (QWidget* w : FourCardColumn())
             w->show();
@@ -44,15 +42,25 @@ void MainWindow::FitTenCardView()
 {
     // As designed where the screen has room; on a lower screen as high as
     // its free area allows, with a scroll bar beside the designed width.
-    const int height = std::min(TenCardHeight, RoomOnScreen(*this).height());
-    const bool cutOff = height < TenCardHeight;
-    const bool lowScreen = platform::PrimaryScreenSize().height() < ScrollBarScreenHeight;
-    setVerticalScrollBarPolicy(lowScreen || cutOff ? Qt::ScrollBarAsNeeded
-                                                   : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int bar =
-        cutOff ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()) : 0;
-    setFixedSize(ClientWidth + bar, height);
+    FitView(TenCardHeight, platform::PrimaryScreenSize().height() < ScrollBarScreenHeight);
+}
+
+void MainWindow::FitView(int designedHeight, bool scrollsOnThisScreen)
+{
+    // A screen narrower than the design (a small one at a large scale)
+    // gets a scroll bar along the bottom as well, which takes height too.
+    const QSize room = RoomOnScreen(*this);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const bool narrow = ClientWidth > room.width();
+    const bool cutOff = designedHeight + (narrow ? bar : 0) > room.height();
+    setVerticalScrollBarPolicy(scrollsOnThisScreen || cutOff ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(narrow || ClientWidth + (cutOff ? bar : 0) > room.width()
+                                     ? Qt::ScrollBarAsNeeded
+                                     : Qt::ScrollBarAlwaysOff);
+    const bool alongTheBottom = horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    setFixedSize(std::min(ClientWidth + (cutOff ? bar : 0), room.width()),
+                 std::min(designedHeight + (alongTheBottom ? bar : 0), room.height()));
     fittedFrame_ = FrameMargins(*this);
 }
 
@@ -61,8 +69,12 @@ void MainWindow::moveEvent(QMoveEvent* event)
     QScrollArea::moveEvent(event);
     // The window manager gives the window its frame after the first
     // showing; the caption bar then takes room from the ten-card view.
-    if (model_.state().TenCardMode && FrameMargins(*this) != fittedFrame_)
-        FitTenCardView();
+    if (FrameMargins(*this) != fittedFrame_) {
+        if (model_.state().TenCardMode)
+            FitTenCardView();
+        else
+            FitView(FourCardHeight, false);
+    }
 }
 
 void MainWindow::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)

@@ -9,8 +9,16 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace windows {
 namespace {
+
+constexpr int CommentCharactersInView = 60;
+// The line edit's frame and its text margins, both sides.
+constexpr int FieldFrameWidth = 12;
+// The dialog's margins and the window manager's frame, both sides.
+constexpr int DialogMarginsWidth = 48;
 
 class QtDialogs : public platform::Dialogs {
 public:
@@ -41,6 +49,16 @@ public:
         if (auto* edit = dialog.findChild<QLineEdit*>()) {
             edit->setMaxLength(maxLength);
             edit->selectAll();
+            // Qt's own width shows a third of a usual comment, and the
+            // window manager cuts the caption: about 60 characters are in
+            // view, the rest scrolls. Fewer where the screen is narrower.
+            const int wanted = edit->fontMetrics().horizontalAdvance(
+                                   QString(CommentCharactersInView, QLatin1Char('n'))) +
+                               FieldFrameWidth;
+            const QWidget* active = QApplication::activeWindow();
+            const QRect area =
+                platform::AvailableScreenArea(active ? active->frameGeometry().center() : QPoint());
+            edit->setMinimumWidth(std::min(wanted, area.width() - DialogMarginsWidth));
         }
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;

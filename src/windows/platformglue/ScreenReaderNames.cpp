@@ -126,7 +126,7 @@ void NameMainWindowControls(MainWindow& form)
 {
     for (int k = 1; k < spread::DeckChooser; ++k)
         form.chooser(k)->setAccessibleName(QStringLiteral("Kaart %1").arg(k));
-    form.chooser(spread::DeckChooser)->setAccessibleName(QStringLiteral("Kaartspel"));
+    form.chooser(spread::DeckChooser)->setAccessibleName(QStringLiteral("Deck"));
     for (QToolButton* help : form.helpButtons())
         help->setAccessibleName(QStringLiteral("Help"));
     form.labelSwitchButton()->setAccessibleName(QStringLiteral("Wissel labels"));

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace windows {
 namespace {
@@ -66,6 +69,7 @@ QScrollArea* PutControlsOnScrolledPage(QWidget& window, const QSize& designed)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidget(page);
     scroller->show();
+    KeepFocusInView(*scroller);
     return scroller;
 }
 
@@ -91,7 +95,7 @@ private:
     {
         if (type == QEvent::Show) {
             window.setAttribute(Qt::WA_AlwaysShowToolTips);
-            ScrollWhenTooLarge(window);
+            FitToRoom(window);
             // While the window is being shown its frame and position are
             // between two states; it is put on the screen right after.
             QTimer::singleShot(0, &window, [&window] { Look(window, QEvent::Resize); });
@@ -107,9 +111,26 @@ private:
         window.setProperty(SeenMargins, QVariant::fromValue(margins));
         if (type == QEvent::Move && !newFrame)
             return;
+        // A window manager frames a window after it was first shown: its
+        // caption bar takes room the showing did not know of.
+        if (newFrame)
+            FitToRoom(window);
         KeepOnScreen(window);
     }
+
+    static void FitToRoom(QWidget& window)
+    {
+        if (window.minimumSize() == window.maximumSize() || window.property(DesignedSize).isValid())
+            ScrollWhenTooLarge(window);
+        else
+            ShrinkToRoom(window);
+    }
 };
+
+QScrollArea* PageScrollerOf(const QWidget& window)
+{
+    return qobject_cast<QScrollArea*>(window.property(PageScroller).value<QObject*>());
+}
 
 }  // namespace
 
@@ -159,7 +180,7 @@ void ScrollWhenTooLarge(QWidget& window)
         designed = window.minimumSize();
     }
     const QSize room = RoomOnScreen(window);
-    auto* scroller = qobject_cast<QScrollArea*>(window.property(PageScroller).value<QObject*>());
+    auto* scroller = PageScrollerOf(window);
     if (!scroller) {
         if (room.width() >= designed.width() && room.height() >= designed.height())
             return;
@@ -176,6 +197,79 @@ void ScrollWhenTooLarge(QWidget& window)
         size.setWidth(std::min(designed.width() + bar, room.width()));
     window.setFixedSize(size);
     scroller->setGeometry(window.rect());
+}
+
+// As much as a scroll area shows around a control it scrolls to by Tab.
+constexpr int FocusMargin = 50;
+
+void KeepFocusInView(QScrollArea& scroller)
+{
+    QPointer<QScrollArea> area(&scroller);
+    const auto show = [area](QWidget* focused) {
+        QWidget* page = area ? area->widget() : nullptr;
+        if (!focused || !page || !page->isAncestorOf(focused))
+            return;
+        // Whole where it fits, with some of what lies around it, else from
+        // its top left as much as the view holds. The far edge is given
+        // just past the control: the area takes a point on the view's far
+        // edge as out of view.
+        const QRect at(focused->mapTo(page, QPoint(0, 0)), focused->size());
+        const QSize view = area->viewport()->size();
+        const int xMargin = std::clamp((view.width() - at.width()) / 2, 0, FocusMargin);
+        const int yMargin = std::clamp((view.height() - at.height()) / 2, 0, FocusMargin);
+        area->ensureVisible(at.left() + std::min(at.width(), view.width()),
+                            at.top() + std::min(at.height(), view.height()), xMargin, yMargin);
+        area->ensureVisible(at.left(), at.top(), xMargin, yMargin);
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, &scroller,
+                     [show](QWidget*, QWidget* now) { show(now); });
+    // The control that had the focus before, once the area has its size.
+    QTimer::singleShot(0, &scroller, [show, area] {
+        if (area)
+            show(area->window()->focusWidget());
+    });
+}
+
+void SetDesignedSize(QWidget& window, const QSize& designed)
+{
+    QScrollArea* scroller = PageScrollerOf(window);
+    if (!scroller) {
+        window.setFixedSize(designed);
+        if (window.isVisible())
+            ScrollWhenTooLarge(window);
+        return;
+    }
+    window.setProperty(DesignedSize, designed);
+    scroller->widget()->setFixedSize(designed);
+    ScrollWhenTooLarge(window);
+}
+
+QWidget& ControlsParent(QWidget& window)
+{
+    QScrollArea* scroller = PageScrollerOf(window);
+    return scroller ? *scroller->widget() : window;
+}
+
+void ShrinkToRoom(QWidget& window)
+{
+    // Dialogs and the main window size themselves.
+    if (qobject_cast<QAbstractScrollArea*>(&window) || qobject_cast<QDialog*>(&window))
+        return;
+    const QSize room = RoomOnScreen(window);
+    if (room.isEmpty())
+        return;
+    const QSize wanted = window.size();
+    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+        return;
+    // As for a scrolled page: a bar along one edge takes room from the
+    // other direction, which the window takes where the screen has it.
+    QSize size = wanted.boundedTo(room);
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    if (size.height() < wanted.height())
+        size.setWidth(std::min(wanted.width() + bar, room.width()));
+    if (size.width() < wanted.width())
+        size.setHeight(std::min(wanted.height() + bar, room.height()));
+    window.resize(size);
 }
 
 void KeepOnScreen(QWidget& window)

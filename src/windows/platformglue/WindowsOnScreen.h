@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QScrollArea;
 class QWidget;
 
 namespace windows {
@@ -29,6 +30,23 @@ QPoint KeptTopLeft(QWidget& window, const QPoint& wanted);
 // page of the designed size inside a scroll area, and the window takes the
 // room there is. On a larger screen the window is its designed size again.
 void ScrollWhenTooLarge(QWidget& window);
+
+// A new designed size for such a window (the list window grows by its find
+// bar): the page grows with it, and the window takes the room there is.
+void SetDesignedSize(QWidget& window, const QSize& designed);
+// Where a control made after the window was first shown belongs: on the
+// scrolled page when the window has one, else on the window itself.
+QWidget& ControlsParent(QWidget& window);
+
+// A control of the scroll area's page that takes the focus comes into
+// view, also when it is given the focus from code (the find field of a bar
+// just opened), not only by the Tab key.
+void KeepFocusInView(QScrollArea& scroller);
+
+// A window the user may resize (Statistiek) that is larger than the room
+// on its screen is made as large as the room; its own scroll area shows the
+// rest.
+void ShrinkToRoom(QWidget& window);
 
 // The room the window manager's frame and caption bar take around a window.
 QMargins FrameMargins(const QWidget& window);

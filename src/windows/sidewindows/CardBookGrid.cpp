@@ -2,8 +2,8 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
-#include "catalogue/CardSearch.h"
 #include "catalogue/CardTables.h"
+#include "journal/FindQuery.h"
 
 #include <QShowEvent>
 
@@ -83,7 +83,7 @@ CardBookGrid::CardBookGrid(QWidget* parent) : QListView(parent), model_(new Card
     setIconSize(CardGridModel::ThumbnailSize);
     setGridSize(CardGridModel::CellSize);
     setTextElideMode(Qt::ElideRight);
-    setWordWrap(false);
+    setWordWrap(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,8 +109,9 @@ void CardBookGrid::setDeck(int deck)
 void CardBookGrid::setFilter(const QString& query)
 {
     filter_ = query;
+    const journal::FindQuery asked = journal::MakeFindQuery(query);
     for (int card = 1; card <= catalogue::CardCount; ++card)
-        setRowHidden(card - 1, !catalogue::CardMatches(model_->deck(), card, query));
+        setRowHidden(card - 1, !journal::CardMatches(asked, model_->deck(), card));
     if (currentCard() == 0) {
         const QList<int> shown = shownCards();
         if (!shown.isEmpty())
@@ -133,6 +134,17 @@ int CardBookGrid::currentCard() const
     if (!index.isValid() || isRowHidden(index.row()))
         return 0;
     return index.row() + 1;
+}
+
+QStyleOptionViewItem CardBookGrid::cellOption(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.index = index;
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    return option;
 }
 
 void CardBookGrid::setCurrentCard(int card)

@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 #include <QPixmap>
+#include <QStyleOptionViewItem>
 #include <array>
 
 namespace windows {
@@ -19,9 +20,10 @@ public:
     // Five eighths of a card, decoded at that size: 60 by 92 for the widest.
     static constexpr int ThumbnailEighths = 5;
     static constexpr QSize ThumbnailSize{60, 92};
-    // A picture and its name under it; thirteen side by side fill the
-    // card book's width, one suit to a row.
-    static constexpr QSize CellSize{74, 116};
+    // A picture and its name under it, on two lines where it needs them
+    // ("Schopp" over "Negen"); thirteen side by side fill the card book's
+    // width, one suit to a row, and the four suits its height.
+    static constexpr QSize CellSize{74, 124};
 
     // A new deck drops the pictures decoded so far.
     void setDeck(int deck);
@@ -51,8 +53,9 @@ public:
 
     void setDeck(int deck);
     int deck() const { return model_->deck(); }
-    // Shows only the cards whose name or keywords hold the query; the
-    // current card moves to the first one shown when it was hidden.
+    // Shows only the cards the query finds, as the list's find bar finds
+    // them; the current card moves to the first one shown when it was
+    // hidden.
     void setFilter(const QString& query);
     // The cards shown now, in order.
     QList<int> shownCards() const;
@@ -60,6 +63,9 @@ public:
     int currentCard() const;
     void setCurrentCard(int card);
     const CardGridModel& gridModel() const { return *model_; }
+    // What the style is given to paint a card's cell with: its place, font,
+    // picture size and name.
+    QStyleOptionViewItem cellOption(const QModelIndex& index) const;
 
 signals:
     // Enter, or a click, on a card.

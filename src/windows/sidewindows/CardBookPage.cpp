@@ -35,6 +35,12 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QFont& font, const QR
 
 }  // namespace
 
+QString CardBookPage::OracleTableCaption(int table)
+{
+    static const char* const Suits[TableCount] = {"Ruiten", "Klaver", "Harten", "Schoppen"};
+    return QStringLiteral("Als kaart 1 %1 is").arg(QLatin1String(Suits[table]));
+}
+
 int CardBookPage::OraclePictureOf(int table, int card)
 {
     return catalogue::FirstOraclePicture - 1 + catalogue::CardCount * table + card;
@@ -89,6 +95,14 @@ CardBookPage::CardBookPage(QWidget* parent) : QWidget(parent)
         entry->setFocusPolicy(Qt::StrongFocus);
         entry->installEventFilter(this);
         oracle_[size_t(t)] = entry;
+        // Which table the entry comes from: the suit of card 1 chooses it
+        // in a three-card draw.
+        auto* caption = new QLabel(OracleTableCaption(t), this);
+        caption->setObjectName(QStringLiteral("CardBookOracleTable%1").arg(t + 1));
+        caption->setFont(CardTextFont());
+        caption->setGeometry(entry->x(), entry->geometry().bottom() + 3, OracleThumbnail.width(),
+                             16);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 

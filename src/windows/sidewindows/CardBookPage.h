@@ -41,6 +41,8 @@ public:
     // The Orakel 1915 entry of the card in table t (0..3).
     OraclePictureBox* oracleEntry(int table) const { return oracle_[size_t(table)]; }
     static int OraclePictureOf(int table, int card);
+    // What the entry of table t is read for: "Als kaart 1 Ruiten is" ...
+    static QString OracleTableCaption(int table);
 
 signals:
     // An Orakel 1915 entry was clicked: its picture number.

@@ -6,6 +6,7 @@
 #include "spread/SpreadModel.h"
 #include "windows/look/DrawnIcons.h"
 #include "windows/look/OraclePictureBox.h"
+#include "windows/look/WheelNeedsFocus.h"
 #include "windows/look/WindowLook.h"
 #include "windows/sidewindows/CardBookGrid.h"
 #include "windows/sidewindows/CardBookPage.h"
@@ -44,6 +45,7 @@ CardBookWindow::CardBookWindow(const spread::SpreadModel& model, const QString& 
     deckChooser_ = new QComboBox(this);
     deckChooser_->setObjectName(QStringLiteral("CardBookDeck"));
     deckChooser_->setAccessibleName(QStringLiteral("Deck"));
+    TurnWithWheelOnlyWhenFocused(*deckChooser_);
     deckChooser_->setGeometry(52, 8, 150, 22);
     for (int d = 0; d < catalogue::DeckCount; ++d)
         deckChooser_->addItem(catalogue::DeckName(d));
@@ -252,11 +254,16 @@ void CardBookWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void CardBookWindow::closeEvent(QCloseEvent* event)
+bool CardBookWindow::MayClose()
 {
     if (stack_->currentWidget() == enlarged_)
         stack_->setCurrentWidget(page_);
-    if (pageShown() && !SaveNote()) {
+    return !pageShown() || SaveNote();
+}
+
+void CardBookWindow::closeEvent(QCloseEvent* event)
+{
+    if (!MayClose()) {
         event->ignore();
         return;
     }

@@ -49,6 +49,9 @@ public:
     // note could not be saved (the page stays, with the reason).
     bool BackToGrid();
     void SelectDeck(int deck);
+    // Whether the window may go: the note on show is saved first. False
+    // when it could not be (the page stays, with the reason).
+    bool MayClose();
 
     bool pageShown() const;
     CardBookGrid* grid() const { return grid_; }

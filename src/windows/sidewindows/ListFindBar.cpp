@@ -3,6 +3,7 @@
 #include "catalogue/CardNumber.h"
 #include "platform/Platform.h"
 #include "windows/look/DrawnIcons.h"
+#include "windows/look/WheelNeedsFocus.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -52,6 +53,7 @@ ListFindBar::ListFindBar(QWidget* parent) : QWidget(parent)
     for (int deck = 0; deck < catalogue::DeckCount; ++deck)
         deck_->addItem(catalogue::DeckName(deck), deck);
     deck_->setAccessibleName(QStringLiteral("Deck"));
+    TurnWithWheelOnlyWhenFocused(*deck_);
     deckPrompt->setBuddy(deck_);
 
     auto* periodPrompt = new QLabel(QStringLiteral("&Periode:"), this);
@@ -63,6 +65,7 @@ ListFindBar::ListFindBar(QWidget* parent) : QWidget(parent)
     period_->addItem(QStringLiteral("Deze maand"), int(journal::Period::ThisMonth));
     period_->addItem(QStringLiteral("Dit jaar"), int(journal::Period::ThisYear));
     period_->setAccessibleName(QStringLiteral("Periode"));
+    TurnWithWheelOnlyWhenFocused(*period_);
     periodPrompt->setBuddy(period_);
 
     connect(field_, &QLineEdit::textChanged, this, &ListFindBar::queryChanged);

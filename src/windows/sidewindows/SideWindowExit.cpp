@@ -1,5 +1,6 @@
 #include "windows/sidewindows/SideWindowExit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QShortcut>
@@ -9,9 +10,18 @@ namespace windows {
 
 namespace {
 
-// Watches the side window's closing. A window closed from elsewhere (the
-// Orakel window at a new card choice) was not the active one and leaves
-// the activation alone.
+// Whether the program had the keyboard in this window as it went: in no
+// other window of the program, and not in another program.
+bool HadTheKeyboard(const QWidget& window)
+{
+    const QWidget* active = QApplication::activeWindow();
+    return (active == &window || !active) &&
+           QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+// Watches the side window going: closed, or hidden without a close. A
+// window closed from elsewhere (the Orakel window at a new card choice)
+// while another had the keyboard leaves the activation alone.
 class FocusBackOnClose : public QObject {
 public:
     FocusBackOnClose(QWidget& sideWindow, QWidget& mainWindow)
@@ -23,8 +33,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && mainWindow_ &&
-            static_cast<QWidget*>(watched)->isActiveWindow()) {
+        // At the hiding, after a close has been let through: a window that
+        // refuses to close (a note it cannot save) keeps the keyboard. Qt
+        // has already taken the activation from the hidden window then; the
+        // program having the keyboard still says that it had it.
+        if (event->type() == QEvent::Hide && mainWindow_ && mainWindow_->isVisible() &&
+            HadTheKeyboard(*static_cast<QWidget*>(watched))) {
             mainWindow_->raise();
             mainWindow_->activateWindow();
         }

@@ -1,7 +1,9 @@
 #pragma once
 // Leaving a side window by keyboard: Esc closes it, and a side window that
-// closes while it has the keyboard hands it back to the main window, so that
-// a keyboard user is never left in no window at all.
+// goes away while it has the keyboard hands it back to the main window, so
+// that a keyboard user is never left in no window at all. Every way counts:
+// Esc, its own close or back button, the caption bar's close box, a hide
+// from code.
 
 class QWidget;
 

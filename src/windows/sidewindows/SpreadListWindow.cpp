@@ -8,6 +8,7 @@
 #include "windows/look/DrawnIcons.h"
 #include "windows/look/WindowLook.h"
 #include "windows/platformglue/ClipboardCopy.h"
+#include "windows/platformglue/WindowsOnScreen.h"
 #include "windows/sidewindows/ListFilterModel.h"
 #include "windows/sidewindows/ListFindBar.h"
 
@@ -690,8 +691,6 @@ void SpreadListWindow::closeEvent(QCloseEvent* event)
 void SpreadListWindow::FormClose()
 {
     mainWindow_.setEnabled(true);
-    mainWindow_.raise();
-    mainWindow_.activateWindow();
 }
 
 }  // namespace windows
@@ -708,14 +707,15 @@ bool SpreadListWindow::findBarOpen() const
 void SpreadListWindow::OpenFindBar()
 {
     if (!findBar_) {
-        findBar_ = new ListFindBar(this);
+        findBar_ = new ListFindBar(&ControlsParent(*this));
         findBar_->setGeometry(8, 526, ClientWidth - 16, ListFindBar::BarHeight);
         connect(findBar_, &ListFindBar::queryChanged, this, &SpreadListWindow::Refilter);
         connect(findBar_, &ListFindBar::closeRequested, this, &SpreadListWindow::CloseFindBar);
     }
     if (!findBar_->isVisible()) {
-        // The window grows by the bar; the list keeps its designed size.
-        setFixedSize(ClientWidth, ClientHeight + ListFindBar::BarHeight);
+        // The window grows by the bar, or scrolls where the screen is too
+        // low for it; the list keeps its designed size.
+        SetDesignedSize(*this, QSize(ClientWidth, ClientHeight + ListFindBar::BarHeight));
         for (QPushButton* b : {btWisSel, btHerstel, btBewerk, btKeuze, btTerug})
             b->move(b->x(), b->y() + ListFindBar::BarHeight);
         findBar_->show();
@@ -731,7 +731,7 @@ void SpreadListWindow::CloseFindBar()
     findBar_->hide();
     for (QPushButton* b : {btWisSel, btHerstel, btBewerk, btKeuze, btTerug})
         b->move(b->x(), b->y() - ListFindBar::BarHeight);
-    setFixedSize(ClientWidth, ClientHeight);
+    SetDesignedSize(*this, QSize(ClientWidth, ClientHeight));
     ApplyQuery(journal::FindQuery());
     lbxLijst->scrollTo(lbxLijst->currentIndex());
     // The field had the focus; the list takes it, not the next button.

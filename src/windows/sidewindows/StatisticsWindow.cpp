@@ -7,6 +7,7 @@
 #include "journal/StatisticsChart.h"
 #include "platform/Platform.h"
 #include "texts/DateText.h"
+#include "windows/look/WheelNeedsFocus.h"
 #include "windows/platformglue/ClipboardCopy.h"
 #include "windows/platformglue/PictureSaveDialog.h"
 #include "windows/sidewindows/StatisticsChartView.h"
@@ -17,7 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -55,6 +56,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
                    Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("Statistiek"));
     setWindowTitle(QStringLiteral("Statistiek"));
+    auto* page = new QWidget;
 
     deck_ = new QComboBox(this);
     deck_->setObjectName(QStringLiteral("cbStatDeck"));
@@ -62,12 +64,14 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     for (int deck = 0; deck < catalogue::DeckCount; ++deck)
         deck_->addItem(catalogue::DeckName(deck), deck);
     deck_->setAccessibleName(QStringLiteral("Deck"));
+    TurnWithWheelOnlyWhenFocused(*deck_);
     measure_ = new QComboBox(this);
     measure_->setObjectName(QStringLiteral("cbStatToon"));
     for (journal::CardMeasure measure : {journal::CardMeasure::InTheTen,
                                          journal::CardMeasure::Chosen, journal::CardMeasure::Magic})
         measure_->addItem(journal::MeasureName(measure), int(measure));
-    measure_->setAccessibleName(QStringLiteral("Diagram toont"));
+    measure_->setAccessibleName(QStringLiteral("Diagram"));
+    TurnWithWheelOnlyWhenFocused(*measure_);
     auto* deckLabel = new QLabel(QStringLiteral("&Deck:"), this);
     deckLabel->setBuddy(deck_);
     auto* measureLabel = new QLabel(QStringLiteral("&Diagram:"), this);
@@ -86,7 +90,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setMinimumHeight(180);
+    // Low enough that on a 1280 by 720 screen (1920 by 1080 at scale 1.5)
+    // the buttons stay in view: the table scrolls its rows itself.
+    table_->setMinimumHeight(120);
     // Card order until the user sorts by another column.
     table_->horizontalHeader()->setSortIndicator(CardColumn, Qt::AscendingOrder);
 
@@ -110,19 +116,28 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     buttons->addWidget(save_);
     buttons->addStretch(1);
     buttons->addWidget(close_);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page);
     layout->addLayout(choices);
     layout->addWidget(chart_, 0, Qt::AlignHCenter);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
+    // On a screen lower or narrower than the window, the window takes the
+    // room there is and the rest scrolls, buttons included.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("StatistiekScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroller);
+    resize(page->sizeHint());
 
     connect(deck_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
     connect(measure_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
     connect(copy_, &QPushButton::clicked, this, &StatisticsWindow::CopyChart);
     connect(save_, &QPushButton::clicked, this, &StatisticsWindow::SaveChart);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void StatisticsWindow::ShowLines(const QStringList& lines, bool found)

@@ -4,6 +4,7 @@
 #include "saved/CardNotes.h"
 #include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
+#include "spread/UndoAtEndOfRun.h"
 #include "windows/look/CardPictureBox.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/mainwindow/SpreadShareMenu.h"
@@ -18,6 +19,7 @@
 #include "windows/sidewindows/SpreadListWindow.h"
 #include "windows/sidewindows/StatisticsWindow.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 namespace windows {
@@ -41,10 +43,31 @@ ProgramWindows::ProgramWindows(const std::function<void()>& whileMapping)
     NameMainWindowControls(*main_);
     ConnectMainWindow();
     ConnectCardBook();
+    main_->SetEndOfRunCheck([this] { return MayEndRun(); });
     main_->ShowControls();
 }
 
 ProgramWindows::~ProgramWindows() = default;
+
+bool ProgramWindows::MayEndRun()
+{
+    // Only the card book holds work of its own, a note: one it cannot save
+    // keeps it on show with the reason, and every other window with it.
+    if (cardBook_ && cardBook_->isVisible() && !cardBook_->MayClose()) {
+        cardBook_->ShowBook();
+        return false;
+    }
+    if (spread::EndingLosesTheUndo(model_->listFile()) &&
+        !platform::dialogs().Question(
+            QStringLiteral("Het programma afsluiten? De laatste wijziging van de lijst kan daarna "
+                           "niet meer worden hersteld."),
+            main_.get()))
+        return false;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != main_.get() && window->isVisible())
+            window->close();
+    return true;
+}
 
 void ProgramWindows::ConnectMainWindow()
 {
@@ -103,6 +126,7 @@ SpreadListWindow& ProgramWindows::listWindow()
 {
     if (!list_) {
         list_ = std::make_unique<SpreadListWindow>(*model_, *main_);
+        ReturnKeyboardOnClose(*list_, *main_);
         NameListWindowControls(*list_);
         QObject::connect(list_.get(), &SpreadListWindow::statisticsRequested, main_.get(),
                          [this] { ShowStatistics(); });
@@ -147,8 +171,10 @@ namespace windows {
 
 StatisticsWindow& ProgramWindows::statisticsWindow()
 {
-    if (!statistics_)
+    if (!statistics_) {
         statistics_ = std::make_unique<StatisticsWindow>();
+        LeaveWithEscape(*statistics_, *main_);
+    }
     return *statistics_;
 }
 

@@ -60,6 +60,10 @@ private:
     explicit ProgramWindows(const std::function<void()>& whileMapping);
     void ConnectMainWindow();
     void ConnectCardBook();
+    // The end of the run asks every window first, and the user when a
+    // change of the list could no longer be undone; false changes nothing.
+    // True: every side window is closed, the main window goes next.
+    bool MayEndRun();
 
     // Destroyed in reverse order: the side windows first (they show the
     // model and know the main window), the model last.
