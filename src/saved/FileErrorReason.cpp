@@ -81,6 +81,11 @@ QString ForeignLinkReason(const QString& linkPath)
         .arg(QFileInfo(linkPath).absoluteFilePath());
 }
 
+QString FileInUseReason()
+{
+    return QStringLiteral("Het bestand is in gebruik door een ander programma.");
+}
+
 QString CreateFailedMessage(const QString& path, const QString& reason)
 {
     return FileMessage("aanmaken", path, reason);

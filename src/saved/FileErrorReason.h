@@ -28,6 +28,8 @@ QString NoWritePermissionReason();
 // Another user's symbolic link in a shared folder (such as /tmp), which is
 // not followed, as the kernel would not.
 QString ForeignLinkReason(const QString& linkPath);
+// Windows: another program has the file open and does not share it.
+QString FileInUseReason();
 
 // The message of the file error box when a file cannot be written:
 // "Kan bestand "<full path>" niet aanmaken. <reason>".

@@ -1,5 +1,6 @@
 #include "saved/FileLock.h"
 
+#include "platform/SystemFiles.h"
 #include "saved/FileErrorReason.h"
 #include "saved/SpreadListFile.h"
 
@@ -10,14 +11,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
-
-#include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
 
 namespace saved {
 
@@ -62,7 +55,7 @@ QString WaitFor(const QString& lockPath, TryOnce tryOnce)
             case Attempt::Taken:
                 return {};
             case Attempt::Failed:
-                return LockFailedMessage(lockPath, FileErrorReason(errno));
+                return LockFailedMessage(lockPath, platform::LastErrorReason());
             case Attempt::Busy:
                 break;
         }
@@ -76,13 +69,11 @@ QString WaitFor(const QString& lockPath, TryOnce tryOnce)
 
 struct FileLock::Held {
     std::unique_ptr<QLockFile> lockFile;
-    int lockedFile = -1;  // the file itself, locked where no lock file can be made
+    // The file itself, locked where no lock file can be made.
+    platform::FileHandle lockedFile = platform::NoFile;
     ~Held()
     {
-#ifdef Q_OS_UNIX
-        if (lockedFile >= 0)
-            ::close(lockedFile);  // closing releases the lock
-#endif
+        platform::CloseFile(lockedFile);  // closing releases the lock
     }
 };
 
@@ -110,20 +101,23 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
         return;
     }
 
-#ifdef Q_OS_UNIX
     // No lock file can be made here, so every copy writes the file in place
     // and keeps its inode: a lock on the file itself is then shared by all.
-    const QByteArray name = QFile::encodeName(path);
-    held_->lockedFile = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (held_->lockedFile < 0)
+    held_->lockedFile = platform::OpenFileForLock(path);
+    if (held_->lockedFile == platform::NoFile)
         return;  // no file to change yet, and none can be made: the write reports it
-    const int file = held_->lockedFile;
+    const platform::FileHandle file = held_->lockedFile;
     error_ = WaitFor(path, [file] {
-        if (::flock(file, LOCK_EX | LOCK_NB) == 0)
-            return Attempt::Taken;
-        return errno == EWOULDBLOCK || errno == EINTR ? Attempt::Busy : Attempt::Failed;
+        switch (platform::TryLockExclusive(file)) {
+            case platform::LockTry::Taken:
+                return Attempt::Taken;
+            case platform::LockTry::Busy:
+                return Attempt::Busy;
+            case platform::LockTry::Failed:
+                break;
+        }
+        return Attempt::Failed;
     });
-#endif
 }
 
 FileLock::~FileLock()

@@ -1,5 +1,6 @@
 #include "saved/SpreadListFile.h"
 
+#include "platform/SystemFiles.h"
 #include "saved/FileErrorReason.h"
 
 #include <QDir>
@@ -13,11 +14,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace saved {
 
@@ -338,30 +334,6 @@ qsizetype CountLines(const QByteArray& bytes, qsizetype limit)
     return lines;
 }
 
-#ifdef Q_OS_UNIX
-// Whether the kernel's rule for protected links lets this user follow the
-// link at path: in a sticky folder that everybody may write to (/tmp), only
-// the user's own links and those of the folder's owner are followed, so
-// that another user's link cannot make a save replace one of this user's
-// files.
-bool MayFollowLink(const QString& path)
-{
-    struct stat link {};
-    struct stat folder {};
-    const QByteArray linkPath = QFile::encodeName(path);
-    const QByteArray folderPath = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::lstat(linkPath.constData(), &link) != 0 || ::stat(folderPath.constData(), &folder) != 0)
-        return true;  // gone meanwhile: the write itself reports it
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
-}
-#else
-bool MayFollowLink(const QString&)
-{
-    return true;
-}
-#endif
-
 // The file a save writes to: path itself, or the end of its chain of
 // links. Empty with reason set when a link may not be followed.
 QString SaveTarget(const QString& path, QString& reason)
@@ -372,7 +344,7 @@ QString SaveTarget(const QString& path, QString& reason)
             reason = FileErrorReason(ELOOP);
             return {};
         }
-        if (!MayFollowLink(target)) {
+        if (!platform::MayFollowLink(target)) {
             reason = ForeignLinkReason(target);
             return {};
         }
@@ -500,12 +472,7 @@ bool SavesInPlace(const QString& path)
 
 bool FolderTakesNewFiles(const QString& path)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    return ::access(folder.constData(), W_OK | X_OK) == 0;
-#else
-    return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
-#endif
+    return platform::FolderTakesNewFiles(QFileInfo(path).absolutePath());
 }
 
 FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)

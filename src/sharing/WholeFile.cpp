@@ -7,11 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 
 namespace sharing {
 namespace {
@@ -21,12 +17,7 @@ constexpr int MaxNameTries = 100;
 
 // Asked of a file system after a writer left its file short: as much room
 // as a printed page takes, so that a full disk answers with its own error.
-constexpr off_t ProbeBytes = 4 * 1024 * 1024;
-
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+constexpr qint64 ProbeBytes = 4 * 1024 * 1024;
 
 // A hidden name beside the target that keeps its ending: the printer picks
 // its output format by the ending.
@@ -38,16 +29,6 @@ QString TemporaryNameBeside(const QFileInfo& target)
     if (!target.suffix().isEmpty())
         name += QLatin1Char('.') + target.suffix();
     return target.absoluteDir().filePath(name);
-}
-
-// The answers that say why writing more fails: no room, or a failing disk.
-bool ExplainsAFailedWrite(int errorNumber)
-{
-#ifdef EDQUOT
-    if (errorNumber == EDQUOT)
-        return true;
-#endif
-    return errorNumber == ENOSPC || errorNumber == EFBIG || errorNumber == EIO;
 }
 
 }  // namespace
@@ -73,33 +54,21 @@ bool WholeFile::Begin()
 
     for (int tries = 1;; ++tries) {
         temporary_ = TemporaryNameBeside(info);
-        // 0666 as any new file: the user's umask decides, as for the file
-        // the program would have made in place.
-        descriptor_ =
-            ::open(Native(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0)
+        bool exists = false;
+        descriptor_ = platform::CreateNewFile(temporary_, exists);
+        if (descriptor_ != platform::NoFile)
             return true;
-        const int errorNumber = errno;
+        const QString reason = platform::LastErrorReason();
         temporary_.clear();
-        if (errorNumber != EEXIST || tries == MaxNameTries)
-            return Fail(saved::FileErrorReason(errorNumber));
+        if (!exists || tries == MaxNameTries)
+            return Fail(reason);
     }
 }
 
 bool WholeFile::Write(QByteArrayView bytes)
 {
-    const char* data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor_, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return Fail(saved::FileErrorReason(errno));
-        }
-        data += written;
-        left -= written;
-    }
+    if (!platform::WriteAll(descriptor_, bytes))
+        return Fail(platform::LastErrorReason());
     return true;
 }
 
@@ -107,12 +76,9 @@ bool WholeFile::FailIncomplete()
 {
     // The writer's own error is lost; the file system still gives the same
     // answer when asked for room after the end of what was written.
-    struct stat written {};
-    if (::fstat(descriptor_, &written) == 0) {
-        const int errorNumber = ::posix_fallocate(descriptor_, written.st_size, ProbeBytes);
-        if (ExplainsAFailedWrite(errorNumber))
-            return Fail(saved::FileErrorReason(errorNumber));
-    }
+    if (!platform::ReserveAfterEnd(descriptor_, ProbeBytes) &&
+        platform::LastErrorExplainsAFailedWrite())
+        return Fail(platform::LastErrorReason());
     return Fail(saved::IncompleteFileReason());
 }
 
@@ -120,18 +86,16 @@ bool WholeFile::Commit()
 {
     // On the disk before the rename: a crash or a disk that fails late must
     // not leave a short file under the target's name.
-    if (::fsync(descriptor_) != 0)
-        return Fail(saved::FileErrorReason(errno));
-    struct stat old {};
-    if (::stat(Native(final_).constData(), &old) == 0 &&
-        ::fchmod(descriptor_, old.st_mode & 07777) != 0)
-        return Fail(saved::FileErrorReason(errno));
-    const int closed = ::close(descriptor_);
-    descriptor_ = -1;
-    if (closed != 0)
-        return Fail(saved::FileErrorReason(errno));
-    if (std::rename(Native(temporary_).constData(), Native(final_).constData()) != 0)
-        return Fail(saved::FileErrorReason(errno));
+    if (!platform::FlushToDisk(descriptor_))
+        return Fail(platform::LastErrorReason());
+    if (!platform::CopyPermissions(descriptor_, final_))
+        return Fail(platform::LastErrorReason());
+    const bool closed = platform::CloseFile(descriptor_);
+    descriptor_ = platform::NoFile;
+    if (!closed)
+        return Fail(platform::LastErrorReason());
+    if (!platform::ReplaceFile(temporary_, final_))
+        return Fail(platform::LastErrorReason());
     temporary_.clear();
     return true;
 }
@@ -145,11 +109,10 @@ bool WholeFile::Fail(const QString& reason)
 
 void WholeFile::Discard()
 {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-    descriptor_ = -1;
+    platform::CloseFile(descriptor_);
+    descriptor_ = platform::NoFile;
     if (!temporary_.isEmpty())
-        ::unlink(Native(temporary_).constData());
+        platform::RemoveFile(temporary_);
     temporary_.clear();
 }
 
