@@ -94,7 +94,7 @@ bool CopyPermissions(FileHandle file, const QString& original);
 // virus scanner) makes the replace fail for as long: it is tried again for
 // up to ReplaceRetryMs before the failure counts.
 constexpr int ReplaceRetryMs = 2000;
-bool ReplaceFile(const QString& from, const QString& to);
+bool RenameOver(const QString& from, const QString& to);
 bool RemoveFile(const QString& path);
 
 }  // namespace platform

@@ -164,7 +164,7 @@ bool CopyPermissions(FileHandle file, const QString& original)
            ::fchmod(Descriptor(file), old.st_mode & 07777) == 0;
 }
 
-bool ReplaceFile(const QString& from, const QString& to)
+bool RenameOver(const QString& from, const QString& to)
 {
     return std::rename(Native(from).constData(), Native(to).constData()) == 0;
 }

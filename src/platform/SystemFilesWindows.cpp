@@ -61,17 +61,27 @@ QString SystemText(DWORD code)
     return reason;
 }
 
+// Whether another program has the file open without letting it be
+// removed (as Qt and most programs open files): Windows then refuses to
+// replace it, saying only "access denied".
+bool InUseByAnother(const std::wstring& target)
+{
+    const HANDLE probe = ::CreateFileW(
+        target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(probe);
+        return false;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // Whether the replace may succeed once another program lets the file go.
-bool HeldByAnother(DWORD error, const QString& target)
+bool HeldByAnother(DWORD error, const std::wstring& target)
 {
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
         return true;
-    if (error != ERROR_ACCESS_DENIED)
-        return false;
-    // Denied for good: a read-only file, or a folder where it stands.
-    const DWORD attributes = ::GetFileAttributesW(Wide(target).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+    return error == ERROR_ACCESS_DENIED && InUseByAnother(target);
 }
 
 // The users a file made by this program belongs to: the user, and the
@@ -323,7 +333,7 @@ bool CopyPermissions(FileHandle, const QString&)
     return true;
 }
 
-bool ReplaceFile(const QString& from, const QString& to)
+bool RenameOver(const QString& from, const QString& to)
 {
     const std::wstring source = Wide(from);
     const std::wstring target = Wide(to);
@@ -333,8 +343,10 @@ bool ReplaceFile(const QString& from, const QString& to)
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
         const DWORD error = ::GetLastError();
-        if (!HeldByAnother(error, to) || deadline.hasExpired()) {
-            ::SetLastError(error);
+        const bool held = HeldByAnother(error, target);
+        if (!held || deadline.hasExpired()) {
+            // The reason the user can act on: the file is in use.
+            ::SetLastError(held ? ERROR_SHARING_VIOLATION : error);
             return false;
         }
         QThread::msleep(sleepMs);

@@ -1,5 +1,6 @@
 #include "saved/SpreadListFile.h"
 
+#include "platform/ReplacingFile.h"
 #include "platform/SystemFiles.h"
 #include "saved/FileErrorReason.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
 
@@ -442,16 +442,16 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
     if (info.exists() && !info.isFile())
         return OpenFailed(path, NotARegularFileReason());
     QFile file(path);
-    errno = 0;
+    platform::ClearLastError();
     if (!file.open(QIODevice::ReadOnly))
-        return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+        return OpenFailed(path, platform::LastErrorReason(file.errorString()));
     if (file.size() > MaxListFileSize)
         return OpenFailed(path, QStringLiteral("Het bestand is groter dan %1 MB.")
                                     .arg(MaxListFileSize / (1024 * 1024)));
-    errno = 0;
+    platform::ClearLastError();
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+        return OpenFailed(path, platform::LastErrorReason(file.errorString()));
     if (CountLines(bytes, MaxListLines) > MaxListLines)
         return OpenFailed(
             path,
@@ -511,23 +511,23 @@ FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
     SpreadEncoding encoding = lines.encoding;
     const QByteArray bytes = EncodeSpreadLines(lines.lines, encoding);
 
-    QSaveFile file(target);
+    platform::ReplacingFile file(target);
     // Where the folder takes no new file, the file is written in place.
     file.setDirectWriteFallback(true);
     // Unbuffered: a failing write (a full disk) fails here, with its errno,
     // and not in a flush that the commit of an in-place write ignores.
-    errno = 0;
+    platform::ClearLastError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return CreateFailed(path, FileErrorReason(errno, file.errorString()));
-    errno = 0;
+        return CreateFailed(path, platform::LastErrorReason(file.errorString()));
+    platform::ClearLastError();
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = FileErrorReason(errno, file.errorString());
+        const QString reason = platform::LastErrorReason(file.errorString());
         file.cancelWriting();
         return CreateFailed(path, reason);
     }
-    errno = 0;
+    platform::ClearLastError();
     if (!file.commit())
-        return CreateFailed(path, FileErrorReason(errno, file.errorString()));
+        return CreateFailed(path, platform::LastErrorReason(file.errorString()));
     lines.encoding = encoding;
     return {};
 }

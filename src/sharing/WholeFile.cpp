@@ -94,7 +94,7 @@ bool WholeFile::Commit()
     descriptor_ = platform::NoFile;
     if (!closed)
         return Fail(platform::LastErrorReason());
-    if (!platform::ReplaceFile(temporary_, final_))
+    if (!platform::RenameOver(temporary_, final_))
         return Fail(platform::LastErrorReason());
     temporary_.clear();
     return true;

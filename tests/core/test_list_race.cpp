@@ -188,7 +188,7 @@ private slots:
         for (auto& child : children) {
             // After the test framework's own first lines.
             QByteArray line;
-            while (line != "ready\n") {
+            while (line.trimmed() != "ready") {  // "\r\n" from a Windows child
                 while (!child->canReadLine())
                     QVERIFY2(child->waitForReadyRead(20000), "a writer never got ready");
                 line = child->readLine();
