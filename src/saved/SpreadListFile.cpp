@@ -1,6 +1,7 @@
 #include "saved/SpreadListFile.h"
 
 #include "platform/ReplacingFile.h"
+#include "platform/SystemCodePage.h"
 #include "platform/SystemFiles.h"
 #include "saved/FileErrorReason.h"
 
@@ -395,7 +396,10 @@ SpreadLines DecodeSpreadBytes(const QByteArray& bytes)
         result.lines = SplitByteLines(bytes.constData(), bytes.size(), decodeUtf8Line);
     } else {
         result.encoding = SpreadEncoding::Ansi;
-        result.lines = SplitByteLines(bytes.constData(), bytes.size(), DecodeWindows1252Line);
+        if (platform::AnsiCodePageIsWindows1252())
+            result.lines = SplitByteLines(bytes.constData(), bytes.size(), DecodeWindows1252Line);
+        else
+            result.lines = SplitLines(platform::DecodeAnsi(bytes));
     }
     return result;
 }
@@ -425,7 +429,9 @@ QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding)
     // A character outside the code page would come back as "?" and be lost;
     // text that starts like a mark, or whose bytes happen to form UTF-8
     // ("Ã©" is the UTF-8 of "é"), would come back in another encoding.
-    std::optional<QByteArray> bytes = EncodeWindows1252Lines(lines);
+    std::optional<QByteArray> bytes = platform::AnsiCodePageIsWindows1252()
+                                          ? EncodeWindows1252Lines(lines)
+                                          : platform::EncodeAnsiLines(lines);
     if (bytes && !StartsWithMark(*bytes) && !ReadsAsUtf8(*bytes))
         return *std::move(bytes);
     encoding = SpreadEncoding::Utf8Bom;

@@ -12,6 +12,7 @@
 
 #include "RunAsChild.h"
 #include "TestSystem.h"
+#include "platform/SystemCodePage.h"
 #include "saved/SpreadListFile.h"
 
 #include <thread>
@@ -93,6 +94,7 @@ private slots:
     void symbolicLinkIsWrittenThrough();
     void symbolicLinkLoopFails();
     void replacedFileKeepsItsPermissions();
+    void systemAnsiCodePage();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -763,6 +765,48 @@ void TestSpreadListFile::replacedFileKeepsItsPermissions()
              mode);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QLatin1String(ListFileName)});
+}
+
+// On a Windows system whose ANSI code page is not 1252, a list without a
+// mark is in that code page, as every program there writes it; what the
+// code page cannot hold is saved as UTF-8 with a mark. (CTest runs this
+// once more under Wine with a Polish locale: code page 1250.)
+void TestSpreadListFile::systemAnsiCodePage()
+{
+    if (qEnvironmentVariableIsSet("MORVELIN_EXPECT_OTHER_CODE_PAGE"))
+        QVERIFY(!platform::AnsiCodePageIsWindows1252());
+    else if (platform::AnsiCodePageIsWindows1252())
+        QSKIP("the system's ANSI code page is Windows-1252, which the cases above test");
+
+    // Byte by byte as the system reads it (Qt's local 8-bit is the ANSI
+    // code page on Windows).
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const QByteArray bytes = QByteArray("a") + char(byte) + "\r\n";
+        const SpreadLines read = DecodeSpreadBytes(bytes);
+        QCOMPARE(read.encoding, SpreadEncoding::Ansi);
+        QCOMPARE(read.lines, QStringList{QString::fromLocal8Bit(bytes.chopped(2))});
+    }
+
+    const QString polish = QString::fromUtf8("14.jun.24 (Zażółć gęślą jaźń) [0] 38 20 01");
+    SpreadLines lines;
+    lines.lines = QStringList{polish};
+    lines.encoding = SpreadEncoding::Ansi;
+    const bool fits = QString::fromLocal8Bit(polish.toLocal8Bit()) == polish;
+    QVERIFY(SaveSpreadLines(listPath(), lines).ok);
+    SpreadLines read;
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines, QStringList{polish});
+    if (fits) {
+        QCOMPARE(read.encoding, SpreadEncoding::Ansi);
+        QCOMPARE(ReadBytes(listPath()), polish.toLocal8Bit() + "\r\n");
+    }
+
+    // No code page holds a snowman: kept, as UTF-8 with a mark.
+    lines.lines.append(QString::fromUtf8("02.okt.24 (☃) [1] 05 13 52"));
+    QVERIFY(SaveSpreadLines(listPath(), lines).ok);
+    QCOMPARE(lines.encoding, SpreadEncoding::Utf8Bom);
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines, lines.lines);
 }
 
 QTEST_APPLESS_MAIN(TestSpreadListFile)
