@@ -44,6 +44,8 @@ QFont PixelFont(const char* family, int pixels, bool bold)
     QFont font(name);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    if (DesignFontHinting() != QFont::PreferDefaultHinting)
+        font.setHintingPreference(DesignFontHinting());
     return font;
 }
 

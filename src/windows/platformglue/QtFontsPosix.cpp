@@ -26,6 +26,11 @@ void RegisterDesignFonts()
     }
 }
 
+QFont::HintingPreference DesignFontHinting()
+{
+    return QFont::PreferDefaultHinting;
+}
+
 const char* OutlineTwinOfMsSansSerif()
 {
     return "Liberation Sans";

@@ -13,6 +13,11 @@ void RegisterDesignFonts()
     // Tahoma, Arial, Times New Roman and MS Sans Serif are Windows' own.
 }
 
+QFont::HintingPreference DesignFontHinting()
+{
+    return QFont::PreferVerticalHinting;
+}
+
 const char* OutlineTwinOfMsSansSerif()
 {
     return "Arial";
