@@ -1,20 +1,25 @@
 // The operating system's file calls as the list uses them, on the system
 // the tests run on: the reasons of its errors in Dutch, the locks that
-// count running copies and keep changes one at a time, the identity of a
-// file replaced by another, and a replace while another program reads.
+// count running copies (with real copies) and keep changes one at a time,
+// the identity of a file replaced by another, and a replace while another
+// program reads.
 
 #include <QtTest>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "TestSystem.h"
 #include "WorkingDirectory.h"
 #include "platform/SystemFiles.h"
 #include "saved/FileStamp.h"
+#include "saved/SharedSpreadList.h"
 #include "saved/SpreadListFile.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 using platform::LockTry;
@@ -36,12 +41,97 @@ struct HeldHandle {
     platform::FileHandle handle;
 };
 
+// Another running copy of the program on the working folder, in a child
+// process of this test program: it saves a line, says "ready" and runs
+// until it reads a byte; then it ends its run as the program does, or
+// stops as in a crash.
+constexpr char CopyVariable[] = "MORVELIN_TEST_RUNNING_COPY";
+
+int RunAsAnotherCopy(const QString& howItEnds)
+{
+    saved::SharedSpreadList list;
+    if (!list.Append(QStringLiteral("14.jun.24 (andere kopie) [0] 38 20 01")).listWritten)
+        return 3;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::getchar();
+    if (howItEnds == QLatin1String("crash"))
+        std::_Exit(0);  // no end of run, no destructor
+    list.EndOfRun();
+    return 0;
+}
+
+bool StartAnotherCopy(QProcess& copy, const char* howItEnds)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(CopyVariable), QLatin1String(howItEnds));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy.start(QCoreApplication::applicationFilePath(), QStringList{});
+    QByteArray line;
+    while (line.trimmed() != "ready") {  // after the test framework's own lines
+        while (!copy.canReadLine())
+            if (!copy.waitForReadyRead(20000))
+                return false;
+        line = copy.readLine();
+    }
+    return true;
+}
+
+bool EndAnotherCopy(QProcess& copy)
+{
+    copy.write("x");
+    copy.closeWriteChannel();
+    return copy.waitForFinished(20000) && copy.exitStatus() == QProcess::NormalExit &&
+           copy.exitCode() == 0;
+}
+
 }  // namespace
 
 class SystemFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsSet(CopyVariable))
+            std::exit(RunAsAnotherCopy(qEnvironmentVariable(CopyVariable)));
+    }
+
+    // The backup lets every running copy undo the last change: a copy
+    // that ends while another runs leaves it, the last one removes it; a
+    // crashed copy does not count.
+    void theFirstCopyToEndLeavesTheBackup_data()
+    {
+        QTest::addColumn<QString>("howItEnds");
+        QTest::newRow("the other copy ends") << "end";
+        QTest::newRow("the other copy crashes") << "crash";
+    }
+    void theFirstCopyToEndLeavesTheBackup()
+    {
+        QFETCH(QString, howItEnds);
+        testing::WorkingDirectory work;
+        const QString backup = QLatin1String(saved::BackupFileName);
+        QProcess other;
+        QVERIFY2(StartAnotherCopy(other, qPrintable(howItEnds)), "the other copy never ran");
+        {
+            saved::SharedSpreadList list;
+            QVERIFY(list.Append(QStringLiteral("14.jun.24 (deze kopie) [0] 38 20 01")).listWritten);
+            QVERIFY(QFile::exists(backup));
+            list.EndOfRun();
+            QVERIFY2(QFile::exists(backup), "the backup the other copy still needs is gone");
+        }
+        QVERIFY(EndAnotherCopy(other));
+        if (howItEnds == QLatin1String("end")) {
+            QVERIFY2(!QFile::exists(backup), "the last copy to end left the backup");
+        } else {
+            QVERIFY(QFile::exists(backup));
+            saved::SharedSpreadList last;
+            last.EndOfRun();
+            QVERIFY2(!QFile::exists(backup), "the crashed copy still counted");
+        }
+    }
+
     void systemErrorsReadInDutch_data()
     {
         QTest::addColumn<long>("code");
