@@ -33,7 +33,9 @@ find_window() {
 # Wine has one foreground window for all its programs and gives the keys to
 # it alone; a program comes to the foreground as on Windows, by a click. A
 # free spot of the main window's background: left of the lowest cards.
-activate() { on "$1" xdotool mousemove --sync --window "$2" 40 480 click 1; sleep 0.3; }
+# (No --sync: the pointer may be there already, and xdotool would wait for
+# a move that never comes.)
+activate() { on "$1" xdotool mousemove --window "$2" 40 480 sleep 0.1 click 1; sleep 0.3; }
 DISPLAY=$SCREEN_A /usr/lib/wine/wine64 "$PROGRAM" > a.log 2>&1 &
 a=$!
 DISPLAY=$SCREEN_B /usr/lib/wine/wine64 "$PROGRAM" > b.log 2>&1 &
