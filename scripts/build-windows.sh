@@ -55,6 +55,9 @@ stage=$build/stage/Quendrik
 rm -rf "$build/stage"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# The small program that makes each user's list folder (see list-folder.nsi).
+makensis -V2 -DOUTFILE="$stage/MaakLijstmap.exe" -DICON="$stage/quendrik.ico" \
+  packaging/windows/list-folder.nsi
 rm -f "$build/Quendrik-$version-windows.zip"
 (cd "$build/stage" && zip -qr -X "$build/Quendrik-$version-windows.zip" Quendrik)
 # The uninstaller removes these files and folders by name, and nothing else.
@@ -64,6 +67,6 @@ files=$build/stage/uninstall-files.nsh
   (cd "$stage" && find . -mindepth 1 -type d | sort -r) | sed 's#^\./##; s#/#\\#g; s#.*#  RMDir "$INSTDIR\\&"#'
 } > "$files"
 size_kb=$(du -sk "$stage" | cut -f1)
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" -DSIZE_KB="$size_kb" \
+makensis -V2 -DVERSION="$version" -DVERSION_COMMAS="${version//./,}" -DSTAGE="$stage" -DFILES="$files" -DSIZE_KB="$size_kb" \
   -DOUTFILE="$build/Quendrik-$version-setup.exe" packaging/windows/quendrik.nsi
 ls -l "$build/Quendrik-$version-setup.exe" "$build/Quendrik-$version-windows.zip"

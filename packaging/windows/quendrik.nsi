@@ -1,6 +1,6 @@
 ; The installer of Quendrik for Windows, made by scripts/build-windows.sh:
-;   makensis -DVERSION=8.5 -DSTAGE=<installed folder> -DFILES=<file list>
-;            -DOUTFILE=<setup.exe> quendrik.nsi
+;   makensis -DVERSION=8.5 -DVERSION_COMMAS=8,5 -DSTAGE=<installed folder>
+;            -DFILES=<file list> -DSIZE_KB=<size> -DOUTFILE=<setup.exe> quendrik.nsi
 ; It installs the program into Program Files (for all users, as
 ; administrator) or into the user's own programs folder (for one user), with
 ; a Start menu entry and, if chosen, a shortcut on the desktop. Both start
@@ -20,9 +20,9 @@ RequestExecutionLevel user
 !define TITLE "Quendrik vs ${VERSION}"
 !define EXE "MorvelinLumivark.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quendrik"
-; The user's own folder for the list, given to the shortcuts as it stands: the
-; shell fills in each user's profile when the shortcut starts.
-!define LIST_FOLDER "%USERPROFILE%\Documents\Quendrik"
+!define ACTIVE_SETUP_KEY "Software\Microsoft\Active Setup\Installed Components\Quendrik"
+; LIST_FOLDER and MakeOwnListFolder.
+!include "list-folder.nsh"
 
 Name "${TITLE}"
 OutFile "${OUTFILE}"
@@ -82,13 +82,6 @@ Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
-; The list folder of the user who installs; other users' is made when the
-; program first starts from a shortcut.
-Function MakeOwnListFolder
-  ExpandEnvStrings $0 "${LIST_FOLDER}"
-  CreateDirectory "$0"
-FunctionEnd
-
 Function StartProgram
   ExpandEnvStrings $0 "${LIST_FOLDER}"
   SetOutPath "$0"
@@ -109,7 +102,15 @@ Section "${TITLE}" SecProgram
   SetOutPath "$INSTDIR"
   File /r "${STAGE}\*"
   WriteUninstaller "$INSTDIR\Verwijderen.exe"
+  ; The list folder: now for the user who installs, and for all users at
+  ; their next logon (MaakLijstmap.exe, through Active Setup).
   Call MakeOwnListFolder
+  ${If} $MultiUser.InstallMode == "AllUsers"
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "" "${TITLE}"
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "StubPath" '"$INSTDIR\MaakLijstmap.exe"'
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "Version" "${VERSION_COMMAS}"
+    WriteRegDWORD HKLM "${ACTIVE_SETUP_KEY}" "IsInstalled" 1
+  ${EndIf}
   !insertmacro ProgramShortcut "$SMPROGRAMS\${NAME}.lnk"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -146,4 +147,7 @@ Section "Uninstall"
   Delete "$INSTDIR\Verwijderen.exe"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ${If} $MultiUser.InstallMode == "AllUsers"
+    DeleteRegKey HKLM "${ACTIVE_SETUP_KEY}"
+  ${EndIf}
 SectionEnd

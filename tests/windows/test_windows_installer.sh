@@ -33,6 +33,18 @@ done
 [ -f "$menu_entry" ] || fail "no Start menu entry"
 [ -f "$desktop_link" ] || fail "no desktop shortcut"
 [ -d "$list_folder" ] || fail "the installer did not make Documents\\Quendrik"
+# Every other user gets the folder at the next logon, from Active Setup: as
+# for a user who has none yet, the folder goes and the command comes back
+# with it.
+active_setup='[Software\\Microsoft\\Active Setup\\Installed Components\\Quendrik]'
+timeout 60 /usr/lib/wine/wineserver64 -w || wine_stop
+grep -A6 -F "$active_setup" "$WINEPREFIX/system.reg" | grep -qF 'MaakLijstmap.exe' ||
+  fail "no Active Setup entry that makes the other users' list folder"
+rmdir "$list_folder"
+/usr/lib/wine/wine64 "$installed/MaakLijstmap.exe" </dev/null >/dev/null 2>&1 ||
+  fail "MaakLijstmap.exe ended with status $?"
+for _ in $(seq 1 50); do [ -d "$list_folder" ] && break; sleep 0.1; done
+[ -d "$list_folder" ] || fail "MaakLijstmap.exe did not make Documents\\Quendrik"
 # Wine's desktop process, started by the installer without a screen, would
 # keep the program's windows off the screen of the next step: Wine starts
 # anew there, as Windows would after a new logon.
@@ -76,12 +88,15 @@ cp "$list_folder/MorvelinLijst.txt" saved.txt
 [ ! -e "$list_folder/MorvelinLijst.bak" ] || fail "the program left its backup"
 
 # The uninstaller copies itself away and returns at once; it is done when
-# the program's folder is gone.
+# the program's folder is gone. (Wine writes the registry to its files when
+# its server ends: hence the waits for it.)
 /usr/lib/wine/wine64 "$installed/Verwijderen.exe" /S </dev/null >/dev/null 2>&1 ||
   fail "the uninstaller ended with status $?"
 for _ in $(seq 1 300); do [ -e "$installed" ] || break; sleep 0.1; done
 [ ! -e "$installed" ] || { find "$installed"; fail "the uninstaller left the program's folder"; }
 [ ! -e "$menu_entry" ] || fail "the uninstaller left the Start menu entry"
 [ ! -e "$desktop_link" ] || fail "the uninstaller left the desktop shortcut"
+timeout 60 /usr/lib/wine/wineserver64 -w || wine_stop
+! grep -qF "$active_setup" "$WINEPREFIX/system.reg" || fail "the uninstaller left the Active Setup entry"
 cmp -s saved.txt "$list_folder/MorvelinLijst.txt" || fail "the uninstaller touched the list"
 echo "installer test passed"
