@@ -56,4 +56,6 @@ cmake --install "$work/build" >"$work/qt-install.log"
 # those, and the prefix stays usable from anywhere.
 sed -i 's#^set(__qt_initially_configured_toolchain_file ".*")#set(__qt_initially_configured_toolchain_file "")#' \
   "$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
-rm -rf "$work/build"
+# The unpacked source (300 MB) goes too; the source package stays, for a
+# later build without a download.
+rm -rf "$work/build" "$work/src/qtbase"

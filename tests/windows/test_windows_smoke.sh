@@ -6,6 +6,7 @@
 # ends it with status 0. Both programs must leave the list byte for byte
 # alike (Windows-1252, CR LF) and no backup.
 # Usage: test_windows_smoke.sh WINDOWS_PROGRAM.exe LINUX_PROGRAM WINE_PREFIX [SCREENSHOT.png]
+# (the screenshot of the Windows program after its save needs xwd and netpbm)
 set -euo pipefail
 windows_program=$(readlink -f "$1")
 linux_program=$(readlink -f "$2")
