@@ -3,7 +3,7 @@
 # on the same screen, doing the same steps: it starts in a folder holding a
 # list (with a Windows-1252 "é" in it), cards 1, 2, 4 are chosen by keys in
 # the three card choosers, Ctrl+S saves the spread with a comment, and Esc
-# ends it with status 0. Both programs must leave the list byte for byte
+# ends it with status 0. The Windows program's window has its icon. Both programs must leave the list byte for byte
 # alike (Windows-1252, CR LF) and no backup.
 # Usage: test_windows_smoke.sh WINDOWS_PROGRAM.exe LINUX_PROGRAM WINE_PREFIX [SCREENSHOT.png]
 # (the screenshot of the Windows program after its save needs xwd and netpbm)
@@ -49,6 +49,16 @@ steps() {
   fail() { echo "FAIL ($name): $*"; cat program.log; kill "$pid" 2>/dev/null; exit 1; }
   poll 600 find_window '^Quendrik vs 8\.5$' || fail "the main window never appeared"
   local main=$found
+  # The icon of the window (the task bar's, Alt+Tab's): Wine hands the
+  # one Windows would show on to X, or its own default icon. The program
+  # sets it once the first frame is out.
+  if [ "$name" = windows ]; then
+    has_icon() {
+      xprop -id "$main" -notype 32c _NET_WM_ICON 2>/dev/null |
+        python3 "$HERE/icon_matches.py" "$HERE/../../packaging/icons/32.png" >/dev/null
+    }
+    poll 50 has_icon || fail "the main window does not show the program's icon"
+  fi
   focus "$main"
   # The deck chooser has the focus after the start; Right leads to card
   # chooser 1 and on.
@@ -78,7 +88,7 @@ DRIVE
 cd "$work"
 wine_start
 status=0
-LINUX_PROGRAM="$linux_program" WINDOWS_PROGRAM="$windows_program" SCREENSHOT="$screenshot" \
+HERE=$here LINUX_PROGRAM="$linux_program" WINDOWS_PROGRAM="$windows_program" SCREENSHOT="$screenshot" \
   LC_ALL=C.UTF-8 bash "$here/../support/with-xvfb.sh" bash drive.sh || status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 for side in linux windows; do
