@@ -7,6 +7,8 @@
 // Used at the end of a run: the backup of the list lets every running copy
 // undo the last change ("Herstel"), so only the last copy to end removes it.
 
+#include "platform/SystemFiles.h"
+
 #include <QString>
 
 namespace saved {
@@ -26,7 +28,7 @@ public:
     bool OnlyCopyLeft();
 
 private:
-    int folder_ = -1;
+    platform::FileHandle folder_ = platform::NoFile;
 };
 
 }  // namespace saved

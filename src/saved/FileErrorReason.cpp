@@ -89,6 +89,11 @@ QString ForeignFileReason(const QString& filePath)
         .arg(QFileInfo(filePath).absoluteFilePath());
 }
 
+QString FileInUseReason()
+{
+    return QStringLiteral("Het bestand is in gebruik door een ander programma.");
+}
+
 QString CreateFailedMessage(const QString& path, const QString& reason)
 {
     return FileMessage("aanmaken", path, reason);

@@ -31,6 +31,8 @@ QString ForeignLinkReason(const QString& linkPath);
 // Another user's file in a shared folder, named as one of this user's: not
 // read and not written.
 QString ForeignFileReason(const QString& filePath);
+// Windows: another program has the file open and does not share it.
+QString FileInUseReason();
 
 // The message of the file error box when a file cannot be written:
 // "Kan bestand "<full path>" niet aanmaken. <reason>".

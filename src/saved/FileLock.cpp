@@ -1,6 +1,7 @@
 #include "saved/FileLock.h"
 
 #include "platform/LockWait.h"
+#include "platform/SystemFiles.h"
 #include "saved/CardNotes.h"
 #include "saved/FileErrorReason.h"
 #include "saved/SpreadListFile.h"
@@ -189,13 +190,11 @@ QString WaitFor(const QString& path, const QString& lockPath, TryOnce tryOnce)
 
 struct FileLock::Held {
     std::unique_ptr<QLockFile> lockFile;
-    int lockedFile = -1;  // the file itself, locked where no lock file can be made
+    // The file itself, locked where no lock file can be made.
+    platform::FileHandle lockedFile = platform::NoFile;
     ~Held()
     {
-#ifdef Q_OS_UNIX
-        if (lockedFile >= 0)
-            ::close(lockedFile);  // closing releases the lock
-#endif
+        platform::CloseFile(lockedFile);  // closing releases the lock
     }
 };
 
@@ -234,23 +233,24 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
         return;
     }
 
-#ifdef Q_OS_UNIX
     // No lock file can be made here, so every copy writes the file in place
     // and keeps its inode: a lock on the file itself is then shared by all.
-    const QByteArray name = QFile::encodeName(path);
-    held_->lockedFile = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (held_->lockedFile < 0)
+    held_->lockedFile = platform::OpenFileForLock(path);
+    if (held_->lockedFile == platform::NoFile)
         return;  // no file to change yet, and none can be made: the write reports it
-    const int file = held_->lockedFile;
+    const platform::FileHandle file = held_->lockedFile;
     error_ = WaitFor(path, path, [file](QString& reason) {
-        if (::flock(file, LOCK_EX | LOCK_NB) == 0)
-            return Attempt::Taken;
-        if (errno == EWOULDBLOCK || errno == EINTR)
-            return Attempt::Busy;
-        reason = FileErrorReason(errno);
+        switch (platform::TryLockExclusive(file)) {
+            case platform::LockTry::Taken:
+                return Attempt::Taken;
+            case platform::LockTry::Busy:
+                return Attempt::Busy;
+            case platform::LockTry::Failed:
+                break;
+        }
+        reason = platform::LastErrorReason();
         return Attempt::Failed;
     });
-#endif
 }
 
 FileLock::~FileLock()

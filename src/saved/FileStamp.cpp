@@ -1,32 +1,20 @@
 #include "saved/FileStamp.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include "platform/SystemFiles.h"
 
 namespace saved {
 
 FileStamp StampOf(const QString& path)
 {
     FileStamp stamp;
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    platform::FileIdentity identity;
+    if (!platform::IdentifyFile(path, identity))
         return stamp;
     stamp.exists = true;
-    stamp.size = st.st_size;
-    stamp.changedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    stamp.inode = st.st_ino;
-    stamp.device = st.st_dev;
-#else
-    const QFileInfo info(path);
-    stamp.exists = info.exists();
-    stamp.size = info.size();
-    stamp.changedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
-#endif
+    stamp.size = identity.size;
+    stamp.changedNs = identity.changedNs;
+    stamp.inode = identity.inode;
+    stamp.device = identity.device;
     return stamp;
 }
 

@@ -1,5 +1,8 @@
 #include "saved/SpreadListFile.h"
 
+#include "platform/ReplacingFile.h"
+#include "platform/SystemCodePage.h"
+#include "platform/SystemFiles.h"
 #include "saved/FileErrorReason.h"
 #include "saved/FileStamp.h"
 #include "saved/InPlaceJournal.h"
@@ -11,18 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace saved {
 
@@ -371,30 +368,6 @@ qsizetype CountLines(const QByteArray& bytes, qsizetype limit)
 }
 
 #ifdef Q_OS_UNIX
-// Whether the kernel's rule for protected links lets this user follow the
-// link at path: in a sticky folder that everybody may write to (/tmp), only
-// the user's own links and those of the folder's owner are followed, so
-// that another user's link cannot make a save replace one of this user's
-// files.
-bool MayFollowLink(const QString& path)
-{
-    struct stat link {};
-    struct stat folder {};
-    const QByteArray linkPath = QFile::encodeName(path);
-    const QByteArray folderPath = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::lstat(linkPath.constData(), &link) != 0 || ::stat(folderPath.constData(), &folder) != 0)
-        return true;  // gone meanwhile: the write itself reports it
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
-}
-#else
-bool MayFollowLink(const QString&)
-{
-    return true;
-}
-#endif
-
-#ifdef Q_OS_UNIX
 // A read-only mount (a locked USB stick, a share mounted so) refuses every
 // write, whatever the file's permissions say.
 bool IsOnReadOnlyFileSystem(const QString& path)
@@ -418,7 +391,7 @@ QString SaveTarget(const QString& path, QString& reason)
             reason = FileErrorReason(ELOOP);
             return {};
         }
-        if (!MayFollowLink(target)) {
+        if (!platform::MayFollowLink(target)) {
             reason = ForeignLinkReason(target);
             return {};
         }
@@ -469,7 +442,10 @@ SpreadLines DecodeSpreadBytes(const QByteArray& bytes)
         result.lines = SplitByteLines(bytes.constData(), bytes.size(), decodeUtf8Line);
     } else {
         result.encoding = SpreadEncoding::Ansi;
-        result.lines = SplitByteLines(bytes.constData(), bytes.size(), DecodeWindows1252Line);
+        if (platform::AnsiCodePageIsWindows1252())
+            result.lines = SplitByteLines(bytes.constData(), bytes.size(), DecodeWindows1252Line);
+        else
+            result.lines = SplitLines(platform::DecodeAnsi(bytes));
     }
     return result;
 }
@@ -499,7 +475,9 @@ QByteArray EncodeSpreadLines(const QStringList& lines, SpreadEncoding& encoding)
     // A character outside the code page would come back as "?" and be lost;
     // text that starts like a mark, or whose bytes happen to form UTF-8
     // ("Ã©" is the UTF-8 of "é"), would come back in another encoding.
-    std::optional<QByteArray> bytes = EncodeWindows1252Lines(lines);
+    std::optional<QByteArray> bytes = platform::AnsiCodePageIsWindows1252()
+                                          ? EncodeWindows1252Lines(lines)
+                                          : platform::EncodeAnsiLines(lines);
     if (bytes && !StartsWithMark(*bytes) && !ReadsAsUtf8(*bytes))
         return *std::move(bytes);
     encoding = SpreadEncoding::Utf8Bom;
@@ -522,17 +500,17 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
     for (int reading = 1;; ++reading) {
         const FileStamp before = StampOf(path);
         QFile file(path);
-        errno = 0;
+        platform::ClearLastError();
         if (!file.open(QIODevice::ReadOnly))
-            return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+            return OpenFailed(path, platform::LastErrorReason(file.errorString()));
         // A file whose in-place write was interrupted holds the old and the
         // new content for a moment.
         if (file.size() > MaxListFileSize && !EndsInUnfinishedRecord(file))
             return TooLarge(path);
-        errno = 0;
+        platform::ClearLastError();
         const std::optional<QByteArray> settled = SettledContent(file.readAll());
         if (file.error() != QFileDevice::NoError)
-            return OpenFailed(path, FileErrorReason(errno, file.errorString()));
+            return OpenFailed(path, platform::LastErrorReason(file.errorString()));
         if (!settled)
             return OpenFailed(path, UnfinishedWriteLostReason());
         bytes = *settled;
@@ -576,12 +554,7 @@ bool SavesInPlace(const QString& path)
 
 bool FolderTakesNewFiles(const QString& path)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    return ::access(folder.constData(), W_OK | X_OK) == 0;
-#else
-    return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
-#endif
+    return platform::FolderTakesNewFiles(QFileInfo(path).absolutePath());
 }
 
 namespace {
@@ -672,31 +645,31 @@ FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int 
     // QSaveFile's beside it is one that a killed copy left.
     RemoveOwnLeftovers(targetInfo.absolutePath(), SaveFileLeftoverPattern(target), 0);
 
-    QSaveFile file(target);
+    platform::ReplacingFile file(target);
     // A device named as the list (/dev/full, a pipe) can only be written
     // as it is.
     file.setDirectWriteFallback(targetInfo.exists() && !targetInfo.isFile());
     // Unbuffered: a failing write (a full disk) fails here, with its errno,
     // and not in a flush that the commit of an in-place write ignores.
-    errno = 0;
+    platform::ClearLastError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return CreateFailed(path, FileErrorReason(errno, file.errorString()));
+        return CreateFailed(path, platform::LastErrorReason(file.errorString()));
     // The permissions before the content: lines of a private list are
     // never readable by others, not even for a moment.
-    if (!SetMode(file.handle(), mode)) {
-        const QString reason = FileErrorReason(errno);
+    if (!SetMode(int(file.handle()), mode)) {
+        const QString reason = platform::LastErrorReason();
         file.cancelWriting();
         return CreateFailed(path, reason);
     }
-    errno = 0;
+    platform::ClearLastError();
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = FileErrorReason(errno, file.errorString());
+        const QString reason = platform::LastErrorReason(file.errorString());
         file.cancelWriting();
         return CreateFailed(path, reason);
     }
-    errno = 0;
+    platform::ClearLastError();
     if (!file.commit())
-        return CreateFailed(path, FileErrorReason(errno, file.errorString()));
+        return CreateFailed(path, platform::LastErrorReason(file.errorString()));
     lines.encoding = encoding;
     return {};
 }

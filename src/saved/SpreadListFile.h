@@ -6,7 +6,8 @@
 // file without one is UTF-8 when its bytes are valid UTF-8 with at least
 // one character beyond ASCII (as editors on Linux and macOS save it), and
 // otherwise Windows-1252, the ANSI code page of a Dutch Windows system, so
-// lists made there read right. Lines end at CR LF, lone CR or lone LF.
+// lists made there read right (on a Windows system with another ANSI code
+// page, that code page: platform/SystemCodePage.h). Lines end at CR LF, lone CR or lone LF.
 // Writing puts back the same encoding and mark and ends every line with
 // CR LF. Lines that Windows-1252 cannot hold are written as UTF-8 with a
 // mark rather than losing characters.

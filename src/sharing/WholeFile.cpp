@@ -10,11 +10,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 
 namespace sharing {
 namespace {
@@ -24,12 +22,7 @@ constexpr int MaxNameTries = 100;
 
 // Asked of a file system after a writer left its file short: as much room
 // as a printed page takes, so that a full disk answers with its own error.
-constexpr off_t ProbeBytes = 4 * 1024 * 1024;
-
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+constexpr qint64 ProbeBytes = 4 * 1024 * 1024;
 
 // A hidden name beside the target that keeps its ending: the printer picks
 // its output format by the ending.
@@ -50,16 +43,6 @@ QRegularExpression LeftoverPattern()
                               QRegularExpression::CaseInsensitiveOption);
 }
 
-// The answers that say why writing more fails: no room, or a failing disk.
-bool ExplainsAFailedWrite(int errorNumber)
-{
-#ifdef EDQUOT
-    if (errorNumber == EDQUOT)
-        return true;
-#endif
-    return errorNumber == ENOSPC || errorNumber == EFBIG || errorNumber == EIO;
-}
-
 // Why the existing file at path may not be replaced: it has no write
 // permission for anybody (read-only for root too, as the read-only
 // attribute on Windows), or none for this user. Empty when it may be, or
@@ -67,22 +50,14 @@ bool ExplainsAFailedWrite(int errorNumber)
 QString ReadOnlyReason(const QString& path)
 {
     struct stat st {};
-    if (::stat(Native(path).constData(), &st) != 0)
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0)
         return {};
     if (!(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
         return saved::ReadOnlyFileReason();
-    if (::access(Native(path).constData(), W_OK) != 0 && errno != EROFS)
+    if (::access(native.constData(), W_OK) != 0 && errno != EROFS)
         return saved::NoWritePermissionReason();
     return {};
-}
-
-// Gives the open file the permissions of the file at path, if there is one.
-bool TakePermissionsOf(int descriptor, const QString& path)
-{
-    struct stat old {};
-    if (::stat(Native(path).constData(), &old) != 0)
-        return true;
-    return ::fchmod(descriptor, old.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -117,40 +92,29 @@ bool WholeFile::Begin()
     saved::RemoveOwnUnheldLeftovers(info.absolutePath(), LeftoverPattern());
     for (int tries = 1;; ++tries) {
         temporary_ = TemporaryNameBeside(info);
-        // 0666 as any new file: the user's umask decides, as for the file
-        // the program would have made in place.
-        descriptor_ =
-            ::open(Native(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ >= 0) {
+        bool exists = false;
+        descriptor_ = platform::CreateNewFile(temporary_, exists);
+        if (descriptor_ != platform::NoFile) {
             // The old file's permissions before any byte is written: a
             // private file's new content is never readable by others.
             // Held while it is written, so that no other copy takes it for
             // one a killed copy left.
-            if (!TakePermissionsOf(descriptor_, final_) || !saved::HoldWhileWriting(descriptor_))
-                return Fail(saved::FileErrorReason(errno));
+            if (!platform::CopyPermissions(descriptor_, final_) ||
+                !saved::HoldWhileWriting(int(descriptor_)))
+                return Fail(platform::LastErrorReason());
             return true;
         }
-        const int errorNumber = errno;
+        const QString reason = platform::LastErrorReason();
         temporary_.clear();
-        if (errorNumber != EEXIST || tries == MaxNameTries)
-            return Fail(saved::FileErrorReason(errorNumber));
+        if (!exists || tries == MaxNameTries)
+            return Fail(reason);
     }
 }
 
 bool WholeFile::Write(QByteArrayView bytes)
 {
-    const char* data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor_, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return Fail(saved::FileErrorReason(errno));
-        }
-        data += written;
-        left -= written;
-    }
+    if (!platform::WriteAll(descriptor_, bytes))
+        return Fail(platform::LastErrorReason());
     return true;
 }
 
@@ -158,12 +122,9 @@ bool WholeFile::FailIncomplete()
 {
     // The writer's own error is lost; the file system still gives the same
     // answer when asked for room after the end of what was written.
-    struct stat written {};
-    if (::fstat(descriptor_, &written) == 0) {
-        const int errorNumber = ::posix_fallocate(descriptor_, written.st_size, ProbeBytes);
-        if (ExplainsAFailedWrite(errorNumber))
-            return Fail(saved::FileErrorReason(errorNumber));
-    }
+    if (!platform::ReserveAfterEnd(descriptor_, ProbeBytes) &&
+        platform::LastErrorExplainsAFailedWrite())
+        return Fail(platform::LastErrorReason());
     return Fail(saved::IncompleteFileReason());
 }
 
@@ -171,18 +132,16 @@ bool WholeFile::Commit()
 {
     // On the disk before the rename: a crash or a disk that fails late must
     // not leave a short file under the target's name.
-    if (::fsync(descriptor_) != 0)
-        return Fail(saved::FileErrorReason(errno));
-    struct stat old {};
-    if (::stat(Native(final_).constData(), &old) == 0 &&
-        ::fchmod(descriptor_, old.st_mode & 07777) != 0)
-        return Fail(saved::FileErrorReason(errno));
-    const int closed = ::close(descriptor_);
-    descriptor_ = -1;
-    if (closed != 0)
-        return Fail(saved::FileErrorReason(errno));
-    if (std::rename(Native(temporary_).constData(), Native(final_).constData()) != 0)
-        return Fail(saved::FileErrorReason(errno));
+    if (!platform::FlushToDisk(descriptor_))
+        return Fail(platform::LastErrorReason());
+    if (!platform::CopyPermissions(descriptor_, final_))
+        return Fail(platform::LastErrorReason());
+    const bool closed = platform::CloseFile(descriptor_);
+    descriptor_ = platform::NoFile;
+    if (!closed)
+        return Fail(platform::LastErrorReason());
+    if (!platform::RenameOver(temporary_, final_))
+        return Fail(platform::LastErrorReason());
     temporary_.clear();
     return true;
 }
@@ -196,11 +155,10 @@ bool WholeFile::Fail(const QString& reason)
 
 void WholeFile::Discard()
 {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-    descriptor_ = -1;
+    platform::CloseFile(descriptor_);
+    descriptor_ = platform::NoFile;
     if (!temporary_.isEmpty())
-        ::unlink(Native(temporary_).constData());
+        platform::RemoveFile(temporary_);
     temporary_.clear();
 }
 

@@ -11,6 +11,8 @@
 //       return {};
 //   return file.Error();
 
+#include "platform/SystemFiles.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -52,7 +54,7 @@ private:
     QString target_;  // as the user named it, for the message
     QString final_;   // the file replaced: the target, or the end of its links
     QString temporary_;
-    int descriptor_ = -1;
+    platform::FileHandle descriptor_ = platform::NoFile;
     QString error_;
 };
 

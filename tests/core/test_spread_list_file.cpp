@@ -12,12 +12,15 @@
 
 #include "RunAsChild.h"
 #include "SmallDisk.h"
+#include "TestSystem.h"
+#include "platform/SystemCodePage.h"
 #include "saved/InPlaceJournal.h"
 #include "saved/SpreadListFile.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <thread>
 
 using namespace saved;
 using testing::AsNobody;
@@ -100,6 +103,7 @@ private slots:
     void interruptedInPlaceWriteReadsWhole_data();
     void interruptedInPlaceWriteReadsWhole();
     void leftoversOfAKilledSaveAreRemoved();
+    void systemAnsiCodePage();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -514,6 +518,10 @@ void TestSpreadListFile::unwritableFolder()
 {
     if (RunInChild(AsNobody()))
         return;
+    if (!testing::FolderModesDenyCreation)
+        QSKIP(
+            "no permission bit keeps files out of a folder here (Windows' read-only attribute "
+            "does not, and Wine keeps no access rules)");
     const QString folder = dir_->filePath(QLatin1String("vergrendeld"));
     QVERIFY(QDir().mkdir(folder));
     const QString existing = folder + QLatin1String("/") + QLatin1String(ListFileName);
@@ -559,20 +567,37 @@ void TestSpreadListFile::reasonsAreDutch_data()
     QTest::newRow("folder without access") << "closed folder" << true << "Toegang geweigerd.";
     QTest::newRow("not found") << "missing folder" << true << "Het bestand of de map bestaat niet.";
     QTest::newRow("name too long") << "long name" << true << "De bestandsnaam is te lang.";
+    // Windows answers that the path is not found.
     QTest::newRow("part of the path is a file")
-        << "file as folder" << false << "Een deel van het pad is geen map.";
+        << "file as folder" << false
+        << (testing::Posix ? "Een deel van het pad is geen map."
+                           : "Het bestand of de map bestaat niet.");
+    QTest::newRow("held open by another program")
+        << "held open" << true << "Het bestand is in gebruik door een ander programma.";
 }
 
 void TestSpreadListFile::reasonsAreDutch()
 {
-    if (RunInChild(AsNobody()))
-        return;
     QFETCH(QString, setup);
     QFETCH(bool, saving);
     QFETCH(QString, reason);
-    QVERIFY2(::geteuid() != 0, "runs unprivileged only");
+    const bool posix = testing::Posix;
+    if (!posix && setup == QLatin1String("full"))
+        QSKIP("Windows has no /dev/full");
+    if (!posix && setup == QLatin1String("long name"))
+        QSKIP("Wine answers a name of 300 letters with \"not found\"");
+    if (!testing::FileModesDenyReading && setup == QLatin1String("unreadable"))
+        QSKIP("Windows' read-only attribute keeps no reader from a file");
+    if (!testing::FolderModesDenyCreation && setup == QLatin1String("closed folder"))
+        QSKIP("Windows' read-only attribute keeps no file out of a folder");
+    if (posix && setup == QLatin1String("held open"))
+        QSKIP("POSIX lets a file that another program has open be replaced");
+    if (RunInChild(AsNobody()))
+        return;
+    QVERIFY2(!testing::RunsAsRoot(), "runs unprivileged only");
 
     QString path = listPath();
+    std::unique_ptr<testing::FileHeldOpen> held;
     if (setup == QLatin1String("full")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
     } else if (setup == QLatin1String("unreadable")) {
@@ -590,6 +615,10 @@ void TestSpreadListFile::reasonsAreDutch()
     } else if (setup == QLatin1String("file as folder")) {
         QVERIFY(WriteBytes(path, "x\r\n"));
         path += QLatin1String("/lijst.txt");
+    } else if (setup == QLatin1String("held open")) {
+        QVERIFY(WriteBytes(path, "x\r\n"));
+        held = std::make_unique<testing::FileHeldOpen>(path);
+        QVERIFY(held->Held());
     }
 
     SpreadLines lines;
@@ -605,18 +634,18 @@ void TestSpreadListFile::reasonsAreDutch()
 // save that resolves them itself.
 void TestSpreadListFile::anotherUsersLinkInASharedFolderIsNotFollowed()
 {
-    if (::geteuid() != 0)
-        QSKIP("giving a link to another user needs root");
+    if (!testing::RunsAsRoot())
+        QSKIP(
+            "giving a link to another user needs root (Windows has no sticky shared folders, "
+            "and Wine makes no symbolic links)");
     const QString shared = dir_->filePath(QLatin1String("gedeeld"));
     QVERIFY(QDir().mkdir(shared));
-    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    QVERIFY(testing::MakeSharedFolder(shared));
     const QString victim = dir_->filePath(QLatin1String("eigen.txt"));
     QVERIFY(WriteBytes(victim, "van mij\r\n"));
     const QString link = shared + QLatin1String("/") + QLatin1String(ListFileName);
-    QVERIFY(QFile::link(victim, link));
-    const struct passwd* nobody = ::getpwnam("nobody");
-    QVERIFY(nobody);
-    QVERIFY(::lchown(QFile::encodeName(link).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+    QVERIFY(testing::MakeSymbolicLink(victim, link));
+    QVERIFY(testing::GiveToNobody(link));
 
     SpreadLines lines;
     lines.lines = QStringList{"14.jun.24 (nieuw) [0] 38 20 01"};
@@ -633,11 +662,11 @@ void TestSpreadListFile::anotherUsersLinkInASharedFolderIsNotFollowed()
              QStringList{QLatin1String(ListFileName)});
 
     // The user's own link there, and the folder owner's, are followed.
-    QVERIFY(::lchown(QFile::encodeName(link).constData(), 0, 0) == 0);
+    QVERIFY(testing::GiveToNobody(link, false));
     QVERIFY2(SaveSpreadLines(link, lines).ok, "own link");
     QCOMPARE(ReadBytes(victim), QByteArray("14.jun.24 (nieuw) [0] 38 20 01\r\n"));
-    QVERIFY(::lchown(QFile::encodeName(link).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
-    QVERIFY(::chown(QFile::encodeName(shared).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+    QVERIFY(testing::GiveToNobody(link));
+    QVERIFY(testing::GiveToNobody(shared));
     QVERIFY2(SaveSpreadLines(link, lines).ok, "the folder owner's link");
 }
 
@@ -690,7 +719,8 @@ void TestSpreadListFile::symbolicLinkIsWrittenThrough()
     const QString target = dir_->filePath(QLatin1String("elders/lijst.txt"));
     QVERIFY(WriteBytes(target, "oud\r\n"));
     // A relative link, as "ln -s" makes them.
-    QVERIFY(QFile::link(QLatin1String("elders/lijst.txt"), listPath()));
+    if (!testing::MakeSymbolicLink(QLatin1String("elders/lijst.txt"), listPath()))
+        QSKIP("this system makes no symbolic link here (Windows without developer mode, Wine)");
 
     SpreadLines lines;
     QVERIFY(LoadSpreadLines(QLatin1String(ListFileName), lines).ok);
@@ -709,9 +739,10 @@ void TestSpreadListFile::symbolicLinkIsWrittenThrough()
 
 void TestSpreadListFile::symbolicLinkLoopFails()
 {
-    QVERIFY(QFile::link(QLatin1String(BackupFileName), listPath()));
-    QVERIFY(
-        QFile::link(QLatin1String(ListFileName), dir_->filePath(QLatin1String(BackupFileName))));
+    if (!testing::MakeSymbolicLink(QLatin1String(BackupFileName), listPath()))
+        QSKIP("this system makes no symbolic link here (Windows without developer mode, Wine)");
+    QVERIFY(testing::MakeSymbolicLink(QLatin1String(ListFileName),
+                                      dir_->filePath(QLatin1String(BackupFileName))));
     SpreadLines lines;
     lines.lines = QStringList{"nieuw"};
     const FileResult saved = SaveSpreadLines(QLatin1String(ListFileName), lines);
@@ -725,6 +756,10 @@ void TestSpreadListFile::symbolicLinkLoopFails()
 // narrow who may read the list.
 void TestSpreadListFile::replacedFileKeepsItsPermissions()
 {
+    if (!testing::Posix)
+        QSKIP(
+            "mode bits are POSIX's: on Windows the new file has the access rules its folder "
+            "passes on, as a file any program saves there");
     QVERIFY(WriteBytes(listPath(), "oud\r\n"));
     const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(listPath(), mode));
@@ -858,6 +893,46 @@ void TestSpreadListFile::interruptedInPlaceWriteReadsWhole()
     } else {
         QCOMPARE(read.lines, lines);
     }
+// On a Windows system whose ANSI code page is not 1252, a list without a
+// mark is in that code page, as every program there writes it; what the
+// code page cannot hold is saved as UTF-8 with a mark. (CTest runs this
+// once more under Wine with a Polish locale: code page 1250.)
+void TestSpreadListFile::systemAnsiCodePage()
+{
+    if (qEnvironmentVariableIsSet("MORVELIN_EXPECT_OTHER_CODE_PAGE"))
+        QVERIFY(!platform::AnsiCodePageIsWindows1252());
+    else if (platform::AnsiCodePageIsWindows1252())
+        QSKIP("the system's ANSI code page is Windows-1252, which the cases above test");
+
+    // Byte by byte as the system reads it (Qt's local 8-bit is the ANSI
+    // code page on Windows).
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const QByteArray bytes = QByteArray("a") + char(byte) + "\r\n";
+        const SpreadLines read = DecodeSpreadBytes(bytes);
+        QCOMPARE(read.encoding, SpreadEncoding::Ansi);
+        QCOMPARE(read.lines, QStringList{QString::fromLocal8Bit(bytes.chopped(2))});
+    }
+
+    const QString polish = QString::fromUtf8("14.jun.24 (Zażółć gęślą jaźń) [0] 38 20 01");
+    SpreadLines lines;
+    lines.lines = QStringList{polish};
+    lines.encoding = SpreadEncoding::Ansi;
+    const bool fits = QString::fromLocal8Bit(polish.toLocal8Bit()) == polish;
+    QVERIFY(SaveSpreadLines(listPath(), lines).ok);
+    SpreadLines read;
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines, QStringList{polish});
+    if (fits) {
+        QCOMPARE(read.encoding, SpreadEncoding::Ansi);
+        QCOMPARE(ReadBytes(listPath()), polish.toLocal8Bit() + "\r\n");
+    }
+
+    // No code page holds a snowman: kept, as UTF-8 with a mark.
+    lines.lines.append(QString::fromUtf8("02.okt.24 (☃) [1] 05 13 52"));
+    QVERIFY(SaveSpreadLines(listPath(), lines).ok);
+    QCOMPARE(lines.encoding, SpreadEncoding::Utf8Bom);
+    QVERIFY(LoadSpreadLines(listPath(), read).ok);
+    QCOMPARE(read.lines, lines.lines);
 }
 
 QTEST_APPLESS_MAIN(TestSpreadListFile)

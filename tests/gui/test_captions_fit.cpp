@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -161,6 +162,16 @@ private slots:
         for (const char* family : {"Tahoma", "Arial", "Times New Roman", "MS Sans Serif"})
             qInfo("%s -> %s", family,
                   qPrintable(QFontInfo(QFont(QString::fromLatin1(family))).family()));
+    }
+
+    // The windows are laid out for Fusion, on every system: Windows' own
+    // style would take more room for the radio buttons' indicators.
+    void windowsAreDrawnInFusion()
+    {
+        MainWindowFixture fixture;
+        const auto* style = qobject_cast<const QProxyStyle*>(fixture.form->style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
     }
 
     void everyCaptionFitsItsControl_data()

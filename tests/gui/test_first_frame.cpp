@@ -1,6 +1,7 @@
 // Work put off until a window's first frame: it runs once, after the window
 // has painted, and the program's icon reaches the window that way.
 
+#include "TestSystem.h"
 #include "windows/startup/FirstFrame.h"
 #include "windows/startup/ProgramIcon.h"
 
@@ -71,6 +72,10 @@ private slots:
     // data folder comes before the system's.
     void programIconFollowsTheFirstFrame()
     {
+        if (!testing::Posix)
+            QSKIP(
+                "on Windows the icon is the program file's own resource, which a test "
+                "program does not carry");
         QTemporaryDir home, system;
         QVERIFY(home.isValid() && system.isValid());
         SaveIcon(home.path(), 16, QColor(12, 34, 56));

@@ -4,6 +4,7 @@
 
 #include "ListWindowView.h"
 #include "SavedSpreadsFixture.h"
+#include "platform/SystemFiles.h"
 #include "windows/sidewindows/SpreadListWindow.h"
 
 #include <QLabel>
@@ -32,8 +33,10 @@ QString Count(SpreadListWindow* w)
 // renamed over the list.
 bool RenameOver(const QStringList& lines)
 {
+    // As a program does it on this system (rename() replaces nothing on
+    // Windows).
     return WriteBytes(QStringLiteral("nieuw.tmp"), AnsiBytes(lines)) &&
-           ::rename("nieuw.tmp", "MorvelinLijst.txt") == 0;
+           platform::RenameOver(QStringLiteral("nieuw.tmp"), QStringLiteral("MorvelinLijst.txt"));
 }
 
 }  // namespace

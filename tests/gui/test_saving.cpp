@@ -304,6 +304,8 @@ private slots:
     }
     void lockedFolderIsWrittenInPlaceBackupFirst()
     {
+        if (!testing::FolderModesDenyCreation)
+            QSKIP("Windows' read-only attribute keeps no file out of a folder");
         if (RunInChild(AsNobody()))
             return;
         QFETCH(bool, backupThere);

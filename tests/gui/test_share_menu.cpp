@@ -379,6 +379,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, format);
+        if (!testing::Posix)
+            QSKIP("Windows finds the user's Pictures folder through the shell, not $HOME");
         MainWindowFixture fx;
         MainWindow* f = fx.form;
         QTemporaryDir dir;
@@ -534,6 +536,8 @@ private slots:
         QFETCH(bool, oldFile);
         QFETCH(QString, reason);
         const bool readOnlyFolder = place == QLatin1String("read-only folder");
+        if (readOnlyFolder && !testing::FolderModesDenyCreation)
+            QSKIP("Windows' read-only attribute keeps no file out of a folder");
         // Root may write into any folder.
         if (readOnlyFolder && RunInChild(AsNobody()))
             return;
@@ -602,8 +606,10 @@ private slots:
             QCOMPARE(testing::PdfPageCount(path), 1);
         else if (!name.endsWith(QLatin1String(".pdf")))
             QCOMPARE(QImage(path).size(), QSize(936, 1568));
+        // Mode bits are POSIX's; on Windows the file has its folder's access rules.
         const QFile::Permissions mine = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-        QCOMPARE(QFileInfo(path).permissions() & ~mine, shared);
+        if (testing::Posix)
+            QCOMPARE(QFileInfo(path).permissions() & ~mine, shared);
         QCOMPARE(Entries(dir.path()), QStringList{name});
     }
 };

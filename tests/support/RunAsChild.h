@@ -17,7 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <unistd.h>
+#include "TestSystem.h"
 
 namespace testing {
 
@@ -32,7 +32,7 @@ inline bool IsChild()
 // root (it already runs unprivileged, or could not switch users).
 inline QStringList AsNobody()
 {
-    if (::geteuid() != 0)
+    if (!RunsAsRoot())
         return {};
     return {QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
             QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")};

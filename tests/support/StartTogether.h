@@ -69,7 +69,7 @@ public:
     {
         for (const auto& child : children) {
             QByteArray line;
-            while (line != "ready\n") {
+            while (line.trimmed() != "ready") {  // "\r\n" from a Windows child
                 while (!child->canReadLine())
                     if (!child->waitForReadyRead(30000))
                         return false;

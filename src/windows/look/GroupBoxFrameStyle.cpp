@@ -1,6 +1,7 @@
 #include "windows/look/GroupBoxFrameStyle.h"
 
 #include "windows/look/WindowLook.h"
+#include "windows/platformglue/QtStyle.h"
 
 #include <qdrawutil.h>
 #include <QApplication>
@@ -60,7 +61,7 @@ void GroupBoxFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
 
 void InstallGroupBoxFrameStyle()
 {
-    QApplication::setStyle(new GroupBoxFrameStyle);
+    QApplication::setStyle(new GroupBoxFrameStyle(ProgramBaseStyle()));
 }
 
 }  // namespace windows

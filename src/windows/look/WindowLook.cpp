@@ -1,5 +1,7 @@
 #include "windows/look/WindowLook.h"
 
+#include "windows/platformglue/QtFonts.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -18,11 +20,11 @@ namespace {
 // does at scale 1, only sharper.
 struct OutlineTwin {
     const char* bitmapFamily;
-    const char* outlineFamily;
+    const char* (*outlineFamily)();
     int outlineEmPixels;
 };
 const OutlineTwin OutlineTwins[] = {
-    {"MS Sans Serif", "Liberation Sans", 11},
+    {"MS Sans Serif", OutlineTwinOfMsSansSerif, 11},
 };
 
 }  // namespace
@@ -35,13 +37,15 @@ QFont PixelFont(const char* family, int pixels, bool bold)
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     for (const OutlineTwin& twin : OutlineTwins) {
         if (ratio != 1.0 && qstrcmp(family, twin.bitmapFamily) == 0) {
-            name = QString::fromLatin1(twin.outlineFamily);
+            name = QString::fromLatin1(twin.outlineFamily());
             pixels = twin.outlineEmPixels;
         }
     }
     QFont font(name);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    if (DesignFontHinting() != QFont::PreferDefaultHinting)
+        font.setHintingPreference(DesignFontHinting());
     return font;
 }
 

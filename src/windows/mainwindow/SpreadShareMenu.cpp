@@ -11,6 +11,7 @@
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/platformglue/ClipboardCopy.h"
 #include "windows/platformglue/PictureSaveDialog.h"
+#include "windows/platformglue/QtPrinting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,7 +149,7 @@ void SpreadShareMenu::PrintReading()
     const QString text =
         sharing::ReadingTextOfView(form_->model().readingTexts(), content.deck, content.tenCards);
     const QString target = printer.outputFileName();
-    if (target.isEmpty()) {
+    if (target.isEmpty() || PrinterDriverWritesTheFile(printer)) {
         if (!sharing::PrintReadingPage(printer, content, text))
             platform::dialogs().Error(
                 QStringLiteral("Afdrukken op \"%1\" is niet gelukt.").arg(printer.printerName()));

@@ -5,8 +5,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <fontconfig/fontconfig.h>
-
 namespace windows {
 
 BackgroundFontStart::BackgroundFontStart() : thread_([this] { Run(); }) {}
@@ -40,7 +38,7 @@ void BackgroundFontStart::Run()
 {
     // The configuration and the caches of the system's fonts; Qt's first
     // font would load them on the main thread otherwise.
-    FcInit();
+    StartSystemFonts();
     std::unique_lock<std::mutex> lock(mutex_);
     registerAsked_.wait(lock, [this] { return registerWanted_ || noMoreAsks_; });
     const bool wanted = registerWanted_;

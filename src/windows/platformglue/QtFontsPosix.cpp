@@ -4,7 +4,14 @@
 #include <QFontDatabase>
 #include <QString>
 
+#include <fontconfig/fontconfig.h>
+
 namespace windows {
+
+void StartSystemFonts()
+{
+    FcInit();
+}
 
 void RegisterDesignFonts()
 {
@@ -17,6 +24,16 @@ void RegisterDesignFonts()
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
+}
+
+QFont::HintingPreference DesignFontHinting()
+{
+    return QFont::PreferDefaultHinting;
+}
+
+const char* OutlineTwinOfMsSansSerif()
+{
+    return "Liberation Sans";
 }
 
 }  // namespace windows

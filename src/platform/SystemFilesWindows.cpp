@@ -1,0 +1,361 @@
+#include "platform/SystemFiles.h"
+
+#include "saved/FileErrorReason.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <aclapi.h>
+#include <windows.h>
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+// Running copies lock this file, in the list's folder, together.
+const char CopiesFileName[] = "MorvelinKopieen.lock";
+
+// The locks lie far beyond any file's end: Windows' byte-range locks keep
+// other handles from reading and writing the locked bytes, and the list
+// itself is locked where no lock file can be made beside it.
+constexpr DWORD LockOffsetHigh = 0x40000000;
+
+std::wstring Wide(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+HANDLE Handle(FileHandle file)
+{
+    return reinterpret_cast<HANDLE>(file);
+}
+
+FileHandle FromHandle(HANDLE handle)
+{
+    return handle == INVALID_HANDLE_VALUE ? NoFile : reinterpret_cast<FileHandle>(handle);
+}
+
+LockTry LockRange(FileHandle file, DWORD flags)
+{
+    OVERLAPPED where{};
+    where.OffsetHigh = LockOffsetHigh;
+    if (::LockFileEx(Handle(file), flags | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where))
+        return LockTry::Taken;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? LockTry::Busy
+                                                                      : LockTry::Failed;
+}
+
+QString SystemText(DWORD code)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString reason = length ? QString::fromWCharArray(text, int(length)).trimmed()
+                            : QStringLiteral("Systeemfout %1.").arg(code);
+    ::LocalFree(text);
+    return reason;
+}
+
+// Whether another program has the file open without letting it be
+// removed (as Qt and most programs open files): Windows then refuses to
+// replace it, saying only "access denied".
+bool InUseByAnother(const std::wstring& target)
+{
+    const HANDLE probe = ::CreateFileW(
+        target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(probe);
+        return false;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// Whether the replace may succeed once another program lets the file go.
+bool HeldByAnother(DWORD error, const std::wstring& target)
+{
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return true;
+    return error == ERROR_ACCESS_DENIED && InUseByAnother(target);
+}
+
+// The users a file made by this program belongs to: the user, and the
+// owner that the user's token gives new files (the Administrators group
+// for an elevated administrator).
+bool OwnedByThisUser(PSID owner)
+{
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+        return false;
+    bool mine = false;
+    for (TOKEN_INFORMATION_CLASS kind : {TokenUser, TokenOwner}) {
+        DWORD size = 0;
+        ::GetTokenInformation(token, kind, nullptr, 0, &size);
+        QByteArray buffer(int(size), Qt::Uninitialized);
+        if (size == 0 || !::GetTokenInformation(token, kind, buffer.data(), size, &size))
+            continue;
+        const PSID sid = kind == TokenUser ? reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid
+                                           : reinterpret_cast<TOKEN_OWNER*>(buffer.data())->Owner;
+        if (::EqualSid(sid, owner))
+            mine = true;
+    }
+    ::CloseHandle(token);
+    return mine;
+}
+
+}  // namespace
+
+QString SystemErrorReason(long code)
+{
+    switch (DWORD(code)) {
+        case ERROR_SUCCESS:
+            return saved::FileErrorReason(0);
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return saved::FileErrorReason(ENOSPC);
+        case ERROR_ACCESS_DENIED:
+        case ERROR_PRIVILEGE_NOT_HELD:
+            return saved::FileErrorReason(EACCES);
+        case ERROR_FILE_READ_ONLY:
+            return saved::ReadOnlyFileReason();
+        case ERROR_WRITE_PROTECT:
+            return saved::FileErrorReason(EROFS);
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE:
+            return saved::FileInUseReason();
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_BAD_NETPATH:
+            return saved::FileErrorReason(ENOENT);
+        case ERROR_DIRECTORY:
+            return saved::FileErrorReason(ENOTDIR);
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return saved::FileErrorReason(ELOOP);
+        case ERROR_FILENAME_EXCED_RANGE:
+            return saved::FileErrorReason(ENAMETOOLONG);
+        case ERROR_FILE_TOO_LARGE:
+            return saved::FileErrorReason(EFBIG);
+        case ERROR_CRC:
+        case ERROR_READ_FAULT:
+        case ERROR_WRITE_FAULT:
+        case ERROR_IO_DEVICE:
+            return saved::FileErrorReason(EIO);
+        default:
+            return SystemText(DWORD(code));
+    }
+}
+
+QString LastErrorReason(const QString& fallback)
+{
+    const DWORD code = ::GetLastError();
+    if (code != ERROR_SUCCESS)
+        return SystemErrorReason(long(code));
+    // Qt's and the C library's own calls leave errno.
+    return saved::FileErrorReason(errno, fallback);
+}
+
+void ClearLastError()
+{
+    ::SetLastError(ERROR_SUCCESS);
+    errno = 0;
+}
+
+bool CloseFile(FileHandle file)
+{
+    return file == NoFile || ::CloseHandle(Handle(file));
+}
+
+FileHandle OpenFolderForCopies(const QString& folder)
+{
+    // Read access is enough for a lock, and lets a copy count itself in
+    // where the file exists but may not be written. The file stays: one
+    // removed while another copy opens it would split the count.
+    const QString path = QDir(folder).filePath(QLatin1String(CopiesFileName));
+    return FromHandle(::CreateFileW(
+        Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
+FileHandle OpenFileForLock(const QString& path)
+{
+    return FromHandle(::CreateFileW(Wide(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+LockTry TryLockShared(FileHandle file)
+{
+    return LockRange(file, 0);
+}
+
+LockTry TryLockExclusive(FileHandle file)
+{
+    // Windows keeps a handle's shared and exclusive locks side by side, and
+    // a handle's own shared lock refuses its exclusive one: let it go first.
+    OVERLAPPED where{};
+    where.OffsetHigh = LockOffsetHigh;
+    ::UnlockFileEx(Handle(file), 0, 1, 0, &where);
+    return LockRange(file, LOCKFILE_EXCLUSIVE_LOCK);
+}
+
+bool IdentifyFile(const QString& path, FileIdentity& identity)
+{
+    // Attributes only, shared with everybody: a writer replacing the file
+    // meanwhile is held up as briefly as possible.
+    const HANDLE file = ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(file, &info);
+    ::CloseHandle(file);
+    if (!known)
+        return false;
+    // FILETIME counts 100 ns from 1601.
+    constexpr qint64 From1601To1970 = 116444736000000000LL;
+    const qint64 written =
+        (qint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+    identity.size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    identity.changedNs = (written - From1601To1970) * 100;
+    identity.inode = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    identity.device = info.dwVolumeSerialNumber;
+    return true;
+}
+
+bool MayFollowLink(const QString& path)
+{
+    const HANDLE link = ::CreateFileW(
+        Wide(path).c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (link == INVALID_HANDLE_VALUE)
+        return true;  // gone meanwhile: the write itself reports it
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const bool known = ::GetSecurityInfo(link, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                                         nullptr, nullptr, nullptr, &descriptor) == ERROR_SUCCESS;
+    ::CloseHandle(link);
+    // A link whose owner cannot be told is not followed either.
+    const bool mine = known && owner && OwnedByThisUser(owner);
+    ::LocalFree(descriptor);
+    return mine;
+}
+
+bool FolderTakesNewFiles(const QString& folder)
+{
+    // Made and gone at once: deleted when closed, never seen by others
+    // but for its moment in the folder.
+    constexpr int NameTries = 10;
+    for (int tries = 0; tries < NameTries; ++tries) {
+        const QString name =
+            QStringLiteral(".MorvelinProbe-%1-%2.tmp")
+                .arg(::GetCurrentProcessId())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const HANDLE probe = ::CreateFileW(
+            Wide(QDir(folder).filePath(name)).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (probe != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(probe);
+            return true;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS)
+            return false;
+    }
+    return false;
+}
+
+FileHandle CreateNewFile(const QString& path, bool& exists)
+{
+    // Shared: the printer opens the new file by its name to write into it.
+    const HANDLE file = ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    exists = file == INVALID_HANDLE_VALUE &&
+             (::GetLastError() == ERROR_FILE_EXISTS || ::GetLastError() == ERROR_ALREADY_EXISTS);
+    return FromHandle(file);
+}
+
+bool WriteAll(FileHandle file, QByteArrayView bytes)
+{
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const DWORD chunk = DWORD(qMin<qsizetype>(left, 1 << 30));
+        DWORD written = 0;
+        if (!::WriteFile(Handle(file), data, chunk, &written, nullptr))
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool ReserveAfterEnd(FileHandle file, qint64 bytes)
+{
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(Handle(file), &size))
+        return true;
+    FILE_ALLOCATION_INFO room{};
+    room.AllocationSize.QuadPart = size.QuadPart + bytes;
+    return ::SetFileInformationByHandle(Handle(file), FileAllocationInfo, &room, sizeof room);
+}
+
+bool LastErrorExplainsAFailedWrite()
+{
+    switch (::GetLastError()) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+        case ERROR_FILE_TOO_LARGE:
+        case ERROR_WRITE_FAULT:
+        case ERROR_IO_DEVICE:
+        case ERROR_CRC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FlushToDisk(FileHandle file)
+{
+    return ::FlushFileBuffers(Handle(file));
+}
+
+bool CopyPermissions(FileHandle, const QString&)
+{
+    // The new file has the access rules its folder passes on, as a file
+    // saved there by any program; the replaced file's rules go with it.
+    return true;
+}
+
+bool RenameOver(const QString& from, const QString& to)
+{
+    const std::wstring source = Wide(from);
+    const std::wstring target = Wide(to);
+    QDeadlineTimer deadline(ReplaceRetryMs);
+    for (int sleepMs = 1;; sleepMs = qMin(sleepMs * 2, 16)) {
+        if (::MoveFileExW(source.c_str(), target.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = ::GetLastError();
+        const bool held = HeldByAnother(error, target);
+        if (!held || deadline.hasExpired()) {
+            // The reason the user can act on: the file is in use.
+            ::SetLastError(held ? ERROR_SHARING_VIOLATION : error);
+            return false;
+        }
+        QThread::msleep(sleepMs);
+    }
+}
+
+bool RemoveFile(const QString& path)
+{
+    return ::DeleteFileW(Wide(path).c_str());
+}
+
+}  // namespace platform
