@@ -1,0 +1,36 @@
+#include "windows/sidewindows/ListRowsModel.h"
+
+namespace windows {
+
+ListRowsModel::ListRowsModel(saved::ListSession& session, QObject* parent)
+    : QAbstractListModel(parent), session_(session)
+{
+}
+
+int ListRowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(session_.shownCount());
+}
+
+QVariant ListRowsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= session_.shownCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return session_.ShownLine(index.row());
+    return {};
+}
+
+void ListRowsModel::ShowAnew()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void ListRowsModel::RowChanged(int row)
+{
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed);
+}
+
+}  // namespace windows
