@@ -4,7 +4,7 @@
 // file was a moment before. Replacing the list with such a reading loses
 // every line the cut took away, so a shorter reading is read again until
 // the file holds still: a list that really became shorter (another copy
-// removed lines) stays so and is taken after one short wait.
+// removed lines) stays so and is taken after a tenth of a second.
 
 #include "saved/FileStamp.h"
 

@@ -1,0 +1,526 @@
+// The list session as the list window uses it, on real files, with other
+// processes (copies of the program, an editor) writing the list between the
+// session's reading and its change: every change reaches exactly the lines
+// the user saw, or none, and no line is lost or doubled.
+//
+// The test program runs itself as the other process: MORVELIN_SESSION_ROLE
+// tells the child what to do.
+
+#include "WorkingDirectory.h"
+#include "saved/ListSession.h"
+#include "saved/SeenLines.h"
+#include "saved/SharedSpreadList.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace testing;
+using saved::ListSession;
+using saved::SharedSpreadList;
+using saved::SpreadLines;
+
+namespace {
+
+const char RoleVariable[] = "MORVELIN_SESSION_ROLE";
+const QString List = QStringLiteral("MorvelinLijst.txt");
+const QString Backup = QStringLiteral("MorvelinLijst.bak");
+
+QString Line(const QString& comment)
+{
+    return QStringLiteral("14.jun.24 (%1) [0] 38 20 01").arg(comment);
+}
+
+void Write(const QString& name, const QStringList& lines)
+{
+    SpreadLines file{lines, saved::SpreadEncoding::Ansi};
+    QVERIFY(saved::SaveSpreadLines(name, file));
+}
+
+QStringList Read(const QString& name)
+{
+    SpreadLines file;
+    if (!QFile::exists(name) || !saved::LoadSpreadLines(name, file))
+        return {QStringLiteral("<missing>")};
+    return file.lines;
+}
+
+QByteArray CrLf(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+// --- the other process -----------------------------------------------------
+
+// Another copy of the program: it saves a line, removes the line at a row
+// of the list as it reads it, edits one, or restores the backup.
+int OtherCopy(const QStringList& args)
+{
+    SharedSpreadList shared;
+    SpreadLines now;
+    if (QFile::exists(List) && !saved::LoadSpreadLines(List, now))
+        return 3;
+    saved::ListChange change;
+    const QString what = args.value(0);
+    if (what == QLatin1String("save"))
+        change = shared.Append(args.value(1));
+    else if (what == QLatin1String("remove"))
+        change = shared.RemoveLines(now, {args.value(1).toLongLong()});
+    else if (what == QLatin1String("edit"))
+        change = shared.ReplaceLine(now, args.value(1).toLongLong(), args.value(2));
+    else if (what == QLatin1String("restore"))
+        change = shared.Restore(now);
+    else
+        return 2;
+    return change.result && !change.changedMeanwhile ? 0 : 1;
+}
+
+// An editor saving in place: it cuts the list to nothing, says so, and
+// writes its lines a moment later.
+int InPlaceEditor(const QStringList& args)
+{
+    QFile file(List);
+    if (!file.open(QIODevice::ReadWrite))
+        return 3;
+    const QByteArray bytes = file.readAll();
+    file.resize(0);
+    file.seek(0);
+    std::printf("cut\n");
+    std::fflush(stdout);
+    QThread::msleep(args.value(0).toULong());
+    file.write(bytes);
+    file.close();
+    std::printf("written\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+int RunRole(const QStringList& args)
+{
+    if (args.value(0) == QLatin1String("editor"))
+        return InPlaceEditor(args.mid(1));
+    return OtherCopy(args);
+}
+
+QProcess* StartChild(const QStringList& args, QObject* parent)
+{
+    auto* child = new QProcess(parent);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(RoleVariable), args.join(QChar(0x1f)));
+    child->setProcessEnvironment(env);
+    child->start(QCoreApplication::applicationFilePath(), {});
+    return child;
+}
+
+// Runs another copy to its end; false when it failed.
+bool RunOtherCopy(const QStringList& args)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(RoleVariable), args.join(QChar(0x1f)));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    return child.waitForFinished(30000) && child.exitStatus() == QProcess::NormalExit &&
+           child.exitCode() == 0;
+}
+
+// --- the model of the lines the user saw --------------------------------------
+
+// A line as the model knows it: its text and who it is. Equal texts are
+// different lines.
+struct ModelLine {
+    QString text;
+    int id;
+};
+
+QStringList Texts(const std::vector<ModelLine>& lines)
+{
+    QStringList texts;
+    for (const ModelLine& line : lines)
+        texts << line.text;
+    return texts;
+}
+
+}  // namespace
+
+class ListSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- equal lines --------------------------------------------------------
+
+    // The user saw `seen` and acts on `rows`; meanwhile another copy made
+    // `now` of it. Each row is found where that very line is, or not at all
+    // (-1) when no one can tell which of equal lines it was.
+    void twinLines_data()
+    {
+        using Rows = QList<qsizetype>;
+        QTest::addColumn<QStringList>("seen");
+        QTest::addColumn<QStringList>("now");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<Rows>("found");
+        const QStringList axxb = {"a", "x", "x", "b"};
+        QTest::newRow("twins untouched, a line added after them")
+            << axxb << QStringList{"a", "x", "x", "b", "n"} << Rows{1, 2} << Rows{1, 2};
+        QTest::newRow("twins untouched, a line before them removed")
+            << axxb << QStringList{"x", "x", "b"} << Rows{1, 2} << Rows{0, 1};
+        QTest::newRow("twins untouched, a line between them removed")
+            << QStringList{"x", "m", "x"} << QStringList{"x", "x"} << Rows{0, 2} << Rows{0, 1};
+        QTest::newRow("the first twin removed by another copy")
+            << axxb << QStringList{"a", "x", "b"} << Rows{1, 2, 3} << Rows{-1, -1, 2};
+        QTest::newRow("the last twin removed by another copy")
+            << axxb << QStringList{"a", "x", "b"} << Rows{2} << Rows{-1};
+        QTest::newRow("both twins removed")
+            << axxb << QStringList{"a", "b"} << Rows{1, 2} << Rows{-1, -1};
+        QTest::newRow("a third twin saved meanwhile")
+            << axxb << QStringList{"a", "x", "x", "b", "x"} << Rows{1, 2} << Rows{-1, -1};
+        QTest::newRow("a twin edited into another text")
+            << axxb << QStringList{"a", "y", "x", "b"} << Rows{1, 2} << Rows{-1, -1};
+        QTest::newRow("a twin made by an edit")
+            << QStringList{"x", "y"} << QStringList{"x", "x"} << Rows{0} << Rows{-1};
+        QTest::newRow("three twins, other lines moving around them")
+            << QStringList{"x", "a", "x", "b", "x"} << QStringList{"x", "x", "c", "x"}
+            << Rows{0, 2, 4} << Rows{0, 1, 3};
+        QTest::newRow("twins only")
+            << QStringList{"x", "x"} << QStringList{"x"} << Rows{0, 1} << Rows{-1, -1};
+        QTest::newRow("the file emptied")
+            << QStringList{"x", "x"} << QStringList{} << Rows{0, 1} << Rows{-1, -1};
+    }
+    void twinLines()
+    {
+        QFETCH(QStringList, seen);
+        QFETCH(QStringList, now);
+        QFETCH(QList<qsizetype>, rows);
+        QFETCH(QList<qsizetype>, found);
+        const std::vector<qsizetype> result =
+            saved::FindSeenRows(seen, now, std::vector<qsizetype>(rows.cbegin(), rows.cend()));
+        QCOMPARE(QList<qsizetype>(result.cbegin(), result.cend()), found);
+    }
+
+    // The same through the session and a real other copy: "Wis Selectie" of
+    // a twin that the other copy removed meanwhile leaves the kept twin.
+    void removingATwinAnotherCopyRemovedKeepsTheOther()
+    {
+        WorkingDirectory work;
+        const QStringList lines = {Line("a"), Line("x"), Line("x"), Line("b")};
+        Write(List, lines);
+        SharedSpreadList shared;
+        ListSession session(shared);
+        QVERIFY(session.Open().done);
+        session.Select({1}, 1);
+
+        QVERIFY(RunOtherCopy({"remove", "1"}));
+        const saved::SessionReply reply = session.Remove(session.AskRemoveSelection());
+
+        QVERIFY(!reply.done);
+        QVERIFY(reply.information.contains(QStringLiteral("intussen")));
+        QCOMPARE(Read(List), (QStringList{Line("a"), Line("x"), Line("b")}));
+        // The session shows the list as it now is, and a second try reaches
+        // the line that stayed.
+        QCOMPARE(session.ShownLines(), Read(List));
+        session.Select({1}, 1);
+        QVERIFY(session.Remove(session.AskRemoveSelection()).done);
+        QCOMPARE(Read(List), (QStringList{Line("a"), Line("b")}));
+    }
+
+    // Random lists of few texts (so twins abound), changed by another copy
+    // (lines removed, edited, saved), against the model: each line the user
+    // acts on is found as that very line or not at all, and a line none of
+    // whose twins was touched is always found.
+    void findingAgreesWithTheModelOfTheLinesSeen()
+    {
+        QRandomGenerator random(20270103);
+        const QStringList texts = {"x", "y", "z"};
+        int nextId = 0;
+        int foundLines = 0;
+        for (int round = 0; round < 20000; ++round) {
+            std::vector<ModelLine> seen;
+            const int size = int(random.bounded(7));
+            for (int i = 0; i < size; ++i)
+                seen.push_back({texts[int(random.bounded(3))], nextId++});
+            std::vector<ModelLine> now = seen;
+            QSet<QString> touched;  // texts of which a line went or came
+            const int changes = int(random.bounded(3));
+            for (int c = 0; c < changes; ++c) {
+                const int kind = int(random.bounded(3));
+                if (kind == 0 && !now.empty()) {  // removed
+                    const auto at = now.begin() + random.bounded(int(now.size()));
+                    touched << at->text;
+                    now.erase(at);
+                } else if (kind == 1 && !now.empty()) {  // edited
+                    ModelLine& line = now[random.bounded(int(now.size()))];
+                    touched << line.text;
+                    line.text = QStringLiteral("e%1").arg(nextId);
+                    line.id = nextId++;
+                } else {  // saved: at the end, its text maybe a twin
+                    const QString text = texts[int(random.bounded(3))];
+                    touched << text;
+                    now.push_back({text, nextId++});
+                }
+            }
+            std::vector<qsizetype> rows;
+            for (qsizetype r = 0; r < qsizetype(seen.size()); ++r)
+                rows.push_back(r);
+            const std::vector<qsizetype> found = saved::FindSeenRows(Texts(seen), Texts(now), rows);
+            for (size_t r = 0; r < seen.size(); ++r) {
+                const QString context =
+                    QStringLiteral("round %1: seen %2, now %3, row %4")
+                        .arg(round)
+                        .arg(Texts(seen).join(QLatin1Char(',')), Texts(now).join(QLatin1Char(',')))
+                        .arg(r);
+                if (found[r] >= 0) {
+                    // A removal followed by a save of an equal line cannot be
+                    // told from the line staying: the model allows it.
+                    const bool sameLine = now[size_t(found[r])].id == seen[r].id;
+                    QVERIFY2(sameLine || touched.contains(seen[r].text), qPrintable(context));
+                    QVERIFY2(now[size_t(found[r])].text == seen[r].text, qPrintable(context));
+                    ++foundLines;
+                } else {
+                    QVERIFY2(touched.contains(seen[r].text), qPrintable(context));
+                }
+            }
+            // No line is reached twice.
+            std::vector<qsizetype> reached;
+            for (qsizetype f : found)
+                if (f >= 0)
+                    reached.push_back(f);
+            std::sort(reached.begin(), reached.end());
+            QVERIFY(std::adjacent_find(reached.begin(), reached.end()) == reached.end());
+        }
+        QVERIFY(foundLines > 10000);
+    }
+
+    // A twin removed and an equal one saved in the same moment is the one
+    // case the texts cannot tell; everywhere else the model is strict: the
+    // line found is the very line seen.
+    void findingIsExactWhereNoTwinWasBothRemovedAndSaved()
+    {
+        QRandomGenerator random(31);
+        int nextId = 0;
+        for (int round = 0; round < 20000; ++round) {
+            std::vector<ModelLine> seen;
+            const int size = int(random.bounded(7));
+            for (int i = 0; i < size; ++i)
+                seen.push_back({QString(QChar(u'x' + random.bounded(3))), nextId++});
+            std::vector<ModelLine> now = seen;
+            // Removals and edits only, or saves only.
+            const bool saves = random.bounded(2) == 0;
+            for (int c = int(random.bounded(3)); c > 0; --c) {
+                if (saves) {
+                    now.push_back({QString(QChar(u'x' + random.bounded(3))), nextId++});
+                } else if (!now.empty()) {
+                    const auto at = now.begin() + random.bounded(int(now.size()));
+                    if (random.bounded(2) == 0)
+                        now.erase(at);
+                    else
+                        *at = {QStringLiteral("e%1").arg(nextId), nextId++};
+                }
+            }
+            std::vector<qsizetype> rows;
+            for (qsizetype r = 0; r < qsizetype(seen.size()); ++r)
+                rows.push_back(r);
+            const std::vector<qsizetype> found = saved::FindSeenRows(Texts(seen), Texts(now), rows);
+            for (size_t r = 0; r < seen.size(); ++r)
+                if (found[r] >= 0)
+                    QVERIFY2(now[size_t(found[r])].id == seen[r].id,
+                             qPrintable(QStringLiteral("seen %1, now %2, row %3")
+                                            .arg(Texts(seen).join(QLatin1Char(',')),
+                                                 Texts(now).join(QLatin1Char(',')))
+                                            .arg(r)));
+        }
+    }
+
+    // --- every change with another copy writing before it --------------------
+
+    // The user saw three lines and acts; another copy saved a line after the
+    // session read the list. The other copy's line is there exactly once,
+    // and the change reached the lines the user meant.
+    void eachChangeKeepsTheLineAnotherCopySaved_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("after");
+        const QString other = Line("van een andere kopie");
+        QTest::newRow("Wis Selectie") << "remove" << QStringList{Line("een"), Line("drie"), other};
+        QTest::newRow("Wis Lijst") << "clear" << QStringList{other};
+        QTest::newRow("Bewerk Opm.")
+            << "edit" << QStringList{Line("een"), Line("nieuw"), Line("drie"), other};
+        QTest::newRow("save") << "save"
+                              << QStringList{Line("een"), Line("twee"), Line("drie"), other,
+                                             Line("bewaard")};
+    }
+    void eachChangeKeepsTheLineAnotherCopySaved()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, after);
+        WorkingDirectory work;
+        Write(List, {Line("een"), Line("twee"), Line("drie")});
+        SharedSpreadList shared;
+        ListSession session(shared);
+        QVERIFY(session.Open().done);
+        session.Select({1}, 1);
+
+        QVERIFY(RunOtherCopy({"save", Line("van een andere kopie")}));
+        if (change == QLatin1String("remove")) {
+            QVERIFY(session.Remove(session.AskRemoveSelection()).done);
+        } else if (change == QLatin1String("clear")) {
+            QVERIFY(session.Remove(session.AskRemoveShown()).done);
+        } else if (change == QLatin1String("edit")) {
+            saved::AskedChange edit;
+            QVERIFY(session.BeginEdit(edit).done);
+            QVERIFY(session.FinishEdit(edit, QStringLiteral("nieuw")).done);
+        } else {
+            QVERIFY(session.Save(Line("bewaard")).listWritten);
+        }
+        QCOMPARE(Read(List), after);
+        QCOMPARE(session.ShownLines(), after);
+    }
+
+    // "Herstel" right after another copy saved, before the session followed
+    // the file: that copy wrote its line into the backup as well, and it
+    // comes back once, not twice.
+    void herstelBringsALineAnotherCopySavedBackOnce_data()
+    {
+        QTest::addColumn<bool>("ownChangeFirst");
+        QTest::addColumn<QStringList>("restored");
+        const QString other = Line("van een andere kopie");
+        // The save wrote the backup last: "Herstel" goes back to it.
+        QTest::newRow("after a change of this copy")
+            << true << QStringList{Line("een"), Line("drie"), other};
+        QTest::newRow("after a save of the other copy only")
+            << false << QStringList{Line("een"), Line("twee"), Line("drie"), other};
+    }
+    void herstelBringsALineAnotherCopySavedBackOnce()
+    {
+        QFETCH(bool, ownChangeFirst);
+        QFETCH(QStringList, restored);
+        WorkingDirectory work;
+        const QStringList three = {Line("een"), Line("twee"), Line("drie")};
+        Write(List, three);
+        SharedSpreadList shared;
+        ListSession session(shared);
+        QVERIFY(session.Open().done);
+        if (ownChangeFirst) {
+            session.Select({1}, 1);
+            QVERIFY(session.Remove(session.AskRemoveSelection()).done);
+        }
+        const QString other = Line("van een andere kopie");
+        QVERIFY(RunOtherCopy({"save", other}));
+
+        QVERIFY(session.Restore().done);
+        QCOMPARE(Read(List), restored);
+        QCOMPARE(session.ShownLines(), Read(List));
+    }
+
+    // The other copy pressed "Herstel" on the backup this copy wrote: the
+    // line it brought back is not brought back a second time.
+    void herstelAfterAnotherCopysHerstelDoublesNothing()
+    {
+        WorkingDirectory work;
+        const QStringList three = {Line("een"), Line("twee"), Line("drie")};
+        Write(List, three);
+        SharedSpreadList shared;
+        ListSession session(shared);
+        QVERIFY(session.Open().done);
+        session.Select({1}, 1);
+        QVERIFY(session.Remove(session.AskRemoveSelection()).done);
+
+        QVERIFY(RunOtherCopy({"restore"}));
+        QCOMPARE(Read(List), three);
+        QVERIFY(session.Restore().done);
+        QCOMPARE(Read(List), three);
+    }
+
+    // --- an editor saving in place ---------------------------------------------
+
+    // An editor cuts the list to nothing and writes it again a moment later;
+    // a save right after the cut waits for the editor's lines instead of
+    // writing its one line over the list.
+    void aSaveDuringAnEditorsInPlaceSaveKeepsEveryLine()
+    {
+        WorkingDirectory work;
+        QStringList lines;
+        for (int i = 0; i < 5000; ++i)
+            lines << Line(QStringLiteral("regel %1").arg(i));
+        Write(List, lines);
+        SharedSpreadList shared;
+        ListSession session(shared);
+        QVERIFY(session.Open().done);
+        session.Close();  // the window closed: only the file's stamp is known
+
+        QObject owner;
+        QProcess* editor = StartChild({"editor", "40"}, &owner);
+        QVERIFY(editor->waitForReadyRead(10000));
+        QCOMPARE(editor->readLine().trimmed(), QByteArray("cut"));
+        const saved::ListChange change = session.Save(Line("bewaard"));
+        QVERIFY(editor->waitForFinished(10000));
+        // The processes overlapped: the save began before the editor wrote.
+        QCOMPARE(editor->readAll().trimmed(), QByteArray("written"));
+
+        QVERIFY(change.listWritten);
+        QCOMPARE(Read(List), lines + QStringList{Line("bewaard")});
+    }
+
+    // A list another copy really made shorter is taken as it is.
+    void aSaveAfterAnotherCopyClearedTheListTakesTheShortList()
+    {
+        WorkingDirectory work;
+        Write(List, {Line("een"), Line("twee")});
+        SharedSpreadList shared;
+        ListSession session(shared);
+        QVERIFY(session.Open().done);
+        QVERIFY(RunOtherCopy({"remove", "0"}));
+        QVERIFY(session.Save(Line("bewaard")).listWritten);
+        QCOMPARE(Read(List), (QStringList{Line("twee"), Line("bewaard")}));
+    }
+
+    // --- what is on show ----------------------------------------------------------
+
+    // The search keeps the selection on the lines it still shows, the rows map
+    // to file lines, and a save shows the new line with nothing selected.
+    void searchRowsAndSelectionFollowTheirLines()
+    {
+        WorkingDirectory work;
+        const QStringList lines = {Line("verhuizen"), Line("baan"), Line("verhuizen zuid"),
+                                   Line("baan 2")};
+        Write(List, lines);
+        SharedSpreadList shared;
+        ListSession session(shared);
+        QVERIFY(session.Open().done);
+        session.Select({1, 2}, 2);
+        session.SetQuery(journal::MakeFindQuery(QStringLiteral("verhuizen")));
+        QCOMPARE(session.shownCount(), qsizetype(2));
+        QCOMPARE(session.LineOfRow(1), qsizetype(2));
+        QCOMPARE(session.RowOfLine(1), qsizetype(-1));
+        // Line 1 is not on show: it is not selected any more, and no action
+        // reaches it.
+        QCOMPARE(session.selectedLines(), (std::vector<qsizetype>{2}));
+        QCOMPARE(session.AskRemoveShown().question,
+                 QStringLiteral("De 2 gevonden regels wissen?! De andere 2 blijven staan."));
+        session.SetQuery(journal::MakeFindQuery(QStringLiteral("zuid")));
+        QCOMPARE(session.AskRemoveShown().question,
+                 QStringLiteral("De gevonden legging wissen?! De andere 3 blijven staan."));
+        session.SetQuery(journal::FindQuery());
+        QCOMPARE(session.AskRemoveShown().question, QStringLiteral("Hele Lijst Wissen?!"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    const QString role = qEnvironmentVariable(RoleVariable);
+    if (!role.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        return RunRole(role.split(QChar(0x1f)));
+    }
+    QCoreApplication app(argc, argv);
+    ListSessionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_list_session.moc"
