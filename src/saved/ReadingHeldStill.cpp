@@ -6,23 +6,33 @@ namespace saved {
 
 namespace {
 
-// An editor writes a list of saved spreads within milliseconds of cutting
-// it; the waits grow, and together stay well under a second.
+// A shorter list is taken once it stayed unchanged this long: an editor
+// writes a list of saved spreads well within it after cutting it. The waits
+// start short and grow, and a file that keeps changing is taken as it is
+// after a bounded number of readings.
+constexpr int StillForMs = 100;
 constexpr int FirstWaitMs = 5;
-constexpr int Rounds = 7;
+constexpr int MostReadings = 20;
 
 }  // namespace
 
 bool ReadAgainUntilStill(qint64 sizeBefore, const std::function<bool()>& readAgain,
                          const FileStamp& stamp, const QString& path)
 {
+    int stillMs = 0;
     int waitMs = FirstWaitMs;
-    for (int round = 0; round < Rounds && stamp.size < sizeBefore; ++round) {
+    for (int reading = 0;
+         reading < MostReadings && stamp.size < sizeBefore && stillMs < StillForMs;) {
         const FileStamp read = stamp;
         QThread::msleep(ulong(waitMs));
-        waitMs *= 2;
-        if (StampOf(path) == read)
-            return true;  // it holds still: the list did become shorter
+        if (StampOf(path) == read) {
+            stillMs += waitMs;
+            waitMs *= 2;
+            continue;
+        }
+        stillMs = 0;
+        waitMs = FirstWaitMs;
+        ++reading;
         if (!readAgain())
             return false;
     }

@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace testing;
 using saved::ListSession;
@@ -81,6 +82,13 @@ int OtherCopy(const QStringList& args)
     return change.result && !change.changedMeanwhile ? 0 : 1;
 }
 
+qint64 MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // An editor saving in place: it cuts the list to nothing, says so, and
 // writes its lines a moment later.
 int InPlaceEditor(const QStringList& args)
@@ -96,7 +104,7 @@ int InPlaceEditor(const QStringList& args)
     QThread::msleep(args.value(0).toULong());
     file.write(bytes);
     file.close();
-    std::printf("written\n");
+    std::printf("written %lld\n", MonotonicNs());
     std::fflush(stdout);
     return 0;
 }
@@ -448,23 +456,30 @@ private slots:
         QStringList lines;
         for (int i = 0; i < 5000; ++i)
             lines << Line(QStringLiteral("regel %1").arg(i));
-        Write(List, lines);
         SharedSpreadList shared;
         ListSession session(shared);
-        QVERIFY(session.Open().done);
-        session.Close();  // the window closed: only the file's stamp is known
+        // The save must begin between the cut and the writing; a busy
+        // machine may start it late, and then it is tried again.
+        bool overlapped = false;
+        for (int attempt = 0; attempt < 10 && !overlapped; ++attempt) {
+            Write(List, lines);
+            session.Open();
+            session.Close();  // the window closed: only the file's stamp is known
+            QObject owner;
+            QProcess* editor = StartChild({"editor", "10"}, &owner);
+            QVERIFY(editor->waitForReadyRead(10000));
+            QCOMPARE(editor->readLine().trimmed(), QByteArray("cut"));
+            const qint64 saveBegan = MonotonicNs();
+            const saved::ListChange change = session.Save(Line("bewaard"));
+            QVERIFY(editor->waitForFinished(10000));
+            const QList<QByteArray> written = editor->readAll().trimmed().split(' ');
+            QCOMPARE(written.value(0), QByteArray("written"));
+            overlapped = written.value(1).toLongLong() > saveBegan;
 
-        QObject owner;
-        QProcess* editor = StartChild({"editor", "40"}, &owner);
-        QVERIFY(editor->waitForReadyRead(10000));
-        QCOMPARE(editor->readLine().trimmed(), QByteArray("cut"));
-        const saved::ListChange change = session.Save(Line("bewaard"));
-        QVERIFY(editor->waitForFinished(10000));
-        // The processes overlapped: the save began before the editor wrote.
-        QCOMPARE(editor->readAll().trimmed(), QByteArray("written"));
-
-        QVERIFY(change.listWritten);
-        QCOMPARE(Read(List), lines + QStringList{Line("bewaard")});
+            QVERIFY(change.listWritten);
+            QCOMPARE(Read(List), lines + QStringList{Line("bewaard")});
+        }
+        QVERIFY(overlapped);
     }
 
     // A list another copy really made shorter is taken as it is.

@@ -305,6 +305,44 @@ private slots:
         QVERIFY(s.dialogs.errors.isEmpty());
     }
 
+    // The find bar open with nothing asked: every line is on show, and
+    // Statistiek does not call them found.
+    void statisticsOfAnEmptySearchAreOfTheWholeList()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        SpreadListWindow* w = s.list;
+        Find(w, QString());
+        QVERIFY(w->findBarOpen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        windows::StatisticsWindow& stats = Windows().statisticsWindow();
+        QCOMPARE(Child<QLabel>(&stats, "lbStatOmvang")->text(),
+                 QStringLiteral("5 leggingen, van 02-01-2024 tot 15-12-2024"));
+        // Typed and taken back: the same again.
+        QTest::keyClicks(Child<QLineEdit>(w, "edZoek"), QStringLiteral("werk"));
+        QCOMPARE(Child<QLabel>(&stats, "lbStatOmvang")->text(),
+                 QStringLiteral("1 legging (gevonden), op 14-12-2024"));
+        QTest::keyClick(Child<QLineEdit>(w, "edZoek"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Child<QLineEdit>(w, "edZoek"), Qt::Key_Backspace);
+        QCOMPARE(Child<QLabel>(&stats, "lbStatOmvang")->text(),
+                 QStringLiteral("5 leggingen, van 02-01-2024 tot 15-12-2024"));
+    }
+
+    // "Wis Lijst" on one match asks about one legging.
+    void wisLijstOfOneMatchAsksInTheSingular()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        SpreadListWindow* w = s.list;
+        Find(w, QStringLiteral("werk"));
+        s.dialogs.questionAnswers = {false};
+        QTest::mouseClick(Child<QPushButton>(w, "btWisLst"), Qt::LeftButton);
+        QCOMPARE(
+            s.dialogs.questions,
+            QStringList{QStringLiteral("De gevonden legging wissen?! De andere 4 blijven staan.")});
+        QCOMPARE(FileBytes(), AnsiBytes(Lines));
+    }
+
     void statisticsFromTheMainWindowCountTheWholeList()
     {
         SavedSpreadsFixture s;

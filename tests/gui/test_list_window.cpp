@@ -933,6 +933,37 @@ private slots:
         QCOMPARE(Spread(f), spreads[size_t(to)]);
     }
 
+    // After "Kies", a double click or Enter the list has the keyboard, so
+    // that Down goes on to the next saved spread.
+    void downBrowsesOnAfterAReopening_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Kies") << "Kies";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Enter") << "Enter";
+    }
+    void downBrowsesOnAfterAReopening()
+    {
+        QFETCH(QString, how);
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        SpreadListWindow* w = s.list;
+        QApplication::setActiveWindow(w);
+        Click(w, 0);
+        if (how == QLatin1String("Kies"))
+            QTest::mouseClick(testing::Child<QPushButton>(w, "btKeuze"), Qt::LeftButton);
+        else if (how == QLatin1String("double click"))
+            QTest::mouseDClick(View(w)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               RowCentre(w, 0));
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Spread(s.form), (std::array<int, 4>{38, 20, 1, 0}));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Spread(s.form), (std::array<int, 4>{5, 13, 52, 1}));
+        QCOMPARE(CurrentRow(w), 1);
+    }
+
     void threeSelectedLinesReopenNothing()
     {
         SavedSpreadsFixture s;

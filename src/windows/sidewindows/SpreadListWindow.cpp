@@ -340,6 +340,12 @@ void SpreadListWindow::hideEvent(QHideEvent* event)
         delete watcher_;
         watcher_ = nullptr;
     }
+    // Closed (not minimised), the window holds no lines: they are read
+    // again when it opens.
+    if (!event->spontaneous()) {
+        session_.Close();
+        model_->ShowAnew();
+    }
     QWidget::hideEvent(event);
 }
 
