@@ -2,24 +2,15 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardTables.h"
-
-#include <QChar>
+#include "journal/FoldedText.h"
 
 namespace catalogue {
 
 QString SearchKey(const QString& text)
 {
-    // Decomposed, an accented letter is its base letter and a combining
-    // mark; the marks go.
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString key;
-    key.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        key.append(c.toCaseFolded());
-    }
-    return key.simplified();
+    // Folded as the find bar of the list folds, so that a card name finds
+    // the same in both.
+    return journal::FoldForFind(text).simplified();
 }
 
 bool CardMatches(int deck, int card, const QString& query)

@@ -53,16 +53,20 @@ CardStatistics CountCards(const std::vector<const ReadingEntry*>& entries, int d
     return statistics;
 }
 
+void AddToStatistics(StatisticsPerDeck& statistics, const ReadingEntry& entry)
+{
+    if (!entry.hasSpread())
+        return;
+    Count(statistics[0], entry);
+    if (entry.deck >= 0 && entry.deck < catalogue::DeckCount)
+        Count(statistics[size_t(1 + entry.deck)], entry);
+}
+
 StatisticsPerDeck CountCardsOfEveryDeck(const std::vector<const ReadingEntry*>& entries)
 {
     StatisticsPerDeck statistics{};
-    for (const ReadingEntry* entry : entries) {
-        if (!entry->hasSpread())
-            continue;
-        Count(statistics[0], *entry);
-        if (entry->deck >= 0 && entry->deck < catalogue::DeckCount)
-            Count(statistics[size_t(1 + entry->deck)], *entry);
-    }
+    for (const ReadingEntry* entry : entries)
+        AddToStatistics(statistics, *entry);
     return statistics;
 }
 

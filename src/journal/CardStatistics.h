@@ -37,6 +37,8 @@ CardStatistics CountCards(const std::vector<const ReadingEntry*>& entries, int d
 // window that shows them keeps no entries: [0] every deck, [1 + d] deck d.
 using StatisticsPerDeck = std::array<CardStatistics, 5>;
 StatisticsPerDeck CountCardsOfEveryDeck(const std::vector<const ReadingEntry*>& entries);
+// Counts one reading into [0] and into its deck's.
+void AddToStatistics(StatisticsPerDeck& statistics, const ReadingEntry& entry);
 const CardStatistics& OfDeck(const StatisticsPerDeck& statistics, int deck);
 bool operator==(const CardStatistics& a, const CardStatistics& b);
 

@@ -1,9 +1,14 @@
 #include "journal/EntryCache.h"
 
+#include "catalogue/CardNumber.h"
+#include "journal/FoldedText.h"
+
 #include <QHash>
 #include <QLocale>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <thread>
 
 namespace journal {
@@ -19,32 +24,128 @@ int ThreadsFor(qsizetype lines)
     return int(std::clamp<qsizetype>(lines / LinesPerThread, 1, std::min(cores, 8)));
 }
 
+CardSet Cards(const CompactEntry& entry)
+{
+    return entry.inTheTen | CardBit(entry.magic);
+}
+
+// The lines whose text holds needle: one sweep through the block, a line
+// counted once however often it holds it.
+std::vector<bool> TextHits(const EntryBlock& block, const QString& needle)
+{
+    std::vector<bool> hits(block.entries.size(), false);
+    const QByteArray wanted = needle.toUtf8();
+    if (wanted.isEmpty() || block.entries.empty())
+        return hits;
+    // A long word skips ahead by its length; a letter or two is found
+    // fastest by the plain search for its first byte.
+    const std::boyer_moore_horspool_searcher searcher(wanted.cbegin(), wanted.cend());
+    const std::string_view text(block.text);
+    const std::string_view word(wanted.constData(), size_t(wanted.size()));
+    const bool longWord = word.size() >= 4;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin;
+    size_t line = 0;
+    const size_t lines = block.starts.size();
+    while (at < end) {
+        const char* found;
+        if (longWord) {
+            found = std::search(at, end, searcher);
+        } else {
+            const size_t position = text.find(word, size_t(at - begin));
+            found = position == std::string_view::npos ? end : begin + position;
+        }
+        if (found == end)
+            break;
+        const auto offset = quint32(found - begin);
+        while (line + 1 < lines && block.starts[line + 1] <= offset)
+            ++line;
+        hits[line] = true;
+        if (line + 1 >= lines)
+            break;
+        at = begin + block.starts[line + 1];
+    }
+    return hits;
+}
+
 }  // namespace
 
-std::vector<ReadingEntry> ReadEntriesInParallel(const QStringList& lines, int threads)
+CompactEntry Compact(const ReadingEntry& entry)
+{
+    CompactEntry compact;
+    compact.day = entry.date.isValid() ? qint32(entry.date.toJulianDay()) : 0;
+    if (!entry.hasSpread())
+        return compact;
+    compact.deck = qint8(std::clamp(entry.deck, -128, 127));
+    compact.inTheTen = entry.inTheTen;
+    for (int k = 0; k < 3; ++k)
+        compact.chosen[k] = quint8(entry.cards[size_t(k + 1)]);
+    compact.magic = quint8(entry.cards[11]);
+    return compact;
+}
+
+void EntryBlock::Append(const QString& line, const saved::SaveDateMonths& months)
+{
+    entries.push_back(Compact(ReadEntry(line, months, EntryText::None)));
+    starts.push_back(quint32(text.size()));
+    text += FoldForFind(saved::WrittenText(line)).toStdString();
+    text += '\n';
+}
+
+void EntryBlock::AppendFrom(const EntryBlock& other, qsizetype i)
+{
+    entries.push_back(other.entries[size_t(i)]);
+    starts.push_back(quint32(text.size()));
+    const quint32 from = other.starts[size_t(i)];
+    const quint32 to = size_t(i) + 1 < other.starts.size() ? other.starts[size_t(i) + 1]
+                                                           : quint32(other.text.size());
+    text.append(other.text, from, to - from);
+}
+
+EntryBlock ReadEntryBlock(const QStringList& lines, int threads)
 {
     const saved::SaveDateMonths months(QLocale::system());
-    std::vector<ReadingEntry> entries(size_t(lines.size()));
-    const auto readPart = [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i)
-            entries[size_t(i)] = ReadEntry(lines.at(i), months, EntryText::Folded);
-    };
     threads = std::max(1, threads);
-    if (threads == 1) {
-        readPart(0, lines.size());
-        return entries;
-    }
-    std::vector<std::thread> workers;
-    const qsizetype part = (lines.size() + threads - 1) / threads;
-    for (int t = 1; t < threads; ++t) {
+    std::vector<EntryBlock> parts(static_cast<size_t>(threads));
+    const qsizetype part = (lines.size() + threads - 1) / std::max(1, threads);
+    const auto readPart = [&](int t) {
         const qsizetype from = std::min(lines.size(), t * part);
         const qsizetype to = std::min(lines.size(), from + part);
-        workers.emplace_back(readPart, from, to);
-    }
-    readPart(0, std::min(lines.size(), part));
+        EntryBlock& block = parts[size_t(t)];
+        block.entries.reserve(size_t(to - from));
+        block.starts.reserve(size_t(to - from));
+        // The folded text of a saved line is about as long as the line.
+        block.text.reserve(size_t((to - from) * 56));
+        for (qsizetype i = from; i < to; ++i)
+            block.Append(lines.at(i), months);
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(readPart, t);
+    readPart(0);
     for (std::thread& worker : workers)
         worker.join();
-    return entries;
+    if (threads == 1) {
+        parts[0].text.shrink_to_fit();
+        return std::move(parts[0]);
+    }
+    EntryBlock whole;
+    size_t textSize = 0;
+    for (const EntryBlock& block : parts)
+        textSize += block.text.size();
+    whole.entries.reserve(size_t(lines.size()));
+    whole.starts.reserve(size_t(lines.size()));
+    whole.text.reserve(textSize);
+    for (EntryBlock& block : parts) {
+        const auto base = quint32(whole.text.size());
+        whole.entries.insert(whole.entries.end(), block.entries.begin(), block.entries.end());
+        for (const quint32 start : block.starts)
+            whole.starts.push_back(base + start);
+        whole.text += block.text;
+        block = EntryBlock();
+    }
+    return whole;
 }
 
 EntryCache::~EntryCache()
@@ -55,7 +156,7 @@ EntryCache::~EntryCache()
 void EntryCache::Wait()
 {
     if (coming_.valid()) {
-        entries_ = coming_.get();
+        block_ = coming_.get();
         made_ = true;
     }
 }
@@ -65,30 +166,90 @@ void EntryCache::Prepare(const QStringList& lines)
     if (made_ || coming_.valid())
         return;
     const QStringList shared = lines;  // the same text, shared, read by the threads
-    coming_ = std::async(std::launch::async, [shared] {
-        return ReadEntriesInParallel(shared, ThreadsFor(shared.size()));
-    });
+    coming_ = std::async(std::launch::async,
+                         [shared] { return ReadEntryBlock(shared, ThreadsFor(shared.size())); });
 }
 
-const std::vector<ReadingEntry>& EntryCache::Of(const QStringList& lines)
+const EntryBlock& EntryCache::Of(const QStringList& lines)
 {
     Wait();
-    if (!made_ || qsizetype(entries_.size()) != lines.size()) {
-        entries_ = ReadEntriesInParallel(lines, ThreadsFor(lines.size()));
+    if (!made_ || block_.size() != lines.size()) {
+        block_ = ReadEntryBlock(lines, ThreadsFor(lines.size()));
         made_ = true;
     }
-    return entries_;
+    return block_;
+}
+
+std::vector<qsizetype> EntryCache::Matching(const QStringList& lines, const FindQuery& query)
+{
+    const EntryBlock& block = Of(lines);
+    // As Matches() decides for one entry, for all lines at once: the words
+    // are looked for in the text first, one sweep each.
+    std::vector<std::vector<bool>> textHits;
+    textHits.reserve(query.terms.size());
+    for (const FindTerm& term : query.terms)
+        textHits.push_back(TextHits(block, term.folded));
+    const qint32 from = query.from.isValid() ? qint32(query.from.toJulianDay()) : 0;
+    const qint32 to = query.to.isValid() ? qint32(query.to.toJulianDay()) : 0;
+    std::vector<qsizetype> matching;
+    for (size_t line = 0; line < block.entries.size(); ++line) {
+        const CompactEntry& entry = block.entries[line];
+        if (query.deck != AllDecks && (!entry.hasSpread() || entry.deck != query.deck))
+            continue;
+        if (from && (!entry.day || entry.day < from || entry.day > to))
+            continue;
+        // Texts by deck as everywhere: a deck digit outside 0..3 reads as
+        // deck 0.
+        const size_t deck =
+            entry.hasSpread() && entry.deck >= 0 && entry.deck < catalogue::DeckCount
+                ? size_t(entry.deck)
+                : 0;
+        const CardSet cards = entry.hasSpread() ? Cards(entry) : 0;
+        bool all = true;
+        for (size_t t = 0; t < query.terms.size() && all; ++t)
+            all = (query.terms[t].cards[deck] & cards) || textHits[t][line];
+        if (all)
+            matching.push_back(qsizetype(line));
+    }
+    return matching;
+}
+
+StatisticsPerDeck EntryCache::Count(const QStringList& lines, const std::vector<qsizetype>* rows)
+{
+    const EntryBlock& block = Of(lines);
+    StatisticsPerDeck statistics{};
+    const auto count = [&](const CompactEntry& entry) {
+        if (!entry.hasSpread())
+            return;
+        ReadingEntry reading;
+        reading.date = entry.day ? QDate::fromJulianDay(entry.day) : QDate();
+        reading.deck = entry.deck;
+        reading.cards[1] = entry.chosen[0];
+        reading.inTheTen = entry.inTheTen;
+        reading.chosen =
+            CardBit(entry.chosen[0]) | CardBit(entry.chosen[1]) | CardBit(entry.chosen[2]);
+        reading.magic = CardBit(entry.magic);
+        AddToStatistics(statistics, reading);
+    };
+    if (rows) {
+        for (const qsizetype row : *rows)
+            count(block.entries[size_t(row)]);
+    } else {
+        for (const CompactEntry& entry : block.entries)
+            count(entry);
+    }
+    return statistics;
 }
 
 void EntryCache::Follow(const QStringList& before, const QStringList& now)
 {
     Wait();
-    if (!made_ || qsizetype(entries_.size()) != before.size()) {
+    if (!made_ || block_.size() != before.size()) {
         Clear();
         return;
     }
-    // The lines that stayed at the start and at the end keep their entries
-    // where they are; those between are found by their text.
+    // The lines that stayed at the start and at the end keep their entries;
+    // those between are found by their text.
     const qsizetype shorter = std::min(before.size(), now.size());
     qsizetype head = 0;
     while (head < shorter && before.at(head) == now.at(head))
@@ -97,36 +258,58 @@ void EntryCache::Follow(const QStringList& before, const QStringList& now)
     while (tail < shorter - head &&
            before.at(before.size() - 1 - tail) == now.at(now.size() - 1 - tail))
         ++tail;
-    std::vector<ReadingEntry> next;
-    next.reserve(size_t(now.size()));
-    next.insert(next.end(), std::make_move_iterator(entries_.begin()),
-                std::make_move_iterator(entries_.begin() + head));
+    EntryBlock next;
+    next.entries.reserve(size_t(now.size()));
+    next.starts.reserve(size_t(now.size()));
+    next.text.reserve(block_.text.size());
+    for (qsizetype i = 0; i < head; ++i)
+        next.AppendFrom(block_, i);
     QHash<QString, qsizetype> old;
     for (qsizetype i = head; i < before.size() - tail; ++i)
         old.insert(before.at(i), i);
     const saved::SaveDateMonths months(QLocale::system());
     for (qsizetype i = head; i < now.size() - tail; ++i) {
         const auto it = old.constFind(now.at(i));
-        next.push_back(it != old.cend() ? entries_[size_t(*it)]
-                                        : ReadEntry(now.at(i), months, EntryText::Folded));
+        if (it != old.cend())
+            next.AppendFrom(block_, *it);
+        else
+            next.Append(now.at(i), months);
     }
-    next.insert(next.end(), std::make_move_iterator(entries_.end() - tail),
-                std::make_move_iterator(entries_.end()));
-    entries_ = std::move(next);
+    for (qsizetype i = before.size() - tail; i < before.size(); ++i)
+        next.AppendFrom(block_, i);
+    block_ = std::move(next);
 }
 
 void EntryCache::SetLine(qsizetype row, const QString& line)
 {
     Wait();
-    if (made_ && row >= 0 && row < qsizetype(entries_.size()))
-        entries_[size_t(row)] = ReadEntry(line);
+    if (!made_ || row < 0 || row >= block_.size())
+        return;
+    EntryBlock next;
+    next.entries.reserve(block_.entries.size());
+    next.starts.reserve(block_.starts.size());
+    next.text.reserve(block_.text.size() + size_t(line.size()));
+    const saved::SaveDateMonths months(QLocale::system());
+    for (qsizetype i = 0; i < block_.size(); ++i) {
+        if (i == row)
+            next.Append(line, months);
+        else
+            next.AppendFrom(block_, i);
+    }
+    block_ = std::move(next);
 }
 
 void EntryCache::Clear()
 {
     Wait();
-    entries_ = std::vector<ReadingEntry>();
+    block_ = EntryBlock();
     made_ = false;
+}
+
+qsizetype EntryCache::bytes() const
+{
+    return qsizetype(block_.entries.capacity() * sizeof(CompactEntry) +
+                     block_.starts.capacity() * sizeof(quint32) + block_.text.capacity());
 }
 
 }  // namespace journal

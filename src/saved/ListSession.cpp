@@ -79,12 +79,8 @@ void ListSession::SetQuery(const journal::FindQuery& query)
 void ListSession::Refilter()
 {
     shownRows_.clear();
-    if (filtering()) {
-        const std::vector<journal::ReadingEntry>& entries = entries_.Of(lines_.lines);
-        for (qsizetype line = 0; line < qsizetype(entries.size()); ++line)
-            if (journal::Matches(entries[size_t(line)], query_))
-                shownRows_.push_back(line);
-    }
+    if (filtering())
+        shownRows_ = entries_.Matching(lines_.lines, query_);
     ++shownVersion_;
     // What the search leaves out is neither selected nor current: an
     // action never reaches a line the user does not see.
@@ -133,19 +129,9 @@ QStringList ListSession::ShownLines() const
     return shown;
 }
 
-std::vector<const journal::ReadingEntry*> ListSession::ShownEntries()
+journal::StatisticsPerDeck ListSession::CountShown()
 {
-    const std::vector<journal::ReadingEntry>& entries = entries_.Of(lines_.lines);
-    std::vector<const journal::ReadingEntry*> shown;
-    shown.reserve(size_t(shownCount()));
-    if (filtering()) {
-        for (const qsizetype line : shownRows_)
-            shown.push_back(&entries[size_t(line)]);
-    } else {
-        for (const journal::ReadingEntry& entry : entries)
-            shown.push_back(&entry);
-    }
-    return shown;
+    return entries_.Count(lines_.lines, filtering() ? &shownRows_ : nullptr);
 }
 
 // --- selection ----------------------------------------------------------------

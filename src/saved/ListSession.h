@@ -79,8 +79,10 @@ public:
     qsizetype RowOfLine(qsizetype line) const;  // -1 where not on show
     const QString& ShownLine(qsizetype row) const;
     QStringList ShownLines() const;
-    // The entries of the rows on show, for the statistics.
-    std::vector<const journal::ReadingEntry*> ShownEntries();
+    // The statistics of the rows on show, counted from the search entries.
+    journal::StatisticsPerDeck CountShown();
+    // The bytes the search entries take (none until a search or a count).
+    qsizetype searchBytes() const { return entries_.bytes(); }
     // Counts the lines on show changed with each SetQuery and change; the
     // statistics recount only when it moved.
     quint64 shownVersion() const { return shownVersion_; }

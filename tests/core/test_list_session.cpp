@@ -7,6 +7,7 @@
 // tells the child what to do.
 
 #include "WorkingDirectory.h"
+#include "journal/EntryCache.h"
 #include "saved/ListSession.h"
 #include "saved/SeenLines.h"
 #include "saved/SharedSpreadList.h"
@@ -493,6 +494,84 @@ private slots:
         QVERIFY(RunOtherCopy({"remove", "0"}));
         QVERIFY(session.Save(Line("bewaard")).listWritten);
         QCOMPARE(Read(List), (QStringList{Line("twee"), Line("bewaard")}));
+    }
+
+    // --- the search entries --------------------------------------------------------
+
+    // The kept entries find and count what each line's own reading does,
+    // also after the lines changed and were followed.
+    void searchEntriesAgreeWithEachLinesReading()
+    {
+        QRandomGenerator random(7);
+        const QStringList comments = {
+            "Eénmaal verhuizen?",       "Nieuwe baan", "...",           "Ideeën",
+            "harten vrouw in de zomer", "Werk",        "zonder haakjes"};
+        const auto makeLines = [&](int count) {
+            QStringList lines;
+            for (int i = 0; i < count; ++i) {
+                const int kind = int(random.bounded(10));
+                if (kind == 0) {
+                    lines << QStringLiteral("met de hand %1").arg(i);
+                    continue;
+                }
+                lines << QStringLiteral("%1.%2.2%3 (%4) [%5] %6 %7 %8")
+                             .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
+                             .arg(QStringList{"jan", "mrt", "jun", "dec", "xyz"}[random.bounded(5)])
+                             .arg(random.bounded(10))
+                             .arg(comments[random.bounded(comments.size())])
+                             .arg(random.bounded(5))
+                             .arg(random.bounded(54), 2, 10, QLatin1Char('0'))
+                             .arg(1 + random.bounded(52), 2, 10, QLatin1Char('0'))
+                             .arg(1 + random.bounded(52), 2, 10, QLatin1Char('0'));
+            }
+            return lines;
+        };
+        const QDate today(2024, 6, 15);
+        const std::vector<journal::FindQuery> queries = {
+            journal::MakeFindQuery(QStringLiteral("verhuizen")),
+            journal::MakeFindQuery(QStringLiteral("EENMAAL")),
+            journal::MakeFindQuery(QStringLiteral("ideeen baan")),
+            journal::MakeFindQuery(QStringLiteral("harten vrouw")),
+            journal::MakeFindQuery(QStringLiteral("schoppen")),
+            journal::MakeFindQuery(QStringLiteral("hand")),
+            journal::MakeFindQuery(QStringLiteral("jun.24")),
+            journal::MakeFindQuery(QString(), 1),
+            journal::MakeFindQuery(QStringLiteral("werk"), 3, journal::Period::ThisYear, today),
+            journal::MakeFindQuery(QString(), journal::AllDecks, journal::Period::ThisMonth, today),
+        };
+        journal::EntryCache cache;
+        QStringList lines = makeLines(3000);
+        int nonEmpty = 0;
+        for (int round = 0; round < 3; ++round) {
+            const std::vector<journal::ReadingEntry> entries = journal::ReadEntries(lines);
+            for (size_t q = 0; q < queries.size(); ++q) {
+                std::vector<qsizetype> expected;
+                for (qsizetype i = 0; i < lines.size(); ++i)
+                    if (journal::Matches(entries[size_t(i)], queries[q]))
+                        expected.push_back(i);
+                QVERIFY2(cache.Matching(lines, queries[q]) == expected,
+                         qPrintable(QStringLiteral("round %1, query %2").arg(round).arg(q)));
+                nonEmpty += !expected.empty();
+            }
+            std::vector<const journal::ReadingEntry*> all;
+            for (const journal::ReadingEntry& entry : entries)
+                all.push_back(&entry);
+            const journal::StatisticsPerDeck counted = cache.Count(lines, nullptr);
+            const journal::StatisticsPerDeck expected = journal::CountCardsOfEveryDeck(all);
+            for (size_t d = 0; d < counted.size(); ++d)
+                QVERIFY(counted[d] == expected[d]);
+            // Another program changes lines in the middle and at the ends.
+            QStringList now = lines;
+            now.remove(100, 50);
+            now = now.mid(0, 1000) + makeLines(40) + now.mid(1000);
+            now[2000] = QStringLiteral("bewerkt, verhuizen");
+            now += makeLines(20);
+            cache.Follow(lines, now);
+            lines = now;
+            cache.SetLine(5, QStringLiteral("02.jan.24 (Eénmaal) [1] 10 20 30"));
+            lines[5] = QStringLiteral("02.jan.24 (Eénmaal) [1] 10 20 30");
+        }
+        QVERIFY(nonEmpty >= 25);
     }
 
     // --- what is on show ----------------------------------------------------------

@@ -159,8 +159,7 @@ void ProgramWindows::ShowStatistics(bool bringToFront)
     saved::ListSession& session = model_->listSession();
     if (list_ && list_->isVisible()) {
         // The lines on show, counted from the entries the search made.
-        window.ShowCounts(journal::CountCardsOfEveryDeck(session.ShownEntries()),
-                          session.filtering());
+        window.ShowCounts(session.CountShown(), session.filtering());
     } else {
         // The list window closed: the whole list, as it opens; what is read
         // for it goes once it is counted.
