@@ -9,20 +9,29 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace journal {
 
 namespace {
 
-// Below this a thread costs more than it saves.
+// Below this a thread costs more than it saves. Two at most: each thread
+// that allocates gets a heap arena of its own, 64 MB of address space, and
+// the program has to work within a limit of 1 GB on a list of a million
+// lines; the reading is quick enough on two.
 constexpr qsizetype LinesPerThread = 8192;
+constexpr int MostThreads = 2;
 
 int ThreadsFor(qsizetype lines)
 {
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    return int(std::clamp<qsizetype>(lines / LinesPerThread, 1, std::min(cores, 8)));
+    return int(std::clamp<qsizetype>(lines / LinesPerThread, 1, std::min(cores, MostThreads)));
 }
+
+// What of a line's text is searched: far beyond any comment typed, and a
+// line of megabytes made by hand costs no more than this.
+constexpr qsizetype SearchedLength = 4096;
 
 CardSet Cards(const CompactEntry& entry)
 {
@@ -89,7 +98,7 @@ void EntryBlock::Append(const QString& line, const saved::SaveDateMonths& months
 {
     entries.push_back(Compact(ReadEntry(line, months, EntryText::None)));
     starts.push_back(quint32(text.size()));
-    text += FoldForFind(saved::WrittenText(line)).toStdString();
+    text += FoldForFind(saved::WrittenText(line).left(SearchedLength)).toStdString();
     text += '\n';
 }
 
@@ -121,8 +130,13 @@ EntryBlock ReadEntryBlock(const QStringList& lines, int threads)
             block.Append(lines.at(i), months);
     };
     std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back(readPart, t);
+    for (int t = 1; t < threads; ++t) {
+        try {
+            workers.emplace_back(readPart, t);
+        } catch (const std::system_error&) {
+            readPart(t);  // no thread to be had: this one reads that part too
+        }
+    }
     readPart(0);
     for (std::thread& worker : workers)
         worker.join();
@@ -155,9 +169,16 @@ EntryCache::~EntryCache()
 
 void EntryCache::Wait()
 {
-    if (coming_.valid()) {
+    if (!coming_.valid())
+        return;
+    try {
         block_ = coming_.get();
         made_ = true;
+    } catch (const std::exception&) {
+        // No thread or no memory for it: the entries are made when needed,
+        // on this thread.
+        block_ = EntryBlock();
+        made_ = false;
     }
 }
 
@@ -166,8 +187,13 @@ void EntryCache::Prepare(const QStringList& lines)
     if (made_ || coming_.valid())
         return;
     const QStringList shared = lines;  // the same text, shared, read by the threads
-    coming_ = std::async(std::launch::async,
-                         [shared] { return ReadEntryBlock(shared, ThreadsFor(shared.size())); });
+    try {
+        coming_ = std::async(std::launch::async, [shared] {
+            return ReadEntryBlock(shared, ThreadsFor(shared.size()) - 1);
+        });
+    } catch (const std::system_error&) {
+        // Made when first needed instead.
+    }
 }
 
 const EntryBlock& EntryCache::Of(const QStringList& lines)

@@ -16,9 +16,12 @@ QVariant ListRowsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= session_.shownCount())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return session_.ShownLine(index.row());
-    return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    // A line made by hand may be megabytes long; the list shows its start,
+    // far more than its scroll range reaches, and lays out no more.
+    const QString& line = session_.ShownLine(index.row());
+    return line.size() > ShownLength ? line.left(ShownLength) : line;
 }
 
 void ListRowsModel::ShowAnew()

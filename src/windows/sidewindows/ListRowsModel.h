@@ -14,6 +14,9 @@ class ListRowsModel : public QAbstractListModel {
 public:
     ListRowsModel(saved::ListSession& session, QObject* parent);
 
+    // The characters of a line the list shows at most.
+    static constexpr qsizetype ShownLength = 2000;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
