@@ -10,24 +10,10 @@
 #include <functional>
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 namespace journal {
 
 namespace {
-
-// Below this a thread costs more than it saves. Two at most: each thread
-// that allocates gets a heap arena of its own, 64 MB of address space, and
-// the program has to work within a limit of 1 GB on a list of a million
-// lines; the reading is quick enough on two.
-constexpr qsizetype LinesPerThread = 8192;
-constexpr int MostThreads = 2;
-
-int ThreadsFor(qsizetype lines)
-{
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    return int(std::clamp<qsizetype>(lines / LinesPerThread, 1, std::min(cores, MostThreads)));
-}
 
 // What of a line's text is searched: far beyond any comment typed, and a
 // line of megabytes made by hand costs no more than this.
@@ -80,10 +66,27 @@ std::vector<bool> TextHits(const EntryBlock& block, const QString& needle)
 
 }  // namespace
 
+namespace {
+
+const qint64 FirstDay = QDate(2000, 1, 1).toJulianDay();
+
+}  // namespace
+
+quint16 CompactDay(const QDate& date)
+{
+    const qint64 days = date.isValid() ? date.toJulianDay() - FirstDay : -1;
+    return days >= 0 && days < 65535 ? quint16(days + 1) : 0;
+}
+
+QDate DateOfCompactDay(quint16 day)
+{
+    return day ? QDate::fromJulianDay(FirstDay + day - 1) : QDate();
+}
+
 CompactEntry Compact(const ReadingEntry& entry)
 {
     CompactEntry compact;
-    compact.day = entry.date.isValid() ? qint32(entry.date.toJulianDay()) : 0;
+    compact.day = CompactDay(entry.date);
     if (!entry.hasSpread())
         return compact;
     compact.deck = qint8(std::clamp(entry.deck, -128, 127));
@@ -112,54 +115,23 @@ void EntryBlock::AppendFrom(const EntryBlock& other, qsizetype i)
     text.append(other.text, from, to - from);
 }
 
-EntryBlock ReadEntryBlock(const QStringList& lines, int threads)
+EntryBlock ReadEntryBlock(const QStringList& lines)
 {
     const saved::SaveDateMonths months(QLocale::system());
-    threads = std::max(1, threads);
-    std::vector<EntryBlock> parts(static_cast<size_t>(threads));
-    const qsizetype part = (lines.size() + threads - 1) / std::max(1, threads);
-    const auto readPart = [&](int t) {
-        const qsizetype from = std::min(lines.size(), t * part);
-        const qsizetype to = std::min(lines.size(), from + part);
-        EntryBlock& block = parts[size_t(t)];
-        block.entries.reserve(size_t(to - from));
-        block.starts.reserve(size_t(to - from));
-        // The folded text of a saved line is about as long as the line.
-        block.text.reserve(size_t((to - from) * 56));
-        for (qsizetype i = from; i < to; ++i)
-            block.Append(lines.at(i), months);
-    };
-    std::vector<std::thread> workers;
-    for (int t = 1; t < threads; ++t) {
-        try {
-            workers.emplace_back(readPart, t);
-        } catch (const std::system_error&) {
-            readPart(t);  // no thread to be had: this one reads that part too
-        }
-    }
-    readPart(0);
-    for (std::thread& worker : workers)
-        worker.join();
-    if (threads == 1) {
-        parts[0].text.shrink_to_fit();
-        return std::move(parts[0]);
-    }
-    EntryBlock whole;
-    size_t textSize = 0;
-    for (const EntryBlock& block : parts)
-        textSize += block.text.size();
-    whole.entries.reserve(size_t(lines.size()));
-    whole.starts.reserve(size_t(lines.size()));
-    whole.text.reserve(textSize);
-    for (EntryBlock& block : parts) {
-        const auto base = quint32(whole.text.size());
-        whole.entries.insert(whole.entries.end(), block.entries.begin(), block.entries.end());
-        for (const quint32 start : block.starts)
-            whole.starts.push_back(base + start);
-        whole.text += block.text;
-        block = EntryBlock();
-    }
-    return whole;
+    EntryBlock block;
+    block.entries.reserve(size_t(lines.size()));
+    block.starts.reserve(size_t(lines.size()));
+    // The folded text takes about a byte per character of the written text
+    // (an accent goes, a letter beyond Latin takes two): reserved once,
+    // with a little to spare, so that it is neither copied while it grows
+    // nor cut to size afterwards.
+    size_t characters = 0;
+    for (const QString& line : lines)
+        characters += size_t(std::min(saved::WrittenText(line).size(), SearchedLength)) + 1;
+    block.text.reserve(characters + characters / 16);
+    for (const QString& line : lines)
+        block.Append(line, months);
+    return block;
 }
 
 EntryCache::~EntryCache()
@@ -188,9 +160,7 @@ void EntryCache::Prepare(const QStringList& lines)
         return;
     const QStringList shared = lines;  // the same text, shared, read by the threads
     try {
-        coming_ = std::async(std::launch::async, [shared] {
-            return ReadEntryBlock(shared, ThreadsFor(shared.size()) - 1);
-        });
+        coming_ = std::async(std::launch::async, [shared] { return ReadEntryBlock(shared); });
     } catch (const std::system_error&) {
         // Made when first needed instead.
     }
@@ -200,13 +170,13 @@ const EntryBlock& EntryCache::Of(const QStringList& lines)
 {
     Wait();
     if (!made_ || block_.size() != lines.size()) {
-        block_ = ReadEntryBlock(lines, ThreadsFor(lines.size()));
+        block_ = ReadEntryBlock(lines);
         made_ = true;
     }
     return block_;
 }
 
-std::vector<qsizetype> EntryCache::Matching(const QStringList& lines, const FindQuery& query)
+Rows EntryCache::Matching(const QStringList& lines, const FindQuery& query)
 {
     const EntryBlock& block = Of(lines);
     // As Matches() decides for one entry, for all lines at once: the words
@@ -215,15 +185,20 @@ std::vector<qsizetype> EntryCache::Matching(const QStringList& lines, const Find
     textHits.reserve(query.terms.size());
     for (const FindTerm& term : query.terms)
         textHits.push_back(TextHits(block, term.folded));
-    const qint32 from = query.from.isValid() ? qint32(query.from.toJulianDay()) : 0;
-    const qint32 to = query.to.isValid() ? qint32(query.to.toJulianDay()) : 0;
-    std::vector<qsizetype> matching;
-    for (size_t line = 0; line < block.entries.size(); ++line) {
+    // A period before 2000 holds no saved date; one after 2099 ends there.
+    const auto dayOf = [](const QDate& date, int outside) {
+        const qint64 days = date.toJulianDay() - FirstDay;
+        return days < 0 ? outside : days >= 65534 ? 65535 : int(days + 1);
+    };
+    const int from = query.from.isValid() ? dayOf(query.from, 1) : 0;
+    const int to = query.to.isValid() ? dayOf(query.to, 0) : 0;
+    // Counted first, so that the rows are one block of the right size.
+    const auto matches = [&](size_t line) {
         const CompactEntry& entry = block.entries[line];
         if (query.deck != AllDecks && (!entry.hasSpread() || entry.deck != query.deck))
-            continue;
+            return false;
         if (from && (!entry.day || entry.day < from || entry.day > to))
-            continue;
+            return false;
         // Texts by deck as everywhere: a deck digit outside 0..3 reads as
         // deck 0.
         const size_t deck =
@@ -231,16 +206,23 @@ std::vector<qsizetype> EntryCache::Matching(const QStringList& lines, const Find
                 ? size_t(entry.deck)
                 : 0;
         const CardSet cards = entry.hasSpread() ? Cards(entry) : 0;
-        bool all = true;
-        for (size_t t = 0; t < query.terms.size() && all; ++t)
-            all = (query.terms[t].cards[deck] & cards) || textHits[t][line];
-        if (all)
-            matching.push_back(qsizetype(line));
-    }
+        for (size_t t = 0; t < query.terms.size(); ++t)
+            if (!(query.terms[t].cards[deck] & cards) && !textHits[t][line])
+                return false;
+        return true;
+    };
+    size_t count = 0;
+    for (size_t line = 0; line < block.entries.size(); ++line)
+        count += matches(line);
+    Rows matching;
+    matching.reserve(count);
+    for (size_t line = 0; line < block.entries.size(); ++line)
+        if (matches(line))
+            matching.push_back(quint32(line));
     return matching;
 }
 
-StatisticsPerDeck EntryCache::Count(const QStringList& lines, const std::vector<qsizetype>* rows)
+StatisticsPerDeck EntryCache::Count(const QStringList& lines, const Rows* rows)
 {
     const EntryBlock& block = Of(lines);
     StatisticsPerDeck statistics{};
@@ -248,7 +230,7 @@ StatisticsPerDeck EntryCache::Count(const QStringList& lines, const std::vector<
         if (!entry.hasSpread())
             return;
         ReadingEntry reading;
-        reading.date = entry.day ? QDate::fromJulianDay(entry.day) : QDate();
+        reading.date = DateOfCompactDay(entry.day);
         reading.deck = entry.deck;
         reading.cards[1] = entry.chosen[0];
         reading.inTheTen = entry.inTheTen;
@@ -258,8 +240,8 @@ StatisticsPerDeck EntryCache::Count(const QStringList& lines, const std::vector<
         AddToStatistics(statistics, reading);
     };
     if (rows) {
-        for (const qsizetype row : *rows)
-            count(block.entries[size_t(row)]);
+        for (const quint32 row : *rows)
+            count(block.entries[row]);
     } else {
         for (const CompactEntry& entry : block.entries)
             count(entry);
@@ -328,7 +310,10 @@ void EntryCache::SetLine(qsizetype row, const QString& line)
 void EntryCache::Clear()
 {
     Wait();
-    block_ = EntryBlock();
+    // Swapped, not assigned: a string assigned an empty one keeps its
+    // buffer.
+    EntryBlock none;
+    std::swap(block_, none);
     made_ = false;
 }
 

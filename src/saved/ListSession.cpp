@@ -57,7 +57,7 @@ void ListSession::Close()
     entries_.Clear();
     lines_ = SpreadLines();
     query_ = journal::FindQuery();
-    shownRows_ = std::vector<qsizetype>();
+    shownRows_ = journal::Rows();
     selected_ = std::vector<qsizetype>();
     current_ = -1;
     ++shownVersion_;
@@ -100,7 +100,7 @@ qsizetype ListSession::LineOfRow(qsizetype row) const
 {
     if (row < 0 || row >= shownCount())
         return -1;
-    return filtering() ? shownRows_[size_t(row)] : row;
+    return filtering() ? qsizetype(shownRows_[size_t(row)]) : row;
 }
 
 qsizetype ListSession::RowOfLine(qsizetype line) const
@@ -109,8 +109,8 @@ qsizetype ListSession::RowOfLine(qsizetype line) const
         return -1;
     if (!filtering())
         return line;
-    const auto it = std::lower_bound(shownRows_.cbegin(), shownRows_.cend(), line);
-    return it != shownRows_.cend() && *it == line ? it - shownRows_.cbegin() : -1;
+    const auto it = std::lower_bound(shownRows_.cbegin(), shownRows_.cend(), quint32(line));
+    return it != shownRows_.cend() && *it == quint32(line) ? it - shownRows_.cbegin() : -1;
 }
 
 const QString& ListSession::ShownLine(qsizetype row) const
@@ -124,7 +124,7 @@ QStringList ListSession::ShownLines() const
         return lines_.lines;
     QStringList shown;
     shown.reserve(qsizetype(shownRows_.size()));
-    for (const qsizetype line : shownRows_)
+    for (const quint32 line : shownRows_)
         shown << lines_.lines.at(line);
     return shown;
 }
@@ -243,7 +243,7 @@ AskedChange ListSession::AskRemoveShown() const
     AskedChange asked;
     asked.seen = lines_;
     if (filtering()) {
-        asked.lines = shownRows_;
+        asked.lines.assign(shownRows_.cbegin(), shownRows_.cend());
     } else {
         asked.lines.resize(size_t(lines_.lines.size()));
         std::iota(asked.lines.begin(), asked.lines.end(), 0);

@@ -135,7 +135,7 @@ private:
     SpreadLines lines_;
     FileStamp stamp_;
     journal::FindQuery query_;
-    std::vector<qsizetype> shownRows_;  // while filtering: the file line of each row
+    journal::Rows shownRows_;  // while filtering: the file line of each row
     journal::EntryCache entries_;
     std::vector<qsizetype> selected_;  // sorted
     qsizetype current_ = -1;

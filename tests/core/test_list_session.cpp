@@ -545,10 +545,10 @@ private slots:
         for (int round = 0; round < 3; ++round) {
             const std::vector<journal::ReadingEntry> entries = journal::ReadEntries(lines);
             for (size_t q = 0; q < queries.size(); ++q) {
-                std::vector<qsizetype> expected;
+                journal::Rows expected;
                 for (qsizetype i = 0; i < lines.size(); ++i)
                     if (journal::Matches(entries[size_t(i)], queries[q]))
-                        expected.push_back(i);
+                        expected.push_back(quint32(i));
                 QVERIFY2(cache.Matching(lines, queries[q]) == expected,
                          qPrintable(QStringLiteral("round %1, query %2").arg(round).arg(q)));
                 nonEmpty += !expected.empty();
