@@ -201,10 +201,7 @@ Rows EntryCache::Matching(const QStringList& lines, const FindQuery& query)
             return false;
         // Texts by deck as everywhere: a deck digit outside 0..3 reads as
         // deck 0.
-        const size_t deck =
-            entry.hasSpread() && entry.deck >= 0 && entry.deck < catalogue::DeckCount
-                ? size_t(entry.deck)
-                : 0;
+        const auto deck = size_t(entry.hasSpread() ? catalogue::DeckOfTexts(entry.deck) : 0);
         const CardSet cards = entry.hasSpread() ? Cards(entry) : 0;
         for (size_t t = 0; t < query.terms.size(); ++t)
             if (!(query.terms[t].cards[deck] & cards) && !textHits[t][line])

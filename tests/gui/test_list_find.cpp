@@ -343,6 +343,31 @@ private slots:
         QCOMPARE(FileBytes(), AnsiBytes(Lines));
     }
 
+    // The table sorts its counts as numbers: 13 before 11 before 2.
+    void statisticsTableSortsCountsAsNumbers()
+    {
+        SavedSpreadsFixture s;
+        QStringList lines;
+        for (int i = 0; i < 11; ++i)
+            lines << QStringLiteral("02.jan.24 (a) [0] 10 20 30");
+        lines << QStringLiteral("03.jan.24 (b) [0] 17 40 48")
+              << QStringLiteral("04.jan.24 (c) [0] 17 40 48");
+        s.openList(lines);
+        Windows().ShowStatistics();
+        auto* table = Child<QTableWidget>(&Windows().statisticsWindow(), "tbStatistiek");
+        auto* header = table->horizontalHeader();
+        for (int click = 0; click < 2; ++click)  // the most first
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        QList<int> column;
+        for (int row = 0; row < table->rowCount(); ++row)
+            column << table->item(row, 2)->text().toInt();
+        QCOMPARE(column.first(), 13);  // card 36 lies in both tens
+        QCOMPARE(column.value(1), 11);
+        QVERIFY(std::is_sorted(column.rbegin(), column.rend()));
+        QVERIFY(column.contains(2));
+    }
+
     void statisticsFromTheMainWindowCountTheWholeList()
     {
         SavedSpreadsFixture s;

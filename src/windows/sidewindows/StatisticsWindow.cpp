@@ -176,7 +176,7 @@ void StatisticsWindow::Recount()
         return;
     tableDeck_ = deck;
 
-    const int textDeck = deck == journal::AllDecks ? int(catalogue::Speelkaarten) : deck;
+    const int textDeck = journal::DeckShownFor(deck);
     table_->setSortingEnabled(false);
     for (int card = 1; card <= catalogue::CardCount; ++card) {
         const journal::CardCounts& counts = statistics.cards[size_t(card)];
