@@ -446,6 +446,31 @@ private slots:
         QCOMPARE(Read(List), three);
     }
 
+    // Another copy removed a line above the one selected: following the
+    // file, the selection and the current line stay on their line, and the
+    // search shows what of the file still matches.
+    void followingKeepsTheSelectionOnItsLine()
+    {
+        WorkingDirectory work;
+        Write(List, {Line("een"), Line("twee"), Line("drie"), Line("twee")});
+        SharedSpreadList shared;
+        ListSession session(shared);
+        QVERIFY(session.Open().done);
+        session.Select({2}, 2);
+        QVERIFY(!session.Follow().shownChanged);  // nothing changed
+
+        QVERIFY(RunOtherCopy({"remove", "0"}));
+        QVERIFY(RunOtherCopy({"save", Line("vier")}));
+        QVERIFY(session.Follow().shownChanged);
+        QCOMPARE(session.ShownLines(),
+                 (QStringList{Line("twee"), Line("drie"), Line("twee"), Line("vier")}));
+        QCOMPARE(session.selectedLines(), (std::vector<qsizetype>{1}));
+        QCOMPARE(session.currentLine(), qsizetype(1));
+        session.SetQuery(journal::MakeFindQuery(QStringLiteral("twee")));
+        QCOMPARE(session.shownCount(), qsizetype(2));
+        QVERIFY(session.selectedLines().empty());  // "drie" is not on show
+    }
+
     // --- an editor saving in place ---------------------------------------------
 
     // An editor cuts the list to nothing and writes it again a moment later;
