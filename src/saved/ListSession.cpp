@@ -118,6 +118,21 @@ const QString& ListSession::ShownLine(qsizetype row) const
     return lines_.lines.at(LineOfRow(row));
 }
 
+QString ListSession::ShownText() const
+{
+    const qsizetype shown = shownCount();
+    qsizetype total = 0;
+    for (qsizetype row = 0; row < shown; ++row)
+        total += ShownLine(row).size() + 2;
+    QString text;
+    text.reserve(total);
+    for (qsizetype row = 0; row < shown; ++row) {
+        text += ShownLine(row);
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
 QStringList ListSession::ShownLines() const
 {
     if (!filtering())
@@ -307,6 +322,11 @@ SessionReply ListSession::BeginEdit(AskedChange& edit)
 
 SessionReply ListSession::FinishEdit(const AskedChange& edit, const QString& comment)
 {
+    if (comment == edit.split.comment) {
+        SessionReply unchanged;
+        unchanged.done = true;
+        return unchanged;
+    }
     const QString text = edit.split.head +
                          (comment.isEmpty() ? QString::fromLatin1(EmptyComment) : comment) +
                          edit.split.tail;
@@ -314,6 +334,7 @@ SessionReply ListSession::FinishEdit(const AskedChange& edit, const QString& com
     SessionReply reply = Outcome(change);
     if (!reply.done)
         return reply;
+    reply.written = true;
     const bool onlyThisLine = change.list.lines.size() == lines_.lines.size() &&
                               change.changedRow == edit.lines.front() &&
                               lines_.lines == edit.seen.lines;

@@ -32,6 +32,7 @@ struct SessionReply {
     bool shownChanged = false;  // other rows are on show: the view shows them anew
     QString error;              // for the error box
     QString information;        // for an information box
+    bool written = false;       // "Bewerk Opm.": the line was written
 };
 
 // A change asked about: the lines on show when the question came and the
@@ -79,6 +80,9 @@ public:
     qsizetype RowOfLine(qsizetype line) const;  // -1 where not on show
     const QString& ShownLine(qsizetype row) const;
     QStringList ShownLines() const;
+    // The lines on show as the clipboard takes them: each followed by
+    // CR LF, the last one too.
+    QString ShownText() const;
     // The statistics of the rows on show, counted from the search entries.
     journal::StatisticsPerDeck CountShown();
     // The bytes the search entries take (none until a search or a count).
@@ -115,7 +119,8 @@ public:
     // current line is asked; edit then holds that line and its parts.
     SessionReply BeginEdit(AskedChange& edit);
     // The comment typed: the line is edited and becomes the current line,
-    // selected.
+    // selected. The comment as it was writes nothing: the line stays
+    // exactly as it was.
     SessionReply FinishEdit(const AskedChange& edit, const QString& comment);
     // "Herstel". The reply's information says when no backup was found.
     SessionReply Restore();

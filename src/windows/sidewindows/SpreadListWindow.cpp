@@ -511,17 +511,7 @@ void SpreadListWindow::btHerstelClick()
 void SpreadListWindow::btKopieLstClick()
 {
     // The lines shown: with a search on, the matches.
-    const qsizetype shown = session_.shownCount();
-    QString text;
-    qsizetype total = 0;
-    for (qsizetype row = 0; row < shown; ++row)
-        total += session_.ShownLine(row).size() + 2;
-    text.reserve(total);
-    for (qsizetype row = 0; row < shown; ++row) {
-        text += session_.ShownLine(row);
-        text += QLatin1String("\r\n");
-    }
-    CopyText(text);
+    CopyText(session_.ShownText());
 }
 
 void SpreadListWindow::btBewerkClick()
@@ -540,10 +530,8 @@ void SpreadListWindow::btBewerkClick()
         split.comment, maxLength);
     if (!answer)
         return;
-    if (*answer == split.comment)
-        return;  // nothing typed: the line stays exactly as it was
     const saved::SessionReply reply = session_.FinishEdit(edit, *answer);
-    if (!Answer(reply))
+    if (!Answer(reply) || !reply.written)
         return;
     if (!reply.shownChanged) {
         const qsizetype row = session_.RowOfLine(session_.currentLine());
