@@ -50,14 +50,6 @@ QStringList Read(const QString& name)
     return file.lines;
 }
 
-QByteArray CrLf(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
-}
-
 // --- the other process -----------------------------------------------------
 
 // Another copy of the program: it saves a line, removes the line at a row
@@ -344,6 +336,95 @@ private slots:
                                                  Texts(now).join(QLatin1Char(',')))
                                             .arg(r)));
         }
+    }
+
+    // The whole way, on a real file: the session shows a random list of
+    // few texts, the user selects some lines, another copy removes, edits
+    // or saves lines, and "Wis Selectie" then either removes exactly the
+    // lines the user selected or, when one of them went, changed or can no
+    // longer be told from its twin, writes nothing.
+    void wisSelectieAgreesWithTheModelOnTheFile()
+    {
+        WorkingDirectory work;
+        QRandomGenerator random(4242);
+        int nextId = 0;
+        int removed = 0, refused = 0;
+        for (int round = 0; round < 150; ++round) {
+            std::vector<ModelLine> file;
+            for (int i = int(random.bounded(1, 7)); i > 0; --i)
+                file.push_back({Line(QStringList{"x", "y"}[random.bounded(2)]), nextId++});
+            Write(List, Texts(file));
+            SharedSpreadList mine, other;
+            ListSession session(mine);
+            QVERIFY(session.Open().done);
+            std::vector<qsizetype> rows;
+            for (qsizetype r = 0; r < qsizetype(file.size()); ++r)
+                if (random.bounded(2) == 0)
+                    rows.push_back(r);
+            if (rows.empty())
+                rows.push_back(0);
+            std::vector<int> selectedIds;
+            QSet<QString> selectedTexts;
+            for (const qsizetype r : rows) {
+                selectedIds.push_back(file[size_t(r)].id);
+                selectedTexts << file[size_t(r)].text;
+            }
+            session.Select(rows, rows.back());
+            const saved::AskedChange asked = session.AskRemoveSelection();
+
+            // The other copy, on the file as it is; a twin saved only in a
+            // round where nothing of that text went (see SeenLines.h).
+            bool touched = false;
+            const bool twinSave = random.bounded(4) == 0;
+            for (int c = int(random.bounded(3)); c > 0; --c) {
+                SpreadLines now{Texts(file), saved::SpreadEncoding::Ansi};
+                const int kind = twinSave ? 2 : int(random.bounded(3));
+                if (kind < 2 && !file.empty()) {
+                    // Half the time one of the lines the user selected.
+                    auto r = qsizetype(random.bounded(int(file.size())));
+                    for (qsizetype i = 0; i < qsizetype(file.size()) && random.bounded(2); ++i)
+                        if (std::find(selectedIds.cbegin(), selectedIds.cend(),
+                                      file[size_t(i)].id) != selectedIds.cend())
+                            r = i;
+                    touched |= selectedTexts.contains(file[size_t(r)].text);
+                    if (kind == 0) {
+                        QVERIFY(other.RemoveLines(now, {r}).listWritten);
+                        file.erase(file.begin() + r);
+                    } else {
+                        const QString edited = Line(qPrintable(QStringLiteral("e%1").arg(nextId)));
+                        QVERIFY(other.ReplaceLine(now, r, edited).listWritten);
+                        file[size_t(r)] = {edited, nextId++};
+                    }
+                } else {
+                    const QString text = twinSave
+                                             ? Line(QStringList{"x", "y", "z"}[random.bounded(3)])
+                                             : Line(qPrintable(QStringLiteral("n%1").arg(nextId)));
+                    touched |= selectedTexts.contains(text);
+                    QVERIFY(other.Append(text).listWritten);
+                    file.push_back({text, nextId++});
+                }
+            }
+
+            const saved::SessionReply reply = session.Remove(asked);
+            const QString context = QStringLiteral("round %1").arg(round);
+            if (reply.done) {
+                ++removed;
+                std::vector<ModelLine> expected;
+                for (const ModelLine& line : file)
+                    if (std::find(selectedIds.cbegin(), selectedIds.cend(), line.id) ==
+                        selectedIds.cend())
+                        expected.push_back(line);
+                QVERIFY2(expected.size() + selectedIds.size() == file.size(), qPrintable(context));
+                QVERIFY2(Read(List) == Texts(expected), qPrintable(context));
+            } else {
+                ++refused;
+                QVERIFY2(touched, qPrintable(context));  // refused only for a reason
+                QVERIFY2(Read(List) == Texts(file), qPrintable(context));
+            }
+            QCOMPARE(session.ShownLines(), Read(List));
+        }
+        QVERIFY(removed > 50);
+        QVERIFY(refused > 5);
     }
 
     // --- every change with another copy writing before it --------------------
