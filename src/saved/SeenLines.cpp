@@ -43,16 +43,29 @@ std::vector<qsizetype> FindSeenRows(const QStringList& seen, const QStringList& 
     for (const qsizetype row : rows)
         if (row >= 0 && row < seenSize)
             places.insert(seen.at(row), Places{});
-    for (qsizetype i = 0; i < seenSize; ++i) {
-        const auto it = places.find(seen.at(i));
-        if (it != places.end())
-            it->seen.push_back(i);
-    }
-    for (qsizetype i = 0; i < now.size(); ++i) {
-        const auto it = places.find(now.at(i));
-        if (it != places.end())
-            it->now.push_back(i);
-    }
+    // A few texts (the current line and a selection, as the window
+    // follows the file) are compared directly, which costs a length test
+    // for most lines; many are looked up.
+    std::vector<std::pair<const QString*, Places*>> few;
+    if (places.size() <= 8)
+        for (auto it = places.begin(); it != places.end(); ++it)
+            few.emplace_back(&it.key(), &it.value());
+    const auto placeOf = [&](const QString& line) -> Places* {
+        if (places.size() > 8) {
+            const auto it = places.find(line);
+            return it != places.end() ? &*it : nullptr;
+        }
+        for (const auto& [text, at] : few)
+            if (line == *text)
+                return at;
+        return nullptr;
+    };
+    for (qsizetype i = 0; i < seenSize; ++i)
+        if (Places* at = placeOf(seen.at(i)))
+            at->seen.push_back(i);
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (Places* at = placeOf(now.at(i)))
+            at->now.push_back(i);
     for (const qsizetype row : rows) {
         if (row < 0 || row >= seenSize) {
             found.push_back(-1);
