@@ -139,7 +139,9 @@ void BM_KeystrokeWithStatistiek(benchmark::State& state)
     OpenFreshList(int(state.range(0)));
     program->ShowStatistics();
     List().activateWindow();
-    MeasureKeystroke(state, QStringLiteral("verhuizin"), Qt::Key_G, QStringLiteral("g"));
+    // A letter that changes the lines found, and so the counts and the
+    // chart.
+    MeasureKeystroke(state, QStringLiteral("harten vrou"), Qt::Key_W, QStringLiteral("w"));
     program->statisticsWindow().close();
 }
 
