@@ -1,6 +1,7 @@
 #include "saved/SharedSpreadList.h"
 
 #include "saved/FileLock.h"
+#include "saved/ReadingHeldStill.h"
 #include "saved/SeenLines.h"
 
 #include <QElapsedTimer>
@@ -148,9 +149,18 @@ bool SharedSpreadList::BackupExists() const
 
 ListChange SharedSpreadList::Append(const QString& line)
 {
+    return Append(line, FileStamp{});
+}
+
+ListChange SharedSpreadList::Append(const QString& line, const FileStamp& knownBefore)
+{
     ListChange change;
+    const qint64 sizeBefore = std::max(knownBefore.size, StampOf(listPath_).size);
     const FileLock lock(listPath_);
     if (!Locked(lock, change) || !ReadList(change))
+        return change;
+    if (!ReadAgainUntilStill(
+            sizeBefore, [&] { return ReadList(change); }, change.stamp, listPath_))
         return change;
     SpreadLines lines = change.list;
     lines.lines.append(line);
@@ -252,7 +262,10 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
     // the list the user saw stands for that change.
     const bool backupWasOwn = BackupIsOwn();
     const QStringList& before = backupWasOwn ? listAfterOwnChange_ : seen.lines;
-    restored.lines += LinesAddedSince(before, change.list.lines);
+    // A line another copy saved is in the backup that copy wrote as well:
+    // it comes back once.
+    const QStringList added = LinesAddedSince(before, change.list.lines, restored.lines);
+    restored.lines += added;
     if (WriteList(change, restored) && backupWasOwn)
         listAfterOwnChange_ = restored.lines;
     return change;

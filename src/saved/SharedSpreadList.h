@@ -57,6 +57,12 @@ public:
     // lines. Where the list is written in place (its folder takes no new
     // file), the backup comes first, so that a whole copy exists meanwhile.
     ListChange Append(const QString& line);
+    // The same, where knownBefore is the file as the caller last knew it: a
+    // reading shorter than that, or than the file just before the lock, is
+    // read again until it holds still (see ReadingHeldStill.h), so a save
+    // at the moment an editor rewrites the list in place (cut to nothing,
+    // then written) does not write the cut list with its one new line.
+    ListChange Append(const QString& line, const FileStamp& knownBefore);
 
     // The list window's changes. seen is the list as the window shows it;
     // rows index into it.

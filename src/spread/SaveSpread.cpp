@@ -35,7 +35,7 @@ saved::FileResult SpreadModel::SaveSpread(const CommentQuestion& askComment)
                 saved::FormatSpreadLine(todayText_, saved::CutComment(*answer), state_.DeckIndex,
                                         state_.Cards[1], state_.Cards[2], state_.Cards[3]);
             emit busyChanged(true);
-            const saved::ListChange change = listFile_.Append(line);
+            const saved::ListChange change = listSession_.Save(line);
             // The list holds the spread now, whatever befalls the backup:
             // it counts as saved, and the list window shows it.
             if (change.listWritten) {

@@ -6,6 +6,7 @@
 // them what changed through its signals.
 
 #include "catalogue/CardTables.h"
+#include "saved/ListSession.h"
 #include "saved/SharedSpreadList.h"
 #include "spread/SpreadState.h"
 #include "texts/LabelTexts.h"
@@ -109,6 +110,9 @@ public:
     }
     // The list file and its backup, shared with other running copies.
     saved::SharedSpreadList& listFile() { return listFile_; }
+    // What the list window shows and does; saves go through it, so that it
+    // knows the file as it last saw it.
+    saved::ListSession& listSession() { return listSession_; }
 
     // A saved line's cards and deck become the spread, as if chosen by hand;
     // it counts as saved.
@@ -155,6 +159,7 @@ private:
     QString todayText_;
     std::function<void(const saved::ListChange&)> listRefresher_;
     saved::SharedSpreadList listFile_;
+    saved::ListSession listSession_{listFile_};
     int batchDepth_ = 0;
     bool drawnAtRandom_ = false;
 };

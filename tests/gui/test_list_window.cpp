@@ -8,12 +8,15 @@
 #include "TabWalk.h"
 #include "catalogue/CardTables.h"
 #include "windows/platformglue/QtPlatform.h"
+#include "windows/sidewindows/StatisticsWindow.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
@@ -368,6 +371,16 @@ private slots:
         QVERIFY(s.list->isVisible());
         QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
                  QStringLiteral("Aantal vragen: 1000000"));
+        // A search and Statistiek on all of them.
+        s.list->OpenFindBar();
+        QTest::keyClicks(testing::Child<QLineEdit>(s.list, "edZoek"), QStringLiteral("baan"));
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbGevonden")->text(),
+                 QStringLiteral("1000000 van 1000000"));
+        Windows().ShowStatistics();
+        QCOMPARE(testing::Child<QLabel>(&Windows().statisticsWindow(), "lbStatOmvang")->text(),
+                 QStringLiteral("1000000 leggingen (gevonden), op 02-01-2024"));
+        Windows().statisticsWindow().close();
+        s.list->CloseFindBar();
 
         // One more would make a file the program cannot open again.
         s.fx.chooseCards(7, 8, 9);
@@ -378,6 +391,22 @@ private slots:
             s.dialogs.errors.last().endsWith(QLatin1String("meer dan 1.000.000 regels krijgen.")),
             qPrintable(s.dialogs.errors.last()));
         QVERIFY(!f->model().state().AlreadySaved);
+
+        // One line of 60 MB, made by hand: it opens, is found and counted.
+        s.list->close();
+        writeRepeated("x", 60LL << 20);
+        f->btOpenenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(3));
+        QVERIFY(s.list->isVisible());
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
+                 QStringLiteral("Aantal vragen: 1"));
+        s.list->OpenFindBar();
+        QTest::keyClicks(testing::Child<QLineEdit>(s.list, "edZoek"), QStringLiteral("xx"));
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbGevonden")->text(), QStringLiteral("1 van 1"));
+        Windows().ShowStatistics();
+        QCOMPARE(testing::Child<QLabel>(&Windows().statisticsWindow(), "lbStatOmvang")->text(),
+                 QStringLiteral("0 leggingen (gevonden)"));
+        QTest::qWait(50);  // the windows painted
     }
 
     // --- questions and the main window ------------------------------------
@@ -931,6 +960,37 @@ private slots:
         // Kies afterwards opens the current line itself.
         w->btKeuzeClick();
         QCOMPARE(Spread(f), spreads[size_t(to)]);
+    }
+
+    // After "Kies", a double click or Enter the list has the keyboard, so
+    // that Down goes on to the next saved spread.
+    void downBrowsesOnAfterAReopening_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Kies") << "Kies";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Enter") << "Enter";
+    }
+    void downBrowsesOnAfterAReopening()
+    {
+        QFETCH(QString, how);
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        SpreadListWindow* w = s.list;
+        QApplication::setActiveWindow(w);
+        Click(w, 0);
+        if (how == QLatin1String("Kies"))
+            QTest::mouseClick(testing::Child<QPushButton>(w, "btKeuze"), Qt::LeftButton);
+        else if (how == QLatin1String("double click"))
+            QTest::mouseDClick(View(w)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               RowCentre(w, 0));
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Spread(s.form), (std::array<int, 4>{38, 20, 1, 0}));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Spread(s.form), (std::array<int, 4>{5, 13, 52, 1}));
+        QCOMPARE(CurrentRow(w), 1);
     }
 
     void threeSelectedLinesReopenNothing()

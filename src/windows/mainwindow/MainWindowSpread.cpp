@@ -146,7 +146,8 @@ void MainWindow::btBewarenClick()
 
 void MainWindow::btOpenenClick()
 {
-    if (!QFileInfo::exists(QString::fromLatin1(saved::ListFileName))) {
+    // The list the list window opens, by the same path.
+    if (!QFileInfo::exists(model_.listFile().listPath())) {
         platform::dialogs().Information(QStringLiteral("Er zijn nog geen vragen bewaard!"));
         return;
     }
