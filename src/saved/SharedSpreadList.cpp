@@ -4,10 +4,8 @@
 #include "saved/ReadingHeldStill.h"
 #include "saved/SeenLines.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 
@@ -22,12 +20,6 @@ bool Locked(const FileLock& lock, ListChange& change)
         change.result = {false, lock.error()};
     return lock.locked();
 }
-
-// An editor that saves in place cuts the file and writes it again at
-// once; a file that stood still this long is done.
-constexpr qint64 StandStillMs = 50;
-constexpr qint64 StandStillStepMs = 5;
-constexpr qint64 LongestStandStillWaitMs = 1000;
 
 bool AllFound(const std::vector<qsizetype>& rows)
 {
@@ -46,28 +38,17 @@ SharedSpreadList::SharedSpreadList(const QString& listPath, const QString& backu
 {
 }
 
-bool SharedSpreadList::ReadList(ListChange& change)
+bool SharedSpreadList::ReadList(ListChange& change, qint64 sizeBefore)
 {
     if (!ReadListOnce(change))
         return false;
-    if (lastSeen_.exists && change.stamp.size < lastSeen_.size) {
-        const FileStamp read = change.stamp;
-        FileStamp now = read;
-        QElapsedTimer waited;
-        waited.start();
-        QElapsedTimer still;
-        still.start();
-        while (still.elapsed() < StandStillMs && waited.elapsed() < LongestStandStillWaitMs) {
-            QThread::msleep(StandStillStepMs);
-            const FileStamp next = StampOf(listPath_);
-            if (next != now) {
-                now = next;
-                still.restart();
-            }
-        }
-        if (now != read && !ReadListOnce(change))
-            return false;
-    }
+    // Shorter than this copy last saw it: perhaps an editor that cut the
+    // file and is writing it again.
+    if (lastSeen_.exists)
+        sizeBefore = std::max(sizeBefore, lastSeen_.size);
+    if (!ReadAgainUntilStill(
+            sizeBefore, [&] { return ReadListOnce(change); }, change.stamp, listPath_))
+        return false;
     lastSeen_ = change.stamp;
     return true;
 }
@@ -157,10 +138,7 @@ ListChange SharedSpreadList::Append(const QString& line, const FileStamp& knownB
     ListChange change;
     const qint64 sizeBefore = std::max(knownBefore.size, StampOf(listPath_).size);
     const FileLock lock(listPath_);
-    if (!Locked(lock, change) || !ReadList(change))
-        return change;
-    if (!ReadAgainUntilStill(
-            sizeBefore, [&] { return ReadList(change); }, change.stamp, listPath_))
+    if (!Locked(lock, change) || !ReadList(change, sizeBefore))
         return change;
     SpreadLines lines = change.list;
     lines.lines.append(line);

@@ -93,8 +93,9 @@ private:
     // Reads the list (none when it does not exist) into change.list. A
     // reading smaller than the file was when this copy last saw it may have
     // caught an editor between cutting the file and writing it again: it
-    // is read again once the file has stood still for a moment.
-    bool ReadList(ListChange& change);
+    // is read again once the file has stood still for a moment. So is one
+    // smaller than sizeBefore, the file as the caller knew it.
+    bool ReadList(ListChange& change, qint64 sizeBefore = 0);
     bool ReadListOnce(ListChange& change) const;
     bool WriteList(ListChange& change, SpreadLines& lines);
     // Writes lines, made from the reading read, to the backup; leaves the
