@@ -250,7 +250,29 @@ SessionReply ListSession::Outcome(const ListChange& change)
         return reply;
     }
     reply.done = true;
+    reply.keptBackupQuestion = KeptBackupQuestion(change, file_.backupPath());
+    if (change.backupKept)
+        reply.keptBackupWanted = change.backupWanted;
     return reply;
+}
+
+SessionReply ListSession::ReplaceBackup(const SpreadLines& backupWanted)
+{
+    return Outcome(file_.ReplaceBackup(backupWanted));
+}
+
+QString KeptBackupQuestion(const ListChange& change, const QString& backupPath)
+{
+    if (!change.backupKept)
+        return {};
+    return QStringLiteral(
+               "De reservekopie %1 heeft meer regels (%2) dan de lijst nu (%3): een ander "
+               "programma heeft regels uit de lijst gehaald. De reservekopie vervangen door de "
+               "lijst zoals die nu is?\nBij Annuleren blijft de reservekopie staan en zet "
+               "\"Herstel\" die regels terug.")
+        .arg(QFileInfo(backupPath).fileName())
+        .arg(change.backupLines)
+        .arg(change.list.lines.size());
 }
 
 AskedChange ListSession::AskRemoveShown() const

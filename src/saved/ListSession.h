@@ -33,7 +33,15 @@ struct SessionReply {
     QString error;              // for the error box
     QString information;        // for an information box
     bool written = false;       // "Bewerk Opm.": the line was written
+    // The backup, longer than the list now, was kept (it may be the only
+    // whole copy of lines another program took away): the question that
+    // lets the user replace it all the same, with ReplaceBackup().
+    QString keptBackupQuestion;
+    SpreadLines keptBackupWanted;
 };
+
+// The question for a change that kept the backup; empty when it did not.
+QString KeptBackupQuestion(const ListChange& change, const QString& backupPath);
 
 // A change asked about: the lines on show when the question came and the
 // lines it acts on, so that the answer holds for those lines even when the
@@ -127,6 +135,9 @@ public:
     // Reads the file again when its stamp changed (another program wrote
     // it); shownChanged when the lines on show changed.
     SessionReply Follow();
+    // The user agreed to let the backup go that a change kept: it gets the
+    // list as it now is.
+    SessionReply ReplaceBackup(const SpreadLines& backupWanted);
 
 private:
     // The lines of the file as they now are: the search entries of lines

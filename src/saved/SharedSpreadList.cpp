@@ -97,6 +97,7 @@ bool SharedSpreadList::WriteBackupLines(ListChange& change, SpreadLines& lines,
 {
     if (!shorterAsked && !BackupMayShrinkTo(read, lines.lines.size(), change)) {
         change.backupKept = true;
+        change.backupWanted = lines;
         return true;
     }
     change.result = SaveSpreadLinesLike(backupPath_, lines, listPath_);
@@ -112,14 +113,15 @@ bool SharedSpreadList::BackupIsOwn() const
     return ownBackupStamp_.exists && StampOf(backupPath_) == ownBackupStamp_;
 }
 
-ListChange SharedSpreadList::ReplaceBackup()
+ListChange SharedSpreadList::ReplaceBackup(const SpreadLines& backupWanted)
 {
     ListChange change;
     const FileLock lock(listPath_);
     if (!Locked(lock, change) || !ReadList(change))
         return change;
-    SpreadLines now = change.list;
-    WriteBackupLines(change, now, now.lines, true);
+    SpreadLines wanted = backupWanted;
+    if (WriteBackupLines(change, wanted, wanted.lines, true))
+        listAfterOwnChange_ = change.list.lines;
     return change;
 }
 

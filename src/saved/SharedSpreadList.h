@@ -42,6 +42,8 @@ struct ListChange {
     // ReplaceBackup writes it over. backupLines is how many it holds.
     bool backupKept = false;
     qsizetype backupLines = 0;
+    // What the change would have written to the backup, for ReplaceBackup.
+    SpreadLines backupWanted;
 };
 
 class SharedSpreadList {
@@ -77,9 +79,9 @@ public:
     // keeps the lines added since the change that the backup undoes.
     ListChange Restore(const SpreadLines& seen);
 
-    // The backup gets the list as it stands: the user's answer to a
-    // change that kept the backup (backupKept).
-    ListChange ReplaceBackup();
+    // The backup gets what the change that kept it (backupKept) would have
+    // written: the user's answer to its question.
+    ListChange ReplaceBackup(const SpreadLines& wanted);
 
     bool BackupExists() const;
     // Whether the backup is still the one this copy wrote last.

@@ -1,6 +1,7 @@
 // Saving the spread on show to the list file, and reopening a saved one.
 
 #include "platform/Platform.h"
+#include "saved/ListSession.h"
 #include "saved/SpreadLine.h"
 #include "spread/SpreadModel.h"
 
@@ -12,10 +13,10 @@ SpreadModel::SaveReport SpreadModel::RequestSave(const CommentQuestion& askComme
 {
     if (state_.AlreadySaved)
         return {true, {}};
-    return {false, SaveSpread(askComment)};
+    return SaveSpread(askComment);
 }
 
-saved::FileResult SpreadModel::SaveSpread(const CommentQuestion& askComment)
+SpreadModel::SaveReport SpreadModel::SaveSpread(const CommentQuestion& askComment)
 {
     // The default comment is made of the card names, so they go on the
     // labels for the time of the question, and the user sees what is saved.
@@ -24,6 +25,8 @@ saved::FileResult SpreadModel::SaveSpread(const CommentQuestion& askComment)
     if (switched)
         ApplyLabelMode(texts::LabelsCardNames);
 
+    QString keptBackupQuestion;
+    saved::SpreadLines keptBackupWanted;
     if (!state_.AlreadySaved) {
         const QString defaultComment =
             QStringList{shown_.labels[1], shown_.labels[2], shown_.labels[3]}.join(
@@ -47,13 +50,15 @@ saved::FileResult SpreadModel::SaveSpread(const CommentQuestion& askComment)
             // On a failure the save ends here: what was written stays
             // written, and the labels stay on the card names.
             if (!change.result)
-                return change.result;
+                return {false, change.result, {}, {}};
+            keptBackupQuestion = saved::KeptBackupQuestion(change, listFile_.backupPath());
+            keptBackupWanted = change.backupWanted;
         }
     }
 
     if (switched)
         ApplyLabelMode(previousMode);
-    return {};
+    return {false, {}, keptBackupQuestion, keptBackupWanted};
 }
 
 }  // namespace spread

@@ -94,6 +94,10 @@ public:
     struct SaveReport {
         bool alreadySaved = false;  // saved before: nothing was asked or written
         saved::FileResult written;  // a failed write carries the reason
+        // The list was written but its longer backup kept: the question
+        // to ask before ReplaceBackup().
+        QString keptBackupQuestion;
+        saved::SpreadLines keptBackupWanted;
     };
 
     // "Bewaren": saves the spread unless it is saved already.
@@ -101,7 +105,7 @@ public:
     // Asks for a comment and appends the spread to the list file, showing
     // the card names on the labels meanwhile. Cancel writes nothing and
     // counts as success.
-    saved::FileResult SaveSpread(const CommentQuestion& askComment);
+    SaveReport SaveSpread(const CommentQuestion& askComment);
     // Called after the list file gained the spread, with the list as it
     // now is (the list window shows it).
     void SetListRefresher(std::function<void(const saved::ListChange&)> refresher)

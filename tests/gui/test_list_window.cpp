@@ -322,6 +322,38 @@ private slots:
         QCOMPARE(w->LineNumber, clicks.isEmpty() ? 0 : clicks.last() + 1);
     }
 
+    // A backup longer than the list (lines another program took out) is
+    // kept by "Wis Selectie" unless the user agrees; agreed, it gets the
+    // list as it stood before the removal, so "Herstel" undoes just that.
+    void wisSelectieKeepsALongerBackupUntilAsked_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Annuleren") << false;
+    }
+    void wisSelectieKeepsALongerBackupUntilAsked()
+    {
+        QFETCH(bool, agree);
+        SavedSpreadsFixture s;
+        const QStringList longer = ThreeLines + QStringList{ThreeLines[0], ThreeLines[1]};
+        QVERIFY(WriteBytes(BackupFile, AnsiBytes(longer)));
+        s.openList(ThreeLines);
+        SpreadListWindow* w = s.list;
+        Click(w, 1, Qt::NoModifier);
+        s.dialogs.questionAnswers = {true, agree};
+
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btWisSel"), Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.errors, QStringList());
+        QCOMPARE(s.dialogs.questions.size(), 2);
+        QVERIFY2(
+            s.dialogs.questions[1].startsWith(QStringLiteral(
+                "De reservekopie MorvelinLijst.bak heeft meer regels (5) dan de lijst nu (2)")),
+            qPrintable(s.dialogs.questions[1]));
+        QCOMPARE(FileBytes(ListFile), AnsiBytes({ThreeLines[0], ThreeLines[2]}));
+        QCOMPARE(FileBytes(BackupFile), AnsiBytes(agree ? ThreeLines : longer));
+    }
+
     // --- damaged and very long lists -------------------------------------
 
     // Under a cap of 1 GB of address space, a damaged list file far larger

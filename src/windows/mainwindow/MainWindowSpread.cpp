@@ -142,6 +142,13 @@ void MainWindow::btBewarenClick()
         platform::dialogs().Information(QStringLiteral("   Legging is al Bewaard!"));
     else if (!report.written)
         platform::dialogs().Error(report.written.error);
+    else if (!report.keptBackupQuestion.isEmpty() &&
+             platform::dialogs().Question(report.keptBackupQuestion, this)) {
+        const saved::SessionReply replaced =
+            model_.listSession().ReplaceBackup(report.keptBackupWanted);
+        if (!replaced.error.isEmpty())
+            platform::dialogs().Error(replaced.error);
+    }
 }
 
 void MainWindow::btOpenenClick()

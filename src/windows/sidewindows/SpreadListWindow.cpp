@@ -261,6 +261,9 @@ bool SpreadListWindow::Answer(const saved::SessionReply& reply)
         platform::dialogs().Information(reply.information);
     if (!reply.error.isEmpty())
         platform::dialogs().Error(reply.error);
+    if (!reply.keptBackupQuestion.isEmpty() &&
+        platform::dialogs().Question(reply.keptBackupQuestion, this))
+        Answer(session_.ReplaceBackup(reply.keptBackupWanted));
     return reply.done;
 }
 
