@@ -57,6 +57,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Statistiek"));
     setWindowTitle(QStringLiteral("Statistiek"));
     auto* page = new QWidget;
+    page_ = page;
 
     deck_ = new QComboBox(this);
     deck_->setObjectName(QStringLiteral("cbStatDeck"));
@@ -149,6 +150,12 @@ void StatisticsWindow::ShowCounts(const journal::StatisticsPerDeck& statistics, 
 
 void StatisticsWindow::ShowWindow()
 {
+    // The counts shown since the window was made may need more room (a
+    // longer summary); the watcher then fits it into the room on screen.
+    if (!isVisible()) {
+        page_->layout()->activate();
+        resize(page_->sizeHint());
+    }
     show();
     raise();
     activateWindow();

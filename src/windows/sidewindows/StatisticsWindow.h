@@ -46,6 +46,7 @@ private:
     QPushButton* copy_;
     QPushButton* save_;
     QPushButton* close_;
+    QWidget* page_;  // everything, inside the scroll area
     journal::StatisticsPerDeck statistics_{};
     bool found_ = false;
     // What the chart and the table show now.
