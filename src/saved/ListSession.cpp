@@ -311,7 +311,7 @@ AskedChange ListSession::AskRemoveSelection() const
 SessionReply ListSession::Remove(const AskedChange& asked)
 {
     if (asked.empty())
-        return SessionReply{true, false, {}, {}};
+        return SessionReply{true, false, {}, {}, false, {}, {}};
     const ListChange change = file_.RemoveLines(asked.seen, asked.lines);
     SessionReply reply = Outcome(change);
     if (!reply.done)

@@ -12,7 +12,7 @@ namespace spread {
 SpreadModel::SaveReport SpreadModel::RequestSave(const CommentQuestion& askComment)
 {
     if (state_.AlreadySaved)
-        return {true, {}};
+        return {true, {}, {}, {}};
     return SaveSpread(askComment);
 }
 
