@@ -308,6 +308,16 @@ AskedChange ListSession::AskRemoveSelection() const
     return asked;
 }
 
+void ListSession::ShowWritten(const ListChange& change)
+{
+    entries_.Follow(lines_.lines, change.list.lines);
+    lines_ = change.list;
+    stamp_ = change.stamp;
+    selected_.clear();
+    current_ = -1;
+    Refilter();
+}
+
 SessionReply ListSession::Remove(const AskedChange& asked)
 {
     if (asked.empty())
@@ -317,12 +327,7 @@ SessionReply ListSession::Remove(const AskedChange& asked)
     if (!reply.done)
         return reply;
     // The lines asked about went; lines that others added meanwhile stay.
-    entries_.Follow(lines_.lines, change.list.lines);
-    lines_ = change.list;
-    stamp_ = change.stamp;
-    selected_.clear();
-    current_ = -1;
-    Refilter();
+    ShowWritten(change);
     reply.shownChanged = true;
     return reply;
 }
@@ -394,12 +399,7 @@ SessionReply ListSession::Restore()
     if (!reply.done)
         return reply;
     // The backup itself stays as it is, so "Herstel" can be repeated.
-    entries_.Follow(lines_.lines, change.list.lines);
-    lines_ = change.list;
-    stamp_ = change.stamp;
-    selected_.clear();
-    current_ = -1;
-    Refilter();
+    ShowWritten(change);
     MakeLastRowCurrent();
     reply.shownChanged = true;
     return reply;

@@ -144,6 +144,8 @@ private:
     // that stayed are kept, the selection and the current line follow.
     void Adopt(const SpreadLines& now, const FileStamp& stamp);
     void Refilter();
+    // The list as a change wrote it is on show, nothing selected.
+    void ShowWritten(const ListChange& change);
     SessionReply Outcome(const ListChange& change);
 
     SharedSpreadList& file_;
