@@ -421,7 +421,7 @@ private slots:
                     const SpreadLines asNew = saved::DecodeSpreadBytes(newContent);
                     QVERIFY2(read.lines == asOld.lines || read.lines == asNew.lines,
                              qPrintable(where));
-                    QCOMPARE(saved::WriteFileInPlace(List, third), 0);
+                    QCOMPARE(saved::WriteFileInPlace(List, third), QString());
                     QCOMPARE(testing::FileBytes(List), third);
                     if (wrote)
                         break;  // the call came no more often
@@ -440,7 +440,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QString role = qEnvironmentVariable(RoleVariable);
     if (role.startsWith(QLatin1String("inplace:")))
-        return saved::WriteFileInPlace(role.mid(8), InPlaceContent(true)) == 0 ? 0 : 1;
+        return saved::WriteFileInPlace(role.mid(8), InPlaceContent(true)).isEmpty() ? 0 : 1;
     if (role.startsWith(QLatin1String("save:")))
         SaveUntilKilled(role.mid(5).toInt());
     if (role.startsWith(QLatin1String("note:")))

@@ -893,6 +893,8 @@ void TestSpreadListFile::interruptedInPlaceWriteReadsWhole()
     } else {
         QCOMPARE(read.lines, lines);
     }
+}
+
 // On a Windows system whose ANSI code page is not 1252, a list without a
 // mark is in that code page, as every program there writes it; what the
 // code page cannot hold is saved as UTF-8 with a mark. (CTest runs this
