@@ -40,10 +40,12 @@ constexpr int StartLines = 3000;
 constexpr int StartNotes = 52;
 // Under the sanitizers every process starts and runs many times slower;
 // that run looks for memory faults, which fewer kills find as well.
+// Under Wine a process takes ten times as long to start: fewer kills there
+// keep the test within its time.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int Kills = 25;
 #else
-constexpr int Kills = 100;
+constexpr int Kills = testing::Posix ? 100 : 30;
 #endif
 // Long enough for a kill to fall in any step of a save, a few of them
 // included; short enough for the rounds to stay within seconds.
@@ -177,16 +179,24 @@ int KilledAfterRandomWhile(const QString& role, QRandomGenerator& random)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), QStringList{});
-    if (!child.waitForStarted())
+    if (!child.waitForStarted()) {
+        qWarning("the child did not start: %s", qPrintable(child.errorString()));
         return -2;
-    while (!child.canReadLine())
-        if (!child.waitForReadyRead(20000))
+    }
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(20000)) {
+            qWarning("the child confirmed nothing: %s", qPrintable(child.errorString()));
             return -2;
+        }
+    }
     QThread::usleep(random.bounded(LongestWaitUs));
     child.kill();  // SIGKILL; TerminateProcess on Windows
     child.waitForFinished(20000);
-    if (child.exitStatus() != QProcess::CrashExit)
-        return -2;  // it failed on its own: its reason is on the error output
+    if (child.exitStatus() != QProcess::CrashExit) {
+        // It failed on its own: its reason is on the error output.
+        qWarning("the child ended by itself with %d", child.exitCode());
+        return -2;
+    }
     int last = -1;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
         if (!line.trimmed().isEmpty())  // "\r\n" from a Windows child
@@ -291,7 +301,7 @@ private slots:
         // files that were never renamed into place.
         saved::SharedSpreadList shared;
         QVERIFY(shared.Append(Line(QStringLiteral("na afloop"))).listWritten);
-        QCOMPARE(FilesHere(), (QStringList{Backup, List, Notes}));
+        QCOMPARE(FilesHere(), testing::FilesOfRunningCopies() + (QStringList{Backup, List, Notes}));
     }
 
     // Kills during saves, "Wis Selectie", "Herstel" and "Bewerk Opm.": the

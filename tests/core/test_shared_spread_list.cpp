@@ -349,7 +349,7 @@ private slots:
         editor.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("aSaveDuringAnEditorsInPlaceSaveLosesNothing")});
         QByteArray said;
-        while (!said.contains("leeg\n")) {
+        while (!said.contains("leeg")) {  // "\r\n" after it from a Windows child
             QVERIFY(editor.waitForReadyRead(20000));
             said += editor.readAllStandardOutput();
         }

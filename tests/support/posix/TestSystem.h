@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -105,6 +106,13 @@ inline qint64 SteadyNowNs()
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The files the running copies of the program on a folder keep there for
+// good: none on POSIX, where they lock the folder itself.
+inline QStringList FilesOfRunningCopies()
+{
+    return {};
 }
 
 // Another program holding a file open so that it cannot be replaced: POSIX

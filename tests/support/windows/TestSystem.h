@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <windows.h>
 #include <vector>
@@ -112,6 +113,13 @@ inline qint64 SteadyNowNs()
     ::QueryPerformanceCounter(&count);
     ::QueryPerformanceFrequency(&frequency);
     return qint64(double(count.QuadPart) * 1e9 / double(frequency.QuadPart));
+}
+
+// The files the running copies of the program on a folder keep there for
+// good: the hidden file they lock together, as a folder takes no lock.
+inline QStringList FilesOfRunningCopies()
+{
+    return {QStringLiteral("MorvelinKopieen.lock")};
 }
 
 // Another program holding a file open for reading, as Qt and most programs
