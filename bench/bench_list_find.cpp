@@ -1,42 +1,55 @@
-// Finding in the list window on 100,000 saved spreads: one keystroke in the
-// find bar (the list refiltered and "n van N" shown), and the statistics of
-// every line. The yardstick, in the same run: a plain substring scan of the
-// same lines' text, the least any filter as you type must do.
+// Finding in the list window on 100,000 and 1,000,000 saved spreads, as a
+// user waits for it: the first keystroke right after Ctrl+F (the search
+// entries are still being made), the first after emptying the field, a
+// keystroke later on, one that completes a card name, and one with
+// Statistiek open beside the list. Each is the time from the key to the
+// list, "n van N" and the statistics shown. The yardstick, in the same run:
+// an exact-case scan of the same lines' text for the same word, the least
+// any filter as you type must do. A frame is 16 ms; the aim is every
+// keystroke within one on 100,000 lines and within 50 ms on 1,000,000.
 
 #include "journal/CardStatistics.h"
-#include "journal/FindQuery.h"
-#include "journal/ReadingEntry.h"
-#include "platform/Platform.h"
-#include "saved/SpreadLine.h"
-#include "saved/SpreadListFile.h"
+#include "saved/ListSession.h"
+#include "spread/SpreadModel.h"
 #include "support/LongSavedList.h"
-#include "windows/mainwindow/MainWindow.h"
+#include "support/RatioReporter.h"
 #include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/sidewindows/StatisticsWindow.h"
 #include "windows/startup/ProgramStart.h"
 #include "windows/startup/ProgramWindows.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <cstdio>
 
 namespace {
 
 windows::ProgramWindows* program = nullptr;
+int linesWritten = 0;
 
-// The list window open on the long list with the find bar, its field
-// holding `typed`.
-QLineEdit* FindField(const QString& typed)
+windows::SpreadListWindow& List()
 {
-    windows::SpreadListWindow* list = &program->listWindow();
-    if (!list->isVisible())
-        list->OpenSpreadList();
-    list->OpenFindBar();
-    auto* field = list->findChild<QLineEdit*>(QStringLiteral("edZoek"));
-    field->setText(typed);
+    return program->listWindow();
+}
+
+// The list window open, fresh, on a list of `count` lines.
+void OpenFreshList(int count)
+{
+    if (linesWritten != count) {
+        bench::WriteLongList(count);
+        linesWritten = count;
+    }
+    List().hide();
+    List().OpenSpreadList();
     QCoreApplication::processEvents();
-    return field;
+}
+
+QLineEdit* Field()
+{
+    return List().findChild<QLineEdit*>(QStringLiteral("edZoek"));
 }
 
 void TypeKey(QWidget* to, int key, const QString& text)
@@ -45,26 +58,14 @@ void TypeKey(QWidget* to, int key, const QString& text)
     QApplication::sendEvent(to, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(to, &release);
+    QCoreApplication::processEvents();
 }
 
-// Yardstick: is the typed text anywhere in each line?
-void BM_PlainSubstringScan(benchmark::State& state)
+// Yardstick: is the word anywhere in each line, case counted?
+void BM_ExactCaseScan(benchmark::State& state)
 {
-    const QStringList lines = program->listWindow().lines().lines;
-    const QString word = QStringLiteral("verhuizing");
-    for (auto _ : state) {
-        int found = 0;
-        for (const QString& line : lines)
-            found += line.contains(word, Qt::CaseInsensitive);
-        benchmark::DoNotOptimize(found);
-    }
-}
-BENCHMARK(BM_PlainSubstringScan)->Unit(benchmark::kMillisecond);
-
-// The same, case counted: the plainest scan there is.
-void BM_PlainSubstringScanExactCase(benchmark::State& state)
-{
-    const QStringList lines = program->listWindow().lines().lines;
+    OpenFreshList(int(state.range(0)));
+    const QStringList lines = List().lines().lines;
     const QString word = QStringLiteral("verhuizing");
     for (auto _ : state) {
         int found = 0;
@@ -73,73 +74,101 @@ void BM_PlainSubstringScanExactCase(benchmark::State& state)
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(BM_PlainSubstringScanExactCase)->Unit(benchmark::kMillisecond);
 
-// One keystroke: "verhuizin" becomes "verhuizing" (and back, untimed).
-// The list, the proxy and "n van N" all follow before it returns.
-// One more letter typed after `typed`, and the list refiltered; the letter
-// is taken back outside the time measured.
+// Ctrl+F on a list just opened, and at once the first letter.
+void BM_FirstKeystrokeAfterCtrlF(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenFreshList(int(state.range(0)));
+        List().OpenFindBar();
+        state.ResumeTiming();
+        TypeKey(Field(), Qt::Key_V, QStringLiteral("v"));
+    }
+    state.counters["shown"] = double(List().session().shownCount());
+}
+
+// The field emptied after a search, then the first letter of the next.
+void BM_FirstKeystrokeAfterEmptying(benchmark::State& state)
+{
+    OpenFreshList(int(state.range(0)));
+    List().OpenFindBar();
+    Field()->setText(QStringLiteral("verhuizing"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Field()->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        TypeKey(Field(), Qt::Key_V, QStringLiteral("v"));
+    }
+}
+
+// One more letter after `typed`; the letter is taken back untimed.
 void MeasureKeystroke(benchmark::State& state, const QString& typed, Qt::Key key,
                       const QString& letter)
 {
-    QLineEdit* field = FindField(typed);
+    OpenFreshList(int(state.range(0)));
+    List().OpenFindBar();
+    Field()->setText(typed);
+    QCoreApplication::processEvents();
     for (auto _ : state) {
-        TypeKey(field, key, letter);
-        QCoreApplication::processEvents();
+        TypeKey(Field(), key, letter);
         state.PauseTiming();
-        TypeKey(field, Qt::Key_Backspace, QString());
-        QCoreApplication::processEvents();
+        TypeKey(Field(), Qt::Key_Backspace, QString());
         state.ResumeTiming();
     }
-    state.counters["shown"] = double(program->listWindow().ShownLines().size());
+    state.counters["shown"] = double(List().session().shownCount());
 }
 
-void BM_FindKeystroke(benchmark::State& state)
+void BM_Keystroke(benchmark::State& state)
 {
     MeasureKeystroke(state, QStringLiteral("verhuizin"), Qt::Key_G, QStringLiteral("g"));
 }
-BENCHMARK(BM_FindKeystroke)->Unit(benchmark::kMillisecond);
 
 // A keystroke that completes a card name: every line's ten and Magic Card
 // are asked, not its text.
-void BM_FindKeystrokeCardName(benchmark::State& state)
+void BM_KeystrokeCardName(benchmark::State& state)
 {
     MeasureKeystroke(state, QStringLiteral("harten vrou"), Qt::Key_W, QStringLiteral("w"));
 }
-BENCHMARK(BM_FindKeystrokeCardName)->Unit(benchmark::kMillisecond);
 
-// Ctrl+F on the long list: every line read once for finding.
-void BM_OpenFindBar(benchmark::State& state)
+// Statistiek open: it recounts the lines found at every keystroke.
+void BM_KeystrokeWithStatistiek(benchmark::State& state)
 {
-    windows::SpreadListWindow* list = &program->listWindow();
-    if (!list->isVisible())
-        list->OpenSpreadList();
-    for (auto _ : state) {
-        list->OpenFindBar();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        list->CloseFindBar();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+    OpenFreshList(int(state.range(0)));
+    program->ShowStatistics();
+    List().activateWindow();
+    // A letter that changes the lines found, and so the counts and the
+    // chart.
+    MeasureKeystroke(state, QStringLiteral("harten vrou"), Qt::Key_W, QStringLiteral("w"));
+    program->statisticsWindow().close();
+}
+
+void Register()
+{
+    for (const int count : {100000, 1000000}) {
+        for (const auto& [name, function] :
+             std::initializer_list<std::pair<const char*, void (*)(benchmark::State&)>>{
+                 {"BM_ExactCaseScan", BM_ExactCaseScan},
+                 {"BM_FirstKeystrokeAfterCtrlF", BM_FirstKeystrokeAfterCtrlF},
+                 {"BM_FirstKeystrokeAfterEmptying", BM_FirstKeystrokeAfterEmptying},
+                 {"BM_Keystroke", BM_Keystroke},
+                 {"BM_KeystrokeCardName", BM_KeystrokeCardName},
+                 {"BM_KeystrokeWithStatistiek", BM_KeystrokeWithStatistiek}})
+            benchmark::RegisterBenchmark(name, function)->Arg(count)->Unit(benchmark::kMillisecond);
     }
 }
-BENCHMARK(BM_OpenFindBar)->Unit(benchmark::kMillisecond);
 
-// The statistics of all lines, from their text: read, count, chance.
-void BM_StatisticsOfAllLines(benchmark::State& state)
+void PrintBudget(const bench::RatioReporter& reporter, const std::string& name, double budgetMs)
 {
-    const QStringList lines = program->listWindow().lines().lines;
-    for (auto _ : state) {
-        const std::vector<journal::ReadingEntry> entries =
-            journal::ReadEntries(lines, journal::EntryText::None);
-        std::vector<const journal::ReadingEntry*> counted;
-        counted.reserve(entries.size());
-        for (const journal::ReadingEntry& entry : entries)
-            counted.push_back(&entry);
-        benchmark::DoNotOptimize(journal::CountCards(counted, journal::AllDecks));
-    }
+    const auto it = reporter.times.find(name);
+    if (it == reporter.times.end())
+        return;
+    // Times are kept in the benchmark's unit, milliseconds.
+    std::printf("%-44s %7.2f ms real  (aim: within %.0f ms)\n", name.c_str(), it->second.second,
+                budgetMs);
 }
-BENCHMARK(BM_StatisticsOfAllLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -149,16 +178,32 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::LongListWorld world;
+    linesWritten = bench::LongListLines;
     // The chance line is counted once per run, at first use; not part of a
     // keystroke.
     journal::ChanceShare(journal::CardMeasure::InTheTen);
 
     const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
     program = started.get();
-    started->listWindow().OpenSpreadList();
-    QCoreApplication::processEvents();
+    Register();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* count : {"100000", "1000000"}) {
+        const std::string yardstick = std::string("BM_ExactCaseScan/") + count;
+        for (const char* measured :
+             {"BM_FirstKeystrokeAfterCtrlF", "BM_FirstKeystrokeAfterEmptying", "BM_Keystroke",
+              "BM_KeystrokeCardName", "BM_KeystrokeWithStatistiek"}) {
+            const std::string name = std::string(measured) + "/" + count;
+            bench::PrintRatio(reporter, name.c_str(), name, yardstick);
+        }
+    }
+    for (const char* measured :
+         {"BM_FirstKeystrokeAfterCtrlF", "BM_FirstKeystrokeAfterEmptying", "BM_Keystroke",
+          "BM_KeystrokeCardName", "BM_KeystrokeWithStatistiek"}) {
+        PrintBudget(reporter, std::string(measured) + "/100000", 16);
+        PrintBudget(reporter, std::string(measured) + "/1000000", 50);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -57,15 +57,17 @@ BENCHMARK(BM_LoadListFile)->Unit(benchmark::kMillisecond);
 void BM_OpenSpreadList(benchmark::State& state)
 {
     windows::SpreadListWindow* list = &program->listWindow();
+    qsizetype shown = 0;
     for (auto _ : state) {
         list->OpenSpreadList();
         QCoreApplication::processEvents();
         state.PauseTiming();
+        shown = list->lines().lines.size();  // a closed window holds none
         list->hide();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["lines"] = double(list->lines().lines.size());
+    state.counters["lines"] = double(shown);
 }
 BENCHMARK(BM_OpenSpreadList)->Unit(benchmark::kMillisecond);
 

@@ -32,7 +32,7 @@ if [ "$(cat "$qt.stamp" 2>/dev/null)" != "qt6-base $qt_version" ]; then
     echo "Qt for Windows: unpacking $qt_archive"
     tar -xJf "$qt_archive" -C "$cache"
   else
-    echo "Qt for Windows: building it from Debian's qt6-base source (about 32 CPU-minutes)"
+    echo "Qt for Windows: building it from Debian's qt6-base source (20 to 32 CPU-minutes)"
     bash scripts/windows/build-qt.sh "$qt" "$cache/work" "$jobs"
   fi
   echo "qt6-base $qt_version" > "$qt.stamp"

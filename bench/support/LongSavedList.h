@@ -29,7 +29,7 @@ public:
     void Error(const QString&) override {}
 };
 
-inline QStringList LongList()
+inline QStringList LongList(int count = LongListLines)
 {
     static const char* const comments[] = {"Komt de nieuwe baan er dit jaar?",
                                            "Hoe verloopt de verhuizing naar het zuiden?",
@@ -39,9 +39,9 @@ inline QStringList LongList()
                                            "Liefde en geduld: wat brengt de zomer?",
                                            "Financiën na de verbouwing"};
     QStringList lines;
-    lines.reserve(LongListLines);
+    lines.reserve(count);
     const QDate date(2004, 1, 1);
-    for (int i = 0; i < LongListLines; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString dateText = saved::FormatSaveDate(date.addDays(i / 30), QLocale::c());
         lines.append(saved::FormatSpreadLine(dateText, QString::fromUtf8(comments[i % 7]), i % 4,
                                              i % 52 + 1, (i * 7) % 52 + 1, (i * 31) % 52 + 1));
@@ -50,10 +50,10 @@ inline QStringList LongList()
 }
 
 // The long list as the list file of the working folder.
-inline void WriteLongList()
+inline void WriteLongList(int count = LongListLines)
 {
     saved::SpreadLines lines;
-    lines.lines = LongList();
+    lines.lines = LongList(count);
     if (!saved::SaveSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
         qFatal("cannot write the list file");
 }

@@ -125,7 +125,10 @@ Section "${TITLE}" SecProgram
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
-Section "Snelkoppeling op het bureaublad" SecDesktop
+; Short: the components page shows some 25 characters of a name.
+LangString NAME_DESKTOP ${LANG_DUTCH} "Bureaubladsnelkoppeling"
+LangString NAME_DESKTOP ${LANG_ENGLISH} "Desktop shortcut"
+Section "$(NAME_DESKTOP)" SecDesktop
   !insertmacro ProgramShortcut "$DESKTOP\${NAME}.lnk"
 SectionEnd
 

@@ -9,7 +9,7 @@
 # none of them, and each costs build time. The host's moc, rcc and uic
 # (qt6-base-dev-tools, the same 6.4.2) do the code generation.
 #
-# About 32 CPU-minutes (16 minutes on 2 cores); 81 MB installed.
+# 20 to 32 CPU-minutes (11 to 16 minutes on 2 cores); 81 MB installed.
 # Usage: build-qt.sh PREFIX WORK_FOLDER [JOBS]
 set -euo pipefail
 prefix=$(realpath -m "${1:?usage: $0 PREFIX WORK_FOLDER [JOBS]}")

@@ -20,7 +20,7 @@ int PipValue(int card)
 
 const DeckAttributes& DeckAttributesOf(int deck)
 {
-    return Decks[(deck >= 0 && deck < DeckCount) ? deck : 0];
+    return Decks[DeckOfTexts(deck)];
 }
 
 QString DeckName(int deck)

@@ -35,7 +35,12 @@ struct DeckAttributes {
 };
 constexpr int PictureHeight = 147;
 
-// Any index outside 0..3 is treated as deck 0, like every text decision.
+// Any index outside 0..3 is treated as deck 0, like every text decision:
+// the deck whose texts and pictures a deck index stands for.
+constexpr int DeckOfTexts(int deck)
+{
+    return deck >= 0 && deck < DeckCount ? deck : Speelkaarten;
+}
 const DeckAttributes& DeckAttributesOf(int deck);
 QString DeckName(int deck);
 

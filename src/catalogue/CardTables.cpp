@@ -8,8 +8,10 @@ namespace {
 const char* const RankWords[RanksPerSuit] = {"Aas",  "Twee",  "Drie", "Vier",  "Vijf",
                                              "Zes",  "Zeven", "Acht", "Negen", "Tien",
                                              "Boer", "Vrouw", "Heer"};
-const char* const PlayingSuitWords[4] = {"Ruiten", "Klaver", "Harten", "Schopp"};
+const char* const PlayingSuitWords[4] = {"Ruiten", "Klaver", "Harten", "Schoppen"};
 const char* const TarotSuitWords[4] = {"Munten", "Staven", "Bekers", "Zwaard"};
+// The playing cards' names were made to fit their labels.
+const char* const ShortSpade = "Schopp";
 
 QString Row(const char* const* table, int index)
 {
@@ -23,16 +25,29 @@ QString ItemText(int card, const QString& name)
 
 }  // namespace
 
+QString SuitWord(int deck, int suit)
+{
+    return QString::fromUtf8(DeckOfTexts(deck) == RiderWaiteTarot ? TarotSuitWords[suit]
+                                                                  : PlayingSuitWords[suit]);
+}
+
+QString SuitWordInNames(int deck, int suit)
+{
+    if (DeckOfTexts(deck) != RiderWaiteTarot && suit == SuitIndex(CardCount))
+        return QString::fromLatin1(ShortSpade);
+    return SuitWord(deck, suit);
+}
+
 QString PlayingCardName(int card)
 {
-    return QString::fromUtf8(PlayingSuitWords[SuitIndex(card)]) + QLatin1Char(' ') +
+    return SuitWordInNames(Speelkaarten, SuitIndex(card)) + QLatin1Char(' ') +
            QString::fromUtf8(RankWords[Rank(card) - 1]);
 }
 
 QString TarotCardName(int card)
 {
     const int rank = Rank(card);
-    return QString::fromUtf8(TarotSuitWords[SuitIndex(card)]) + QLatin1Char(' ') +
+    return SuitWord(RiderWaiteTarot, SuitIndex(card)) + QLatin1Char(' ') +
            QString::fromUtf8(rank == 11 ? "Page" : RankWords[rank - 1]);
 }
 

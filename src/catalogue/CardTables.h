@@ -18,6 +18,12 @@ extern const char* const PlayingCardKeywordPool[52 * 8];
 extern const char* const TarotKeywordPool[52 * 8];
 extern const char* const LenormandHints[53];
 
+// The suit (0..3) as a word: "Ruiten", "Klaver", "Harten", "Schoppen", in
+// the Tarot deck "Munten", "Staven", "Bekers", "Zwaard". In the playing
+// cards' names "Schoppen" is cut to "Schopp".
+QString SuitWord(int deck, int suit);
+QString SuitWordInNames(int deck, int suit);
+
 QString PlayingCardName(int card);  // "Ruiten Aas" .. "Schopp Heer"
 QString TarotCardName(int card);    // "Munten Aas" .. "Zwaard Heer"
 QString PlayingCardKeyword(int card);

@@ -23,27 +23,34 @@ int CardCounts::of(CardMeasure measure) const
     return 0;
 }
 
+namespace {
+
+void Count(CardStatistics& statistics, const ReadingEntry& entry)
+{
+    ++statistics.readings;
+    if (entry.date.isValid()) {
+        if (!statistics.first.isValid() || entry.date < statistics.first)
+            statistics.first = entry.date;
+        if (!statistics.last.isValid() || entry.date > statistics.last)
+            statistics.last = entry.date;
+    }
+    // Only the cards the reading holds: a few bits of each set.
+    for (CardSet bits = entry.chosen; bits; bits &= bits - 1)
+        ++statistics.cards[size_t(__builtin_ctzll(bits))].chosen;
+    for (CardSet bits = entry.inTheTen; bits; bits &= bits - 1)
+        ++statistics.cards[size_t(__builtin_ctzll(bits))].inTheTen;
+    for (CardSet bits = entry.magic; bits; bits &= bits - 1)
+        ++statistics.cards[size_t(__builtin_ctzll(bits))].magic;
+}
+
+}  // namespace
+
 CardStatistics CountCards(const std::vector<const ReadingEntry*>& entries, int deck)
 {
     CardStatistics statistics;
-    for (const ReadingEntry* entry : entries) {
-        if (!entry->hasSpread() || (deck != AllDecks && entry->deck != deck))
-            continue;
-        ++statistics.readings;
-        if (entry->date.isValid()) {
-            if (!statistics.first.isValid() || entry->date < statistics.first)
-                statistics.first = entry->date;
-            if (!statistics.last.isValid() || entry->date > statistics.last)
-                statistics.last = entry->date;
-        }
-        for (int card = 1; card <= catalogue::CardCount; ++card) {
-            const CardSet bit = CardBit(card);
-            CardCounts& counts = statistics.cards[size_t(card)];
-            counts.chosen += (entry->chosen & bit) != 0;
-            counts.inTheTen += (entry->inTheTen & bit) != 0;
-            counts.magic += (entry->magic & bit) != 0;
-        }
-    }
+    for (const ReadingEntry* entry : entries)
+        if (entry->hasSpread() && (deck == AllDecks || entry->deck == deck))
+            Count(statistics, *entry);
     return statistics;
 }
 
@@ -93,6 +100,43 @@ const std::shared_future<Shares>& Count(std::launch where)
 void StartCountingChance()
 {
     Count(std::launch::async);
+}
+
+void AddToStatistics(StatisticsPerDeck& statistics, const ReadingEntry& entry)
+{
+    if (!entry.hasSpread())
+        return;
+    Count(statistics[0], entry);
+    if (entry.deck >= 0 && entry.deck < catalogue::DeckCount)
+        Count(statistics[size_t(1 + entry.deck)], entry);
+}
+
+StatisticsPerDeck CountCardsOfEveryDeck(const std::vector<const ReadingEntry*>& entries)
+{
+    StatisticsPerDeck statistics{};
+    for (const ReadingEntry* entry : entries)
+        AddToStatistics(statistics, *entry);
+    return statistics;
+}
+
+const CardStatistics& OfDeck(const StatisticsPerDeck& statistics, int deck)
+{
+    static const CardStatistics none;
+    if (deck == AllDecks)
+        return statistics[0];
+    return deck >= 0 && deck < catalogue::DeckCount ? statistics[size_t(1 + deck)] : none;
+}
+
+bool operator==(const CardStatistics& a, const CardStatistics& b)
+{
+    if (a.readings != b.readings || a.first != b.first || a.last != b.last)
+        return false;
+    for (size_t card = 1; card < a.cards.size(); ++card) {
+        const CardCounts &x = a.cards[card], &y = b.cards[card];
+        if (x.chosen != y.chosen || x.inTheTen != y.inTheTen || x.magic != y.magic)
+            return false;
+    }
+    return true;
 }
 
 const std::array<double, 53>& ChanceShare(CardMeasure measure)

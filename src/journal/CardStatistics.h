@@ -33,6 +33,15 @@ struct CardStatistics {
 // however often it lies in that reading's ten.
 CardStatistics CountCards(const std::vector<const ReadingEntry*>& entries, int deck);
 
+// The statistics of every choice of the deck chooser at once, so that a
+// window that shows them keeps no entries: [0] every deck, [1 + d] deck d.
+using StatisticsPerDeck = std::array<CardStatistics, 5>;
+StatisticsPerDeck CountCardsOfEveryDeck(const std::vector<const ReadingEntry*>& entries);
+// Counts one reading into [0] and into its deck's.
+void AddToStatistics(StatisticsPerDeck& statistics, const ReadingEntry& entry);
+const CardStatistics& OfDeck(const StatisticsPerDeck& statistics, int deck);
+bool operator==(const CardStatistics& a, const CardStatistics& b);
+
 // The share of readings drawn as the program's random draw draws them
 // (three different cards) in which a card is chosen, lies in the ten or is
 // the Magic Card: chance's count for N readings is N times this. Not the

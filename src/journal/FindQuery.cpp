@@ -27,7 +27,10 @@ const CardTexts& Texts()
 {
     static const CardTexts texts = [] {
         CardTexts t;
-        const QString shortSpade = QStringLiteral("schopp ");
+        const QString shortSpade =
+            FoldForFind(catalogue::SuitWordInNames(catalogue::Speelkaarten, 3)) + QLatin1Char(' ');
+        const QString spade =
+            FoldForFind(catalogue::SuitWord(catalogue::Speelkaarten, 3)) + QLatin1Char(' ');
         for (int deck = 0; deck < catalogue::DeckCount; ++deck) {
             for (int card = 1; card <= catalogue::CardCount; ++card) {
                 const QString name = FoldForFind(catalogue::CardNameIn(deck, card));
@@ -39,8 +42,7 @@ const CardTexts& Texts()
                     t.poolWords[size_t(deck)][size_t(card)]
                         << FoldForFind(catalogue::PoolWordIn(deck, card, word));
                 if (name.startsWith(shortSpade))
-                    t.wholeNames[QStringLiteral("schoppen ") + name.mid(shortSpade.size())]
-                                [size_t(deck)] = card;
+                    t.wholeNames[spade + name.mid(shortSpade.size())][size_t(deck)] = card;
             }
         }
         return t;
@@ -62,6 +64,11 @@ FindTerm WordTerm(const QString& word)
 }
 
 }  // namespace
+
+int DeckShownFor(int choice)
+{
+    return choice == AllDecks ? int(catalogue::Speelkaarten) : catalogue::DeckOfTexts(choice);
+}
 
 std::pair<QDate, QDate> PeriodDays(Period period, const QDate& today)
 {
@@ -113,8 +120,7 @@ bool Matches(const ReadingEntry& entry, const FindQuery& query)
         (!entry.date.isValid() || entry.date < query.from || entry.date > query.to))
         return false;
     // Texts by deck as everywhere: a deck digit outside 0..3 reads as deck 0.
-    const size_t deck =
-        entry.deck >= 0 && entry.deck < catalogue::DeckCount ? size_t(entry.deck) : 0;
+    const auto deck = size_t(catalogue::DeckOfTexts(entry.deck));
     const CardSet cards = entry.inTheTen | entry.magic;
     for (const FindTerm& term : query.terms)
         if (!(term.cards[deck] & cards) && !entry.folded.contains(term.folded))

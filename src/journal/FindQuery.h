@@ -19,6 +19,10 @@ namespace journal {
 // The deck chooser's choice: a deck index 0..3, or every deck.
 constexpr int AllDecks = -1;
 
+// The deck whose names and pictures show for a choice: every deck shows
+// those of Speelkaarten.
+int DeckShownFor(int choice);
+
 enum class Period { Always, ThisMonth, ThisYear };
 
 struct FindTerm {

@@ -1,13 +1,17 @@
 #include "journal/FoldedText.h"
 
+#include <QVarLengthArray>
+
 namespace journal {
 namespace {
 
-void AppendFolded(QString& out, QChar c)
+using Folded = QVarLengthArray<char16_t, 256>;
+
+void AppendFolded(Folded& out, QChar c)
 {
     const char16_t u = c.unicode();
     if (u < 0x80) {
-        out += (u >= u'A' && u <= u'Z') ? QChar(u + (u'a' - u'A')) : c;
+        out.append((u >= u'A' && u <= u'Z') ? char16_t(u + (u'a' - u'A')) : u);
         return;
     }
     // Marks are what a decomposition leaves of the accents.
@@ -21,18 +25,25 @@ void AppendFolded(QString& out, QChar c)
             AppendFolded(out, part);
         return;
     }
-    out += c.toLower();
+    out.append(c.toLower().unicode());
 }
 
 }  // namespace
 
 QString FoldForFind(QStringView text)
 {
-    QString out;
+    // Saved comments are mostly plain letters: those take the short way,
+    // straight into the buffer, one test per character.
+    Folded out;
     out.reserve(text.size());
-    for (QChar c : text)
-        AppendFolded(out, c);
-    return out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            out.append((u >= u'A' && u <= u'Z') ? char16_t(u + (u'a' - u'A')) : u);
+        else
+            AppendFolded(out, c);
+    }
+    return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
 }  // namespace journal

@@ -19,8 +19,7 @@ ReadingEntry ReadEntry(const QString& line, const saved::SaveDateMonths& months,
     if (text == EntryText::Folded) {
         // The spread code is left out: its digits are not words the user
         // wrote.
-        const saved::SplitLine split = saved::SplitSpreadLine(line);
-        entry.folded = FoldForFind(split.head.isEmpty() ? line : split.head + split.comment);
+        entry.folded = FoldForFind(saved::WrittenText(line));
     }
 
     const saved::SpreadCodeResult parsed = saved::ParseSpreadCode(line);

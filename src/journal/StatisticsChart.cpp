@@ -33,7 +33,7 @@ constexpr qreal TopTextLine = 15;
 
 int TextDeck(int deck)
 {
-    return deck == AllDecks ? catalogue::Speelkaarten : deck;
+    return DeckShownFor(deck);
 }
 
 // Aas, 2 .. 10, then the court's first letters in the deck's own words.
@@ -46,14 +46,6 @@ QString RankLabel(int deck, int card)
         return QString::number(rank);
     // The rank word of the name: "Boer"/"Page", "Vrouw", "Heer".
     return catalogue::CardNameIn(TextDeck(deck), card).section(QLatin1Char(' '), -1).left(1);
-}
-
-QString SuitLabel(int deck, int suit)
-{
-    static const char* const PlayingSuits[] = {"Ruiten", "Klaver", "Harten", "Schoppen"};
-    static const char* const TarotSuits[] = {"Munten", "Staven", "Bekers", "Zwaard"};
-    return QString::fromUtf8(TextDeck(deck) == catalogue::RiderWaiteTarot ? TarotSuits[suit]
-                                                                          : PlayingSuits[suit]);
 }
 
 qreal BarLeft(int card)
@@ -94,6 +86,11 @@ QString MeasureName(CardMeasure measure)
             return QStringLiteral("Magic Card");
     }
     return {};
+}
+
+QString SuitLabel(int deck, int suit)
+{
+    return catalogue::SuitWord(TextDeck(deck), suit);
 }
 
 QColor SuitColour(int suit)

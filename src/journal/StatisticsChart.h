@@ -39,6 +39,9 @@ StatisticsChartLayout LayoutStatisticsChart();
 // up to a whole step of the scale.
 int ScaleTop(const StatisticsChartContent& content);
 
+// The word under a suit's bars (suit index 0..3) for a deck choice.
+QString SuitLabel(int deck, int suit);
+
 // The colour of a suit's bars (suit index 0..3).
 QColor SuitColour(int suit);
 

@@ -8,14 +8,20 @@ namespace saved {
 
 namespace {
 
-// Where each text stands in lines [from, to), in order.
-QHash<QString, std::vector<qsizetype>> Places(const QStringList& lines, qsizetype from,
-                                              qsizetype to)
+struct Places {
+    std::vector<qsizetype> seen, now;
+};
+
+// Whether now holds exactly the lines of seen, in order; compared from both
+// ends, as a change by another program mostly lies at one of them.
+bool Unchanged(const QStringList& seen, const QStringList& now)
 {
-    QHash<QString, std::vector<qsizetype>> places;
-    for (qsizetype i = from; i < to; ++i)
-        places[lines.at(i)].push_back(i);
-    return places;
+    if (seen.size() != now.size())
+        return false;
+    for (qsizetype i = seen.size() - 1; i >= 0; --i)
+        if (seen.at(i) != now.at(i))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -24,56 +30,80 @@ std::vector<qsizetype> FindSeenRows(const QStringList& seen, const QStringList& 
                                     const std::vector<qsizetype>& rows)
 {
     const qsizetype seenSize = seen.size();
-    const qsizetype nowSize = now.size();
-    const qsizetype shorter = qMin(seenSize, nowSize);
-    qsizetype head = 0;
-    while (head < shorter && seen.at(head) == now.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && seen.at(seenSize - 1 - tail) == now.at(nowSize - 1 - tail))
-        ++tail;
-    const qsizetype seenEnd = seenSize - tail;  // the changed stretch is [head, seenEnd)
-    const qsizetype nowEnd = nowSize - tail;
-
-    QHash<QString, std::vector<qsizetype>> seenPlaces, nowPlaces;
-    bool placesMade = false;
     std::vector<qsizetype> found;
     found.reserve(rows.size());
+    if (Unchanged(seen, now)) {
+        for (const qsizetype row : rows)
+            found.push_back(row >= 0 && row < seenSize ? row : -1);
+        return found;
+    }
+    // Where each text acted on stands in both lists: only those texts are
+    // looked up, so a change of one line hashes one text per line read.
+    QHash<QString, Places> places;
+    for (const qsizetype row : rows)
+        if (row >= 0 && row < seenSize)
+            places.insert(seen.at(row), Places{});
+    // A few texts (the current line and a selection, as the window
+    // follows the file) are compared directly, which costs a length test
+    // for most lines; many are looked up.
+    std::vector<std::pair<const QString*, Places*>> few;
+    if (places.size() <= 8)
+        for (auto it = places.begin(); it != places.end(); ++it)
+            few.emplace_back(&it.key(), &it.value());
+    const auto placeOf = [&](const QString& line) -> Places* {
+        if (places.size() > 8) {
+            const auto it = places.find(line);
+            return it != places.end() ? &*it : nullptr;
+        }
+        for (const auto& [text, at] : few)
+            if (line == *text)
+                return at;
+        return nullptr;
+    };
+    for (qsizetype i = 0; i < seenSize; ++i)
+        if (Places* at = placeOf(seen.at(i)))
+            at->seen.push_back(i);
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (Places* at = placeOf(now.at(i)))
+            at->now.push_back(i);
     for (const qsizetype row : rows) {
         if (row < 0 || row >= seenSize) {
             found.push_back(-1);
-        } else if (row < head) {
-            found.push_back(row);
-        } else if (row >= seenEnd) {
-            found.push_back(row - seenEnd + nowEnd);
-        } else {
-            if (!placesMade) {
-                seenPlaces = Places(seen, head, seenEnd);
-                nowPlaces = Places(now, head, nowEnd);
-                placesMade = true;
-            }
-            const std::vector<qsizetype>& before = *seenPlaces.constFind(seen.at(row));
-            const auto nowIt = nowPlaces.constFind(seen.at(row));
-            if (nowIt == nowPlaces.cend() || nowIt->size() != before.size()) {
-                found.push_back(-1);
-                continue;
-            }
-            const auto k = std::lower_bound(before.cbegin(), before.cend(), row) - before.cbegin();
-            found.push_back(nowIt->at(size_t(k)));
+            continue;
         }
+        const Places& at = *places.constFind(seen.at(row));
+        if (at.now.size() != at.seen.size()) {
+            found.push_back(-1);
+            continue;
+        }
+        const auto k = std::lower_bound(at.seen.cbegin(), at.seen.cend(), row) - at.seen.cbegin();
+        found.push_back(at.now[size_t(k)]);
     }
     return found;
 }
 
 QStringList LinesAddedSince(const QStringList& seen, const QStringList& now)
 {
-    QHash<QString, qsizetype> unmatched;
+    return LinesAddedSince(seen, now, QStringList());
+}
+
+QStringList LinesAddedSince(const QStringList& seen, const QStringList& now,
+                            const QStringList& alsoHeld)
+{
+    QHash<QString, qsizetype> inSeen, inHeld;
     for (const QString& line : seen)
-        ++unmatched[line];
+        ++inSeen[line];
+    for (const QString& line : alsoHeld)
+        ++inHeld[line];
+    QHash<QString, qsizetype> accounted;
+    for (auto it = inSeen.cbegin(); it != inSeen.cend(); ++it)
+        accounted[it.key()] = it.value();
+    for (auto it = inHeld.cbegin(); it != inHeld.cend(); ++it)
+        accounted[it.key()] = std::max(accounted.value(it.key()), it.value());
     QStringList added;
     for (const QString& line : now) {
-        auto it = unmatched.find(line);
-        if (it != unmatched.end() && *it > 0)
+        auto it = accounted.find(line);
+        if (it != accounted.end() && *it > 0)
             --*it;
         else
             added.append(line);

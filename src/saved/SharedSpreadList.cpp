@@ -1,12 +1,11 @@
 #include "saved/SharedSpreadList.h"
 
 #include "saved/FileLock.h"
+#include "saved/ReadingHeldStill.h"
 #include "saved/SeenLines.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 
@@ -21,12 +20,6 @@ bool Locked(const FileLock& lock, ListChange& change)
         change.result = {false, lock.error()};
     return lock.locked();
 }
-
-// An editor that saves in place cuts the file and writes it again at
-// once; a file that stood still this long is done.
-constexpr qint64 StandStillMs = 50;
-constexpr qint64 StandStillStepMs = 5;
-constexpr qint64 LongestStandStillWaitMs = 1000;
 
 bool AllFound(const std::vector<qsizetype>& rows)
 {
@@ -45,28 +38,17 @@ SharedSpreadList::SharedSpreadList(const QString& listPath, const QString& backu
 {
 }
 
-bool SharedSpreadList::ReadList(ListChange& change)
+bool SharedSpreadList::ReadList(ListChange& change, qint64 sizeBefore)
 {
     if (!ReadListOnce(change))
         return false;
-    if (lastSeen_.exists && change.stamp.size < lastSeen_.size) {
-        const FileStamp read = change.stamp;
-        FileStamp now = read;
-        QElapsedTimer waited;
-        waited.start();
-        QElapsedTimer still;
-        still.start();
-        while (still.elapsed() < StandStillMs && waited.elapsed() < LongestStandStillWaitMs) {
-            QThread::msleep(StandStillStepMs);
-            const FileStamp next = StampOf(listPath_);
-            if (next != now) {
-                now = next;
-                still.restart();
-            }
-        }
-        if (now != read && !ReadListOnce(change))
-            return false;
-    }
+    // Shorter than this copy last saw it: perhaps an editor that cut the
+    // file and is writing it again.
+    if (lastSeen_.exists)
+        sizeBefore = std::max(sizeBefore, lastSeen_.size);
+    if (!ReadAgainUntilStill(
+            sizeBefore, [&] { return ReadListOnce(change); }, change.stamp, listPath_))
+        return false;
     lastSeen_ = change.stamp;
     return true;
 }
@@ -115,6 +97,7 @@ bool SharedSpreadList::WriteBackupLines(ListChange& change, SpreadLines& lines,
 {
     if (!shorterAsked && !BackupMayShrinkTo(read, lines.lines.size(), change)) {
         change.backupKept = true;
+        change.backupWanted = lines;
         return true;
     }
     change.result = SaveSpreadLinesLike(backupPath_, lines, listPath_);
@@ -130,14 +113,15 @@ bool SharedSpreadList::BackupIsOwn() const
     return ownBackupStamp_.exists && StampOf(backupPath_) == ownBackupStamp_;
 }
 
-ListChange SharedSpreadList::ReplaceBackup()
+ListChange SharedSpreadList::ReplaceBackup(const SpreadLines& backupWanted)
 {
     ListChange change;
     const FileLock lock(listPath_);
     if (!Locked(lock, change) || !ReadList(change))
         return change;
-    SpreadLines now = change.list;
-    WriteBackupLines(change, now, now.lines, true);
+    SpreadLines wanted = backupWanted;
+    if (WriteBackupLines(change, wanted, wanted.lines, true))
+        listAfterOwnChange_ = change.list.lines;
     return change;
 }
 
@@ -148,9 +132,15 @@ bool SharedSpreadList::BackupExists() const
 
 ListChange SharedSpreadList::Append(const QString& line)
 {
+    return Append(line, FileStamp{});
+}
+
+ListChange SharedSpreadList::Append(const QString& line, const FileStamp& knownBefore)
+{
     ListChange change;
+    const qint64 sizeBefore = std::max(knownBefore.size, StampOf(listPath_).size);
     const FileLock lock(listPath_);
-    if (!Locked(lock, change) || !ReadList(change))
+    if (!Locked(lock, change) || !ReadList(change, sizeBefore))
         return change;
     SpreadLines lines = change.list;
     lines.lines.append(line);
@@ -252,7 +242,10 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
     // the list the user saw stands for that change.
     const bool backupWasOwn = BackupIsOwn();
     const QStringList& before = backupWasOwn ? listAfterOwnChange_ : seen.lines;
-    restored.lines += LinesAddedSince(before, change.list.lines);
+    // A line another copy saved is in the backup that copy wrote as well:
+    // it comes back once.
+    const QStringList added = LinesAddedSince(before, change.list.lines, restored.lines);
+    restored.lines += added;
     if (WriteList(change, restored) && backupWasOwn)
         listAfterOwnChange_ = restored.lines;
     return change;

@@ -42,6 +42,8 @@ struct ListChange {
     // ReplaceBackup writes it over. backupLines is how many it holds.
     bool backupKept = false;
     qsizetype backupLines = 0;
+    // What the change would have written to the backup, for ReplaceBackup.
+    SpreadLines backupWanted;
 };
 
 class SharedSpreadList {
@@ -57,6 +59,12 @@ public:
     // lines. Where the list is written in place (its folder takes no new
     // file), the backup comes first, so that a whole copy exists meanwhile.
     ListChange Append(const QString& line);
+    // The same, where knownBefore is the file as the caller last knew it: a
+    // reading shorter than that, or than the file just before the lock, is
+    // read again until it holds still (see ReadingHeldStill.h), so a save
+    // at the moment an editor rewrites the list in place (cut to nothing,
+    // then written) does not write the cut list with its one new line.
+    ListChange Append(const QString& line, const FileStamp& knownBefore);
 
     // The list window's changes. seen is the list as the window shows it;
     // rows index into it.
@@ -71,9 +79,9 @@ public:
     // keeps the lines added since the change that the backup undoes.
     ListChange Restore(const SpreadLines& seen);
 
-    // The backup gets the list as it stands: the user's answer to a
-    // change that kept the backup (backupKept).
-    ListChange ReplaceBackup();
+    // The backup gets what the change that kept it (backupKept) would have
+    // written: the user's answer to its question.
+    ListChange ReplaceBackup(const SpreadLines& wanted);
 
     bool BackupExists() const;
     // Whether the backup is still the one this copy wrote last.
@@ -87,8 +95,9 @@ private:
     // Reads the list (none when it does not exist) into change.list. A
     // reading smaller than the file was when this copy last saw it may have
     // caught an editor between cutting the file and writing it again: it
-    // is read again once the file has stood still for a moment.
-    bool ReadList(ListChange& change);
+    // is read again once the file has stood still for a moment. So is one
+    // smaller than sizeBefore, the file as the caller knew it.
+    bool ReadList(ListChange& change, qint64 sizeBefore = 0);
     bool ReadListOnce(ListChange& change) const;
     bool WriteList(ListChange& change, SpreadLines& lines);
     // Writes lines, made from the reading read, to the backup; leaves the

@@ -103,14 +103,28 @@ SpreadCodeResult ParseSpreadCode(const QString& line)
     return result;
 }
 
+namespace {
+
+bool HasSavedLayout(const QString& line)
+{
+    const qsizetype size = line.size();
+    return size >= HeadLength + TailLength && line.at(HeadLength - 1) == QLatin1Char('(') &&
+           QStringView(line).mid(size - TailLength, 3) == QLatin1String(") [");
+}
+
+}  // namespace
+
+QStringView WrittenText(const QString& line)
+{
+    return HasSavedLayout(line) ? QStringView(line).left(line.size() - TailLength)
+                                : QStringView(line);
+}
+
 SplitLine SplitSpreadLine(const QString& line)
 {
     SplitLine split;
     const qsizetype size = line.size();
-    const bool savedLayout = size >= HeadLength + TailLength &&
-                             line.at(HeadLength - 1) == QLatin1Char('(') &&
-                             QStringView(line).mid(size - TailLength, 3) == QLatin1String(") [");
-    if (!savedLayout) {
+    if (!HasSavedLayout(line)) {
         split.comment = line;
         return split;
     }

@@ -74,6 +74,10 @@ struct SplitLine {
     QString tail;
 };
 SplitLine SplitSpreadLine(const QString& line);
+// The text of a line the user wrote, without the spread code: head and comment of
+// SplitSpreadLine as one view into line (all of it when the line does not
+// have the saved layout).
+QStringView WrittenText(const QString& line);
 
 // The save date "dd.mmm.yy", always 9 characters: the locale's short month
 // name without its own trailing full stop (Dutch "jun." -> "jun"). When any

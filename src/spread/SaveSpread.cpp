@@ -1,6 +1,7 @@
 // Saving the spread on show to the list file, and reopening a saved one.
 
 #include "platform/Platform.h"
+#include "saved/ListSession.h"
 #include "saved/SpreadLine.h"
 #include "spread/SpreadModel.h"
 
@@ -11,11 +12,11 @@ namespace spread {
 SpreadModel::SaveReport SpreadModel::RequestSave(const CommentQuestion& askComment)
 {
     if (state_.AlreadySaved)
-        return {true, {}};
-    return {false, SaveSpread(askComment)};
+        return {true, {}, {}, {}};
+    return SaveSpread(askComment);
 }
 
-saved::FileResult SpreadModel::SaveSpread(const CommentQuestion& askComment)
+SpreadModel::SaveReport SpreadModel::SaveSpread(const CommentQuestion& askComment)
 {
     // The default comment is made of the card names, so they go on the
     // labels for the time of the question, and the user sees what is saved.
@@ -24,6 +25,8 @@ saved::FileResult SpreadModel::SaveSpread(const CommentQuestion& askComment)
     if (switched)
         ApplyLabelMode(texts::LabelsCardNames);
 
+    QString keptBackupQuestion;
+    saved::SpreadLines keptBackupWanted;
     if (!state_.AlreadySaved) {
         const QString defaultComment =
             QStringList{shown_.labels[1], shown_.labels[2], shown_.labels[3]}.join(
@@ -35,7 +38,7 @@ saved::FileResult SpreadModel::SaveSpread(const CommentQuestion& askComment)
                 saved::FormatSpreadLine(todayText_, saved::CutComment(*answer), state_.DeckIndex,
                                         state_.Cards[1], state_.Cards[2], state_.Cards[3]);
             emit busyChanged(true);
-            const saved::ListChange change = listFile_.Append(line);
+            const saved::ListChange change = listSession_.Save(line);
             // The list holds the spread now, whatever befalls the backup:
             // it counts as saved, and the list window shows it.
             if (change.listWritten) {
@@ -47,13 +50,15 @@ saved::FileResult SpreadModel::SaveSpread(const CommentQuestion& askComment)
             // On a failure the save ends here: what was written stays
             // written, and the labels stay on the card names.
             if (!change.result)
-                return change.result;
+                return {false, change.result, {}, {}};
+            keptBackupQuestion = saved::KeptBackupQuestion(change, listFile_.backupPath());
+            keptBackupWanted = change.backupWanted;
         }
     }
 
     if (switched)
         ApplyLabelMode(previousMode);
-    return {};
+    return {false, {}, keptBackupQuestion, keptBackupWanted};
 }
 
 }  // namespace spread

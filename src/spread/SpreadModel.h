@@ -6,6 +6,7 @@
 // them what changed through its signals.
 
 #include "catalogue/CardTables.h"
+#include "saved/ListSession.h"
 #include "saved/SharedSpreadList.h"
 #include "spread/SpreadState.h"
 #include "texts/LabelTexts.h"
@@ -93,6 +94,10 @@ public:
     struct SaveReport {
         bool alreadySaved = false;  // saved before: nothing was asked or written
         saved::FileResult written;  // a failed write carries the reason
+        // The list was written but its longer backup kept: the question
+        // to ask before ReplaceBackup().
+        QString keptBackupQuestion;
+        saved::SpreadLines keptBackupWanted;
     };
 
     // "Bewaren": saves the spread unless it is saved already.
@@ -100,7 +105,7 @@ public:
     // Asks for a comment and appends the spread to the list file, showing
     // the card names on the labels meanwhile. Cancel writes nothing and
     // counts as success.
-    saved::FileResult SaveSpread(const CommentQuestion& askComment);
+    SaveReport SaveSpread(const CommentQuestion& askComment);
     // Called after the list file gained the spread, with the list as it
     // now is (the list window shows it).
     void SetListRefresher(std::function<void(const saved::ListChange&)> refresher)
@@ -109,6 +114,9 @@ public:
     }
     // The list file and its backup, shared with other running copies.
     saved::SharedSpreadList& listFile() { return listFile_; }
+    // What the list window shows and does; saves go through it, so that it
+    // knows the file as it last saw it.
+    saved::ListSession& listSession() { return listSession_; }
 
     // A saved line's cards and deck become the spread, as if chosen by hand;
     // it counts as saved.
@@ -155,6 +163,7 @@ private:
     QString todayText_;
     std::function<void(const saved::ListChange&)> listRefresher_;
     saved::SharedSpreadList listFile_;
+    saved::ListSession listSession_{listFile_};
     int batchDepth_ = 0;
     bool drawnAtRandom_ = false;
 };

@@ -1,5 +1,6 @@
 #include "texts/ReadingTexts.h"
 
+#include "catalogue/CardNumber.h"
 #include "texts/LabelTexts.h"
 
 namespace texts {
@@ -64,8 +65,8 @@ ReadingTexts BuildReadingTexts(const ReadingInputs& in, int labelMode, const QDa
     const QString fourHeader = "Kaartjes voor " + dateText + ": " + CR;
 
     ReadingTexts texts;
-    for (int deck = 0; deck < 4; ++deck) {
-        const bool hintList = deck == 3;
+    for (int deck = 0; deck < catalogue::DeckCount; ++deck) {
+        const bool hintList = deck == catalogue::GrandLenormand;
         texts.TenCardTexts[deck] = tenHeader + (hintList ? TenHintList(in) : tenBody);
         texts.FourCardTexts[deck] =
             fourHeader + (hintList ? NumberedHints(in, 1, 4) + CR : fourBody);

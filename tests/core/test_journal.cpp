@@ -5,9 +5,11 @@
 // small journal worked out by hand from the pyramid's sums.
 
 #include "journal/CardStatistics.h"
+#include "journal/EntryCache.h"
 #include "journal/FindQuery.h"
 #include "journal/FoldedText.h"
 #include "journal/ReadingEntry.h"
+#include "journal/StatisticsChart.h"
 #include "saved/SpreadLine.h"
 #include "spread/SpreadState.h"
 
@@ -192,9 +194,18 @@ private slots:
         // per reading however often it lies in it (1 1 1 has card 1 three
         // times among the chosen).
         QTest::newRow("all decks") << AllDecks << 4 << QDate(2024, 1, 2) << QDate(2024, 12, 5)
-                                   << QList<QList<int>>{{10, 2, 3, 0}, {38, 0, 2, 0}, {1, 1, 1, 0},
-                                                        {45, 0, 0, 2}, {34, 0, 0, 1}, {52, 0, 1, 1},
-                                                        {26, 1, 1, 0}, {4, 0, 1, 0},  {5, 0, 0, 0}};
+                                   << QList<QList<int>>{{10, 2, 3, 0},
+                                                        {38, 0, 2, 0},
+                                                        {1, 1, 1, 0},
+                                                        {45, 0, 0, 2},
+                                                        {34, 0, 0, 1},
+                                                        {52, 0, 1, 1},
+                                                        {26, 1, 1, 0},
+                                                        {4, 0, 1, 0},
+                                                        {5, 0, 0, 0},
+                                                        // chosen as card 3
+                                                        {30, 2, 2, 0},
+                                                        {39, 1, 1, 0}};
         QTest::newRow("Speelkaarten")
             << 0 << 3 << QDate(2024, 1, 2) << QDate(2024, 12, 5)
             << QList<QList<int>>{{10, 1, 2, 0}, {38, 0, 1, 0}, {45, 0, 0, 1}, {52, 0, 1, 1}};
@@ -270,6 +281,77 @@ private slots:
                     hits += std::find(ten.begin() + 1, ten.end(), card) != ten.end();
                 }
         QCOMPARE(ChanceShare(CardMeasure::InTheTen)[size_t(card)], double(hits) / draws);
+    }
+
+    // "Deze maand" and "Dit jaar" run to their last day, in the entries of
+    // one line and in those the list window keeps.
+    void periodsIncludeTheirLastDay_data()
+    {
+        QTest::addColumn<Period>("period");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("Deze maand") << Period::ThisMonth << QList<int>{1, 2, 3};
+        QTest::newRow("Dit jaar") << Period::ThisYear << QList<int>{1, 2, 3, 5};
+    }
+    void periodsIncludeTheirLastDay()
+    {
+        QFETCH(Period, period);
+        QFETCH(QList<int>, rows);
+        // Today is 10 February 2024: a leap year.
+        const QStringList lines = {
+            QStringLiteral("01.jan.24 (eerste dag) [0] 10 20 30"),
+            QStringLiteral("01.feb.24 (eerste van de maand) [0] 10 20 30"),
+            QStringLiteral("29.feb.24 (schrikkeldag) [0] 10 20 30"),
+            QStringLiteral("29.feb.24 (nog een) [0] 10 20 30"),
+            QStringLiteral("01.mrt.24 (te laat) [0] 10 20 30"),
+            QStringLiteral("31.jan.24 (te vroeg) [0] 10 20 30"),
+        };
+        QStringList yearLines = lines;
+        yearLines[0] = QStringLiteral("31.dec.23 (te vroeg) [0] 10 20 30");
+        yearLines[4] = QStringLiteral("01.jan.25 (te laat) [0] 10 20 30");
+        yearLines[5] = QStringLiteral("31.dec.24 (laatste dag) [0] 10 20 30");
+        const QStringList& used = period == Period::ThisMonth ? lines : yearLines;
+        const QList<int>& expected = rows;
+        const FindQuery query = MakeFindQuery(QString(), AllDecks, period, QDate(2024, 2, 10));
+        QList<int> found;
+        for (int row = 0; row < used.size(); ++row)
+            if (Matches(ReadEntry(used[row], QLocale::c()), query))
+                found << row;
+        QCOMPARE(found, expected);
+        EntryCache cache;
+        QList<int> kept;
+        for (const quint32 row : cache.Matching(used, query))
+            kept << int(row);
+        QCOMPARE(kept, expected);
+    }
+
+    // The scale reaches chance's line even where every bar is lower.
+    void chartScaleReachesTheChanceLine()
+    {
+        StatisticsChartContent content;
+        content.statistics.readings = 1000;
+        content.measure = CardMeasure::InTheTen;
+        content.statistics.cards[1].inTheTen = 3;
+        double chance = 0;
+        for (int card = 1; card <= 52; ++card)
+            chance = std::max(chance, ChanceShare(CardMeasure::InTheTen)[size_t(card)] * 1000);
+        QVERIFY(chance > 3);
+        QVERIFY(ScaleTop(content) >= chance);
+        // and the highest bar where it is higher.
+        content.statistics.cards[1].inTheTen = 900;
+        QVERIFY(ScaleTop(content) >= 900);
+    }
+
+    // The suits under the bars in each deck's own words.
+    void chartSuitNames()
+    {
+        QCOMPARE(SuitLabel(1, 0), QStringLiteral("Munten"));
+        QCOMPARE(SuitLabel(1, 1), QStringLiteral("Staven"));
+        QCOMPARE(SuitLabel(1, 2), QStringLiteral("Bekers"));
+        QCOMPARE(SuitLabel(1, 3), QStringLiteral("Zwaard"));
+        for (int deck : {AllDecks, 0, 2, 3}) {
+            QCOMPARE(SuitLabel(deck, 0), QStringLiteral("Ruiten"));
+            QCOMPARE(SuitLabel(deck, 3), QStringLiteral("Schoppen"));
+        }
     }
 
     void mostFrequentFirstTiesInCardOrder()

@@ -283,7 +283,7 @@ private slots:
         QVERIFY(change.backupKept);
         QCOMPARE(Read(Backup), five);
 
-        change = shared.ReplaceBackup();
+        change = shared.ReplaceBackup(change.backupWanted);
         QVERIFY(change.result);
         QVERIFY(!change.backupKept);
         QCOMPARE(Read(Backup), QStringList{Three[0]});

@@ -305,6 +305,69 @@ private slots:
         QVERIFY(s.dialogs.errors.isEmpty());
     }
 
+    // The find bar open with nothing asked: every line is on show, and
+    // Statistiek does not call them found.
+    void statisticsOfAnEmptySearchAreOfTheWholeList()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        SpreadListWindow* w = s.list;
+        Find(w, QString());
+        QVERIFY(w->findBarOpen());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        windows::StatisticsWindow& stats = Windows().statisticsWindow();
+        QCOMPARE(Child<QLabel>(&stats, "lbStatOmvang")->text(),
+                 QStringLiteral("5 leggingen, van 02-01-2024 tot 15-12-2024"));
+        // Typed and taken back: the same again.
+        QTest::keyClicks(Child<QLineEdit>(w, "edZoek"), QStringLiteral("werk"));
+        QCOMPARE(Child<QLabel>(&stats, "lbStatOmvang")->text(),
+                 QStringLiteral("1 legging (gevonden), op 14-12-2024"));
+        QTest::keyClick(Child<QLineEdit>(w, "edZoek"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Child<QLineEdit>(w, "edZoek"), Qt::Key_Backspace);
+        QCOMPARE(Child<QLabel>(&stats, "lbStatOmvang")->text(),
+                 QStringLiteral("5 leggingen, van 02-01-2024 tot 15-12-2024"));
+    }
+
+    // "Wis Lijst" on one match asks about one legging.
+    void wisLijstOfOneMatchAsksInTheSingular()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        SpreadListWindow* w = s.list;
+        Find(w, QStringLiteral("werk"));
+        s.dialogs.questionAnswers = {false};
+        QTest::mouseClick(Child<QPushButton>(w, "btWisLst"), Qt::LeftButton);
+        QCOMPARE(
+            s.dialogs.questions,
+            QStringList{QStringLiteral("De gevonden legging wissen?! De andere 4 blijven staan.")});
+        QCOMPARE(FileBytes(), AnsiBytes(Lines));
+    }
+
+    // The table sorts its counts as numbers: 13 before 11 before 2.
+    void statisticsTableSortsCountsAsNumbers()
+    {
+        SavedSpreadsFixture s;
+        QStringList lines;
+        for (int i = 0; i < 11; ++i)
+            lines << QStringLiteral("02.jan.24 (a) [0] 10 20 30");
+        lines << QStringLiteral("03.jan.24 (b) [0] 17 40 48")
+              << QStringLiteral("04.jan.24 (c) [0] 17 40 48");
+        s.openList(lines);
+        Windows().ShowStatistics();
+        auto* table = Child<QTableWidget>(&Windows().statisticsWindow(), "tbStatistiek");
+        auto* header = table->horizontalHeader();
+        for (int click = 0; click < 2; ++click)  // the most first
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        QList<int> column;
+        for (int row = 0; row < table->rowCount(); ++row)
+            column << table->item(row, 2)->text().toInt();
+        QCOMPARE(column.first(), 13);  // card 36 lies in both tens
+        QCOMPARE(column.value(1), 11);
+        QVERIFY(std::is_sorted(column.rbegin(), column.rend()));
+        QVERIFY(column.contains(2));
+    }
+
     void statisticsFromTheMainWindowCountTheWholeList()
     {
         SavedSpreadsFixture s;

@@ -8,12 +8,15 @@
 #include "TabWalk.h"
 #include "catalogue/CardTables.h"
 #include "windows/platformglue/QtPlatform.h"
+#include "windows/sidewindows/StatisticsWindow.h"
+#include "windows/startup/ProgramWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
@@ -319,6 +322,38 @@ private slots:
         QCOMPARE(w->LineNumber, clicks.isEmpty() ? 0 : clicks.last() + 1);
     }
 
+    // A backup longer than the list (lines another program took out) is
+    // kept by "Wis Selectie" unless the user agrees; agreed, it gets the
+    // list as it stood before the removal, so "Herstel" undoes just that.
+    void wisSelectieKeepsALongerBackupUntilAsked_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Annuleren") << false;
+    }
+    void wisSelectieKeepsALongerBackupUntilAsked()
+    {
+        QFETCH(bool, agree);
+        SavedSpreadsFixture s;
+        const QStringList longer = ThreeLines + QStringList{ThreeLines[0], ThreeLines[1]};
+        QVERIFY(WriteBytes(BackupFile, AnsiBytes(longer)));
+        s.openList(ThreeLines);
+        SpreadListWindow* w = s.list;
+        Click(w, 1, Qt::NoModifier);
+        s.dialogs.questionAnswers = {true, agree};
+
+        QTest::mouseClick(testing::Child<QPushButton>(w, "btWisSel"), Qt::LeftButton);
+
+        QCOMPARE(s.dialogs.errors, QStringList());
+        QCOMPARE(s.dialogs.questions.size(), 2);
+        QVERIFY2(
+            s.dialogs.questions[1].startsWith(QStringLiteral(
+                "De reservekopie MorvelinLijst.bak heeft meer regels (5) dan de lijst nu (2)")),
+            qPrintable(s.dialogs.questions[1]));
+        QCOMPARE(FileBytes(ListFile), AnsiBytes({ThreeLines[0], ThreeLines[2]}));
+        QCOMPARE(FileBytes(BackupFile), AnsiBytes(agree ? ThreeLines : longer));
+    }
+
     // --- damaged and very long lists -------------------------------------
 
     // Under a cap of 1 GB of address space, a damaged list file far larger
@@ -368,6 +403,16 @@ private slots:
         QVERIFY(s.list->isVisible());
         QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
                  QStringLiteral("Aantal vragen: 1000000"));
+        // A search and Statistiek on all of them.
+        s.list->OpenFindBar();
+        QTest::keyClicks(testing::Child<QLineEdit>(s.list, "edZoek"), QStringLiteral("baan"));
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbGevonden")->text(),
+                 QStringLiteral("1000000 van 1000000"));
+        Windows().ShowStatistics();
+        QCOMPARE(testing::Child<QLabel>(&Windows().statisticsWindow(), "lbStatOmvang")->text(),
+                 QStringLiteral("1000000 leggingen (gevonden), op 02-01-2024"));
+        Windows().statisticsWindow().close();
+        s.list->CloseFindBar();
 
         // One more would make a file the program cannot open again.
         s.fx.chooseCards(7, 8, 9);
@@ -378,6 +423,22 @@ private slots:
             s.dialogs.errors.last().endsWith(QLatin1String("meer dan 1.000.000 regels krijgen.")),
             qPrintable(s.dialogs.errors.last()));
         QVERIFY(!f->model().state().AlreadySaved);
+
+        // One line of 60 MB, made by hand: it opens, is found and counted.
+        s.list->close();
+        writeRepeated("x", 60LL << 20);
+        f->btOpenenClick();
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(3));
+        QVERIFY(s.list->isVisible());
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbTeller")->text(),
+                 QStringLiteral("Aantal vragen: 1"));
+        s.list->OpenFindBar();
+        QTest::keyClicks(testing::Child<QLineEdit>(s.list, "edZoek"), QStringLiteral("xx"));
+        QCOMPARE(testing::Child<QLabel>(s.list, "lbGevonden")->text(), QStringLiteral("1 van 1"));
+        Windows().ShowStatistics();
+        QCOMPARE(testing::Child<QLabel>(&Windows().statisticsWindow(), "lbStatOmvang")->text(),
+                 QStringLiteral("0 leggingen (gevonden)"));
+        QTest::qWait(50);  // the windows painted
     }
 
     // --- questions and the main window ------------------------------------
@@ -931,6 +992,37 @@ private slots:
         // Kies afterwards opens the current line itself.
         w->btKeuzeClick();
         QCOMPARE(Spread(f), spreads[size_t(to)]);
+    }
+
+    // After "Kies", a double click or Enter the list has the keyboard, so
+    // that Down goes on to the next saved spread.
+    void downBrowsesOnAfterAReopening_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Kies") << "Kies";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Enter") << "Enter";
+    }
+    void downBrowsesOnAfterAReopening()
+    {
+        QFETCH(QString, how);
+        SavedSpreadsFixture s;
+        s.openList(ThreeLines);
+        SpreadListWindow* w = s.list;
+        QApplication::setActiveWindow(w);
+        Click(w, 0);
+        if (how == QLatin1String("Kies"))
+            QTest::mouseClick(testing::Child<QPushButton>(w, "btKeuze"), Qt::LeftButton);
+        else if (how == QLatin1String("double click"))
+            QTest::mouseDClick(View(w)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               RowCentre(w, 0));
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Spread(s.form), (std::array<int, 4>{38, 20, 1, 0}));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Spread(s.form), (std::array<int, 4>{5, 13, 52, 1}));
+        QCOMPARE(CurrentRow(w), 1);
     }
 
     void threeSelectedLinesReopenNothing()

@@ -234,6 +234,39 @@ private slots:
                  QStringLiteral("Aantal vragen: 3"));
     }
 
+    // Another program took lines out of the list: the backup, the only
+    // whole copy of them, is replaced only when the user says so.
+    void aLongerBackupIsReplacedOnlyWhenTheUserAgrees_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Annuleren") << false;
+    }
+    void aLongerBackupIsReplacedOnlyWhenTheUserAgrees()
+    {
+        QFETCH(bool, agree);
+        SavedSpreadsFixture s;
+        QByteArray whole;
+        for (int i = 1; i <= 5; ++i)
+            whole += QStringLiteral("01.feb.24 (regel %1) [0] 01 02 03\r\n").arg(i).toLatin1();
+        QVERIFY(WriteBytes(ListFile, whole.left(whole.indexOf('\n') + 1)));
+        QVERIFY(WriteBytes(BackupFile, whole));
+
+        s.fx.chooseCards(38, 20, 1);
+        s.dialogs.inputAnswers = {QStringLiteral("Nieuw")};
+        s.dialogs.questionAnswers = {agree};
+        s.form->btBewarenClick();
+
+        QCOMPARE(s.dialogs.errors, QStringList());
+        QCOMPARE(s.dialogs.questions.size(), 1);
+        QVERIFY2(
+            s.dialogs.questions[0].startsWith(QStringLiteral(
+                "De reservekopie MorvelinLijst.bak heeft meer regels (5) dan de lijst nu (2)")),
+            qPrintable(s.dialogs.questions[0]));
+        QCOMPARE(FileBytes(ListFile).count('\n'), 2);
+        QCOMPARE(FileBytes(BackupFile), agree ? FileBytes(ListFile) : whole);
+    }
+
     void fileErrorsEndTheSave_data()
     {
         QTest::addColumn<QString>("broken");

@@ -4,7 +4,7 @@
 # menu entry, opened the way the shell opens it, starts the program in
 # Documents\Quendrik, so that a spread saved with Ctrl+S lands there; Esc
 # ends it; the silent uninstaller then removes the program, its folder and
-# its shortcuts, and leaves the list alone.
+# its shortcuts, and leaves the list alone. Then the same for one user.
 # Usage: test_windows_installer.sh SETUP.exe WINE_PREFIX
 set -euo pipefail
 setup=$(readlink -f "$1")
@@ -40,6 +40,9 @@ active_setup='[Software\\Microsoft\\Active Setup\\Installed Components\\Quendrik
 timeout 60 /usr/lib/wine/wineserver64 -w || wine_stop
 grep -A6 -F "$active_setup" "$WINEPREFIX/system.reg" | grep -qF 'MaakLijstmap.exe' ||
   fail "no Active Setup entry that makes the other users' list folder"
+uninstall_key='[Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quendrik]'
+grep -A12 -F "$uninstall_key" "$WINEPREFIX/system.reg" | grep -qF '/AllUsers /S' ||
+  fail "the program is not among all users' installed programs, with its silent uninstaller"
 rmdir "$list_folder"
 /usr/lib/wine/wine64 "$installed/MaakLijstmap.exe" </dev/null >/dev/null 2>&1 ||
   fail "MaakLijstmap.exe ended with status $?"
@@ -90,7 +93,7 @@ cp "$list_folder/MorvelinLijst.txt" saved.txt
 # The uninstaller copies itself away and returns at once; it is done when
 # the program's folder is gone. (Wine writes the registry to its files when
 # its server ends: hence the waits for it.)
-/usr/lib/wine/wine64 "$installed/Verwijderen.exe" /S </dev/null >/dev/null 2>&1 ||
+/usr/lib/wine/wine64 "$installed/Verwijderen.exe" /AllUsers /S </dev/null >/dev/null 2>&1 ||
   fail "the uninstaller ended with status $?"
 for _ in $(seq 1 300); do [ -e "$installed" ] || break; sleep 0.1; done
 [ ! -e "$installed" ] || { find "$installed"; fail "the uninstaller left the program's folder"; }
@@ -98,5 +101,28 @@ for _ in $(seq 1 300); do [ -e "$installed" ] || break; sleep 0.1; done
 [ ! -e "$desktop_link" ] || fail "the uninstaller left the desktop shortcut"
 timeout 60 /usr/lib/wine/wineserver64 -w || wine_stop
 ! grep -qF "$active_setup" "$WINEPREFIX/system.reg" || fail "the uninstaller left the Active Setup entry"
+! grep -qF "$uninstall_key" "$WINEPREFIX/system.reg" || fail "the uninstaller left its entry among the installed programs"
 cmp -s saved.txt "$list_folder/MorvelinLijst.txt" || fail "the uninstaller touched the list"
+# For one user (/CurrentUser): into the user's own programs folder, with
+# the user's own Start menu entry, no Active Setup, and gone again with the
+# uninstaller.
+own=$wine_user_dir/AppData/Local/Programs/Quendrik
+own_entry=$wine_user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Quendrik.lnk
+/usr/lib/wine/wine64 "$setup" /S /CurrentUser </dev/null >/dev/null 2>&1 ||
+  fail "the installer for one user ended with status $?"
+[ -f "$own/MorvelinLumivark.exe" ] || fail "/CurrentUser did not install into AppData\\Local\\Programs\\Quendrik"
+[ -f "$own_entry" ] || fail "/CurrentUser made no Start menu entry of the user's own"
+[ ! -e "$installed" ] || fail "/CurrentUser installed into Program Files"
+timeout 60 /usr/lib/wine/wineserver64 -w || wine_stop
+! grep -qF "$active_setup" "$WINEPREFIX/system.reg" || fail "/CurrentUser wrote an Active Setup entry for all users"
+grep -A12 -F "$uninstall_key" "$WINEPREFIX/user.reg" | grep -qF '/CurrentUser /S' ||
+  fail "the program is not among the user's installed programs"
+/usr/lib/wine/wine64 "$own/Verwijderen.exe" /CurrentUser /S </dev/null >/dev/null 2>&1 ||
+  fail "the uninstaller for one user ended with status $?"
+for _ in $(seq 1 300); do [ -e "$own" ] || break; sleep 0.1; done
+[ ! -e "$own" ] || { find "$own"; fail "the uninstaller for one user left the program's folder"; }
+[ ! -e "$own_entry" ] || fail "the uninstaller for one user left the Start menu entry"
+cmp -s saved.txt "$list_folder/MorvelinLijst.txt" || fail "the uninstaller for one user touched the list"
+timeout 60 /usr/lib/wine/wineserver64 -w || wine_stop
+! grep -qF "$uninstall_key" "$WINEPREFIX/user.reg" || fail "the uninstaller for one user left its entry"
 echo "installer test passed"

@@ -142,11 +142,19 @@ void MainWindow::btBewarenClick()
         platform::dialogs().Information(QStringLiteral("   Legging is al Bewaard!"));
     else if (!report.written)
         platform::dialogs().Error(report.written.error);
+    else if (!report.keptBackupQuestion.isEmpty() &&
+             platform::dialogs().Question(report.keptBackupQuestion, this)) {
+        const saved::SessionReply replaced =
+            model_.listSession().ReplaceBackup(report.keptBackupWanted);
+        if (!replaced.error.isEmpty())
+            platform::dialogs().Error(replaced.error);
+    }
 }
 
 void MainWindow::btOpenenClick()
 {
-    if (!QFileInfo::exists(QString::fromLatin1(saved::ListFileName))) {
+    // The list the list window opens, by the same path.
+    if (!QFileInfo::exists(model_.listFile().listPath())) {
         platform::dialogs().Information(QStringLiteral("Er zijn nog geen vragen bewaard!"));
         return;
     }

@@ -204,8 +204,11 @@ constexpr int FocusMargin = 50;
 
 void KeepFocusInView(QScrollArea& scroller)
 {
-    QPointer<QScrollArea> area(&scroller);
-    const auto show = [area](QWidget* focused) {
+    // The focus moves on while the area itself is being destroyed (as a
+    // QWidget then, no longer a scroll area): the cast tells.
+    QPointer<QWidget> held(&scroller);
+    const auto show = [held](QWidget* focused) {
+        auto* area = qobject_cast<QScrollArea*>(held.data());
         QWidget* page = area ? area->widget() : nullptr;
         if (!focused || !page || !page->isAncestorOf(focused))
             return;
@@ -224,9 +227,9 @@ void KeepFocusInView(QScrollArea& scroller)
     QObject::connect(qApp, &QApplication::focusChanged, &scroller,
                      [show](QWidget*, QWidget* now) { show(now); });
     // The control that had the focus before, once the area has its size.
-    QTimer::singleShot(0, &scroller, [show, area] {
-        if (area)
-            show(area->window()->focusWidget());
+    QTimer::singleShot(0, &scroller, [show, held] {
+        if (held)
+            show(held->window()->focusWidget());
     });
 }
 

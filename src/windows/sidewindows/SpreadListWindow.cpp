@@ -9,8 +9,8 @@
 #include "windows/look/WindowLook.h"
 #include "windows/platformglue/ClipboardCopy.h"
 #include "windows/platformglue/WindowsOnScreen.h"
-#include "windows/sidewindows/ListFilterModel.h"
 #include "windows/sidewindows/ListFindBar.h"
+#include "windows/sidewindows/ListRowsModel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,13 +24,11 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QStringListModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace windows {
@@ -40,21 +38,6 @@ namespace {
 // How far the list scrolls sideways: enough for a date, an 80-character
 // comment and the spread code in the list's font.
 constexpr int ListScrollWidth = 800;
-
-const QString ChangedMeanwhile = QStringLiteral(
-    "De lijst is intussen buiten dit venster gewijzigd; er is niets veranderd. Het venster "
-    "toont nu de lijst zoals die in het bestand staat.");
-
-// The selected rows, in order.
-std::vector<qsizetype> SelectedRows(const QItemSelection& selection)
-{
-    std::vector<qsizetype> rows;
-    for (const QItemSelectionRange& range : selection)
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.push_back(row);
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
 
 // Every row is as wide as the scroll range, so the horizontal scroll bar
 // reaches the end of long comments; with uniform item sizes the list asks
@@ -98,7 +81,7 @@ private:
 
 SpreadListWindow::SpreadListWindow(spread::SpreadModel& spread, QWidget& mainWindow,
                                    QWidget* parent)
-    : QWidget(parent), spread_(spread), mainWindow_(mainWindow)
+    : QWidget(parent), spread_(spread), mainWindow_(mainWindow), session_(spread.listSession())
 {
     SetUpSideWindow(*this, "Verleden", QStringLiteral("MorvelinLijst.txt"), ClientWidth,
                     ClientHeight, PixelFont("MS Sans Serif", 13));
@@ -165,14 +148,12 @@ void SpreadListWindow::CreateControls()
 
 void SpreadListWindow::CreateList()
 {
-    model_ = new QStringListModel(this);
-    proxy_ = new ListFilterModel(this);
-    proxy_->setSourceModel(model_);
+    model_ = new ListRowsModel(session_, this);
     lbxLijst = new QListView(this);
     lbxLijst->setObjectName(QStringLiteral("lbxLijst"));
     lbxLijst->setGeometry(8, 40, 433, 482);
     lbxLijst->setFont(MainWindowFont());
-    lbxLijst->setModel(proxy_);
+    lbxLijst->setModel(model_);
     lbxLijst->setItemDelegate(new WideLineDelegate(lbxLijst));
     lbxLijst->setUniformItemSizes(true);  // 100,000 lines stay quick
     lbxLijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -199,14 +180,17 @@ void SpreadListWindow::ConnectControls()
     connect(find, &QShortcut::activated, this, &SpreadListWindow::OpenFindBar);
     auto* statistics = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     connect(statistics, &QShortcut::activated, this, &SpreadListWindow::statisticsRequested);
-    connect(proxy_, &QAbstractItemModel::modelReset, this, &SpreadListWindow::ShowFound);
-    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &SpreadListWindow::ShowFound);
-    connect(proxy_, &QAbstractItemModel::rowsInserted, this, &SpreadListWindow::ShowFound);
-    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &SpreadListWindow::ShowFound);
+    connect(model_, &QAbstractItemModel::modelReset, this, &SpreadListWindow::ShowFound);
 
     connect(lbxLijst->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (selectingInCode_)
+            return;
+        TellSelection();
+        lbxLijstClick();
+    });
+    connect(lbxLijst->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!selectingInCode_)
-            lbxLijstClick();
+            TellSelection();
     });
     // A click on the line that is already the only one selected changes no
     // selection, yet it picks that line.
@@ -221,21 +205,66 @@ void SpreadListWindow::ConnectControls()
     connect(btTerug, &QPushButton::clicked, this, &SpreadListWindow::btTerugClick);
 }
 
-// --- lines, current line and selection ------------------------------------
+// --- the view of the session ---------------------------------------------------
 
-void SpreadListWindow::SetLines(const saved::SpreadLines& lines)
+void SpreadListWindow::TellSelection()
 {
-    lines_ = lines;
-    selectingInCode_ = true;
-    proxy_->SetLines(lines_.lines);
-    model_->setStringList(lines_.lines);
-    selectingInCode_ = false;
+    std::vector<qsizetype> lines;
+    const QItemSelection selection = lbxLijst->selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            lines.push_back(session_.LineOfRow(row));
+    session_.Select(std::move(lines), session_.LineOfRow(CurrentViewRow()));
 }
 
-int SpreadListWindow::CurrentRow() const
+void SpreadListWindow::ShowSession(bool keepScroll)
 {
-    const QModelIndex current = proxy_->mapToSource(lbxLijst->currentIndex());
-    return current.isValid() ? current.row() : -1;
+    const int scrolledDown = lbxLijst->verticalScrollBar()->value();
+    const int scrolledAcross = lbxLijst->horizontalScrollBar()->value();
+    selectingInCode_ = true;
+    model_->ShowAnew();
+    // Runs of rows as one range each: after Ctrl+A the whole list is one.
+    std::vector<qsizetype> rows;
+    for (const qsizetype line : session_.selectedLines()) {
+        const qsizetype row = session_.RowOfLine(line);
+        if (row >= 0)
+            rows.push_back(row);
+    }
+    QItemSelection selection;
+    for (size_t i = 0; i < rows.size();) {
+        size_t last = i;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            ++last;
+        selection.append(
+            QItemSelectionRange(model_->index(int(rows[i])), model_->index(int(rows[last]))));
+        i = last + 1;
+    }
+    lbxLijst->selectionModel()->select(selection, QItemSelectionModel::Select);
+    const qsizetype current = session_.RowOfLine(session_.currentLine());
+    if (current >= 0)
+        lbxLijst->selectionModel()->setCurrentIndex(model_->index(int(current)),
+                                                    QItemSelectionModel::NoUpdate);
+    selectingInCode_ = false;
+    if (keepScroll) {
+        lbxLijst->verticalScrollBar()->setValue(scrolledDown);
+        lbxLijst->horizontalScrollBar()->setValue(scrolledAcross);
+    }
+}
+
+bool SpreadListWindow::Answer(const saved::SessionReply& reply)
+{
+    if (reply.shownChanged) {
+        ShowSession(!reply.done);
+        ShowCount();
+    }
+    if (!reply.information.isEmpty())
+        platform::dialogs().Information(reply.information);
+    if (!reply.error.isEmpty())
+        platform::dialogs().Error(reply.error);
+    if (!reply.keptBackupQuestion.isEmpty() &&
+        platform::dialogs().Question(reply.keptBackupQuestion, this))
+        Answer(session_.ReplaceBackup(reply.keptBackupWanted));
+    return reply.done;
 }
 
 int SpreadListWindow::CurrentViewRow() const
@@ -244,42 +273,26 @@ int SpreadListWindow::CurrentViewRow() const
     return current.isValid() ? current.row() : -1;
 }
 
-QModelIndex SpreadListWindow::ViewIndexOfLine(qsizetype line) const
-{
-    return proxy_->mapFromSource(model_->index(int(line)));
-}
-
-std::vector<qsizetype> SpreadListWindow::SelectedLines() const
-{
-    return SelectedRows(proxy_->mapSelectionToSource(lbxLijst->selectionModel()->selection()));
-}
-
 void SpreadListWindow::MakeLastLineCurrent()
 {
-    if (proxy_->rowCount() == 0)
+    if (model_->rowCount() == 0)
         return;
-    const QModelIndex last = proxy_->index(proxy_->rowCount() - 1, 0);
+    const QModelIndex last = model_->index(model_->rowCount() - 1);
+    selectingInCode_ = true;
     lbxLijst->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+    selectingInCode_ = false;
+    session_.MakeLastRowCurrent();
     lbxLijst->scrollTo(last);
 }
 
 bool SpreadListWindow::ExactlyOneLineSelected() const
 {
-    // Looks at the ranges, not at every selected index: after Ctrl+A on a
-    // long list that would be every line, at each arrow key.
-    int row = -1;
-    const QItemSelection selection = lbxLijst->selectionModel()->selection();
-    for (const QItemSelectionRange& range : selection) {
-        if (range.height() > 1 || (row >= 0 && range.top() != row))
-            return false;
-        row = range.top();
-    }
-    return row >= 0;
+    return session_.ExactlyOneSelected();
 }
 
 void SpreadListWindow::ShowCount()
 {
-    lbTeller->setText(QStringLiteral("Aantal vragen: %1").arg(lines_.lines.size()));
+    lbTeller->setText(QStringLiteral("Aantal vragen: %1").arg(session_.lines().lines.size()));
 }
 
 void SpreadListWindow::ShowLineNumber()
@@ -287,77 +300,7 @@ void SpreadListWindow::ShowLineNumber()
     lbSel->setText(QStringLiteral("Regel: %1").arg(LineNumber));
 }
 
-void SpreadListWindow::ShowFileError(const saved::FileResult& result)
-{
-    platform::dialogs().Error(result.error);
-}
-
-saved::SharedSpreadList& SpreadListWindow::listFile()
-{
-    return spread_.listFile();
-}
-
-bool SpreadListWindow::ChangeMade(const saved::ListChange& change)
-{
-    if (change.changedMeanwhile) {
-        ShowFollowed(change.list, change.stamp);
-        platform::dialogs().Information(ChangedMeanwhile);
-        return false;
-    }
-    if (!change.result) {
-        ShowFileError(change.result);
-        return false;
-    }
-    return true;
-}
-
-void SpreadListWindow::ShowFollowed(const saved::SpreadLines& now, const saved::FileStamp& stamp)
-{
-    std::vector<qsizetype> rows = SelectedLines();
-    const qsizetype selectedCount = qsizetype(rows.size());
-    rows.push_back(CurrentRow());
-    const std::vector<qsizetype> found = saved::FindSeenRows(lines_.lines, now.lines, rows);
-    const int scrolledDown = lbxLijst->verticalScrollBar()->value();
-    const int scrolledAcross = lbxLijst->horizontalScrollBar()->value();
-
-    SetLines(now);
-    shownStamp_ = stamp;
-    Reselect(std::vector<qsizetype>(found.begin(), found.begin() + selectedCount), found.back());
-    lbxLijst->verticalScrollBar()->setValue(scrolledDown);
-    lbxLijst->horizontalScrollBar()->setValue(scrolledAcross);
-    ShowCount();
-}
-
-void SpreadListWindow::Reselect(const std::vector<qsizetype>& selectedLines, qsizetype currentLine)
-{
-    // In the rows of the list as it shows them: a line the search leaves
-    // out stays unselected.
-    std::vector<qsizetype> stillThere;
-    for (qsizetype line : selectedLines) {
-        const QModelIndex shown = line >= 0 ? ViewIndexOfLine(line) : QModelIndex();
-        if (shown.isValid())
-            stillThere.push_back(shown.row());
-    }
-    std::sort(stillThere.begin(), stillThere.end());
-    // Runs of rows as one range each: after Ctrl+A the whole list is one.
-    QItemSelection selection;
-    for (size_t i = 0; i < stillThere.size();) {
-        size_t last = i;
-        while (last + 1 < stillThere.size() && stillThere[last + 1] == stillThere[last] + 1)
-            ++last;
-        selection.append(QItemSelectionRange(proxy_->index(int(stillThere[i]), 0),
-                                             proxy_->index(int(stillThere[last]), 0)));
-        i = last + 1;
-    }
-    selectingInCode_ = true;
-    lbxLijst->selectionModel()->select(selection, QItemSelectionModel::Select);
-    const QModelIndex current = currentLine >= 0 ? ViewIndexOfLine(currentLine) : QModelIndex();
-    if (current.isValid())
-        lbxLijst->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-    else
-        MakeLastLineCurrent();
-    selectingInCode_ = false;
-}
+// --- following the file ----------------------------------------------------------
 
 void SpreadListWindow::WatchFile()
 {
@@ -371,7 +314,7 @@ void SpreadListWindow::WatchFile()
     // The folder too: a file renamed over the list (as editors and sync
     // clients save) ends the watch on the old file, and a deleted list may
     // come back.
-    const QFileInfo list(listFile().listPath());
+    const QFileInfo list(session_.file().listPath());
     const QString folder = list.absolutePath();
     if (!watcher_->directories().contains(folder))
         watcher_->addPath(folder);
@@ -384,13 +327,11 @@ void SpreadListWindow::FollowFile()
     if (!isVisible())
         return;
     WatchFile();
-    const saved::FileStamp stamp = saved::StampOf(listFile().listPath());
-    if (stamp == shownStamp_)
-        return;
-    saved::SpreadLines now;
-    if (stamp.exists && !saved::LoadSpreadLines(listFile().listPath(), now))
-        return;  // unreadable for now (half written, or too large): the lines stay
-    ShowFollowed(now, stamp);
+    const saved::SessionReply reply = session_.Follow();
+    if (reply.shownChanged) {
+        ShowSession(true);
+        ShowCount();
+    }
 }
 
 void SpreadListWindow::hideEvent(QHideEvent* event)
@@ -404,6 +345,12 @@ void SpreadListWindow::hideEvent(QHideEvent* event)
         delete watcher_;
         watcher_ = nullptr;
     }
+    // Closed (not minimised), the window holds no lines: they are read
+    // again when it opens.
+    if (!event->spontaneous()) {
+        session_.Close();
+        model_->ShowAnew();
+    }
     QWidget::hideEvent(event);
 }
 
@@ -411,19 +358,12 @@ void SpreadListWindow::hideEvent(QHideEvent* event)
 
 void SpreadListWindow::OpenSpreadList()
 {
-    const QString path = listFile().listPath();
-    // The stamp before the reading: a change while it reads is seen again.
-    const saved::FileStamp stamp = saved::StampOf(path);
-    if (stamp.exists) {
-        saved::SpreadLines read;
-        const saved::FileResult result = saved::LoadSpreadLines(path, read);
-        if (!result) {
-            ShowFileError(result);
-            return;
-        }
-        SetLines(read);
-        shownStamp_ = stamp;
+    const saved::SessionReply reply = session_.Open();
+    if (!reply.error.isEmpty()) {
+        platform::dialogs().Error(reply.error);
+        return;
     }
+    ShowSession();
     // The button's picture is made when the window is first needed: drawing
     // it costs more than all the rest of the window at program start.
     if (btKopieLst->icon().isNull())
@@ -437,10 +377,10 @@ void SpreadListWindow::OpenSpreadList()
     WatchFile();
 }
 
-void SpreadListWindow::ShowSavedList(const saved::ListChange& change)
+void SpreadListWindow::ShowSavedList(const saved::ListChange&)
 {
-    SetLines(change.list);
-    shownStamp_ = change.stamp;
+    // The session took the list from the save already.
+    ShowSession();
     ShowCount();
 }
 
@@ -448,30 +388,29 @@ void SpreadListWindow::ShowSavedList(const saved::ListChange& change)
 
 void SpreadListWindow::lbxLijstClick()
 {
-    LineNumber = CurrentRow() + 1;
+    LineNumber = int(session_.currentLine() + 1);
     ShowLineNumber();
 }
 
 void SpreadListWindow::ReopenSpread(int offset)
 {
-    if (!ExactlyOneLineSelected())
-        return;
     // The neighbour as the list shows it: with a search on, the arrow keys
     // walk the matches.
-    const int viewRow = CurrentViewRow() + offset;
-    if (CurrentViewRow() < 0 || viewRow < 0 || viewRow >= proxy_->rowCount())
+    const qsizetype line = session_.LineToReopen(offset);
+    if (line < 0)
         return;
-    const int row = proxy_->mapToSource(proxy_->index(viewRow, 0)).row();
-    const saved::SpreadCodeResult parsed = saved::ParseSpreadCode(lines_.lines.at(row));
+    const saved::SpreadCodeResult parsed = saved::ParseSpreadCode(session_.lines().lines.at(line));
     if (!parsed) {
         platform::dialogs().Error(parsed.error);
         return;
     }
     spread_.ReopenSpread(parsed.code);
-    // The arrow keys go on walking through the list.
+    // The arrow keys go on walking through the list: the list has the
+    // keyboard, also after a click on "Kies".
     if (isVisible()) {
         raise();
         activateWindow();
+        lbxLijst->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -522,7 +461,7 @@ void SpreadListWindow::lbxLijstKeyDown(int key)
     const int n = CurrentViewRow() + 1;
     if (key == Qt::Key_Up && n > 1)
         ReopenSpread(-1);
-    else if (key == Qt::Key_Down && n < proxy_->rowCount())
+    else if (key == Qt::Key_Down && n < model_->rowCount())
         ReopenSpread(+1);
 }
 
@@ -531,33 +470,16 @@ void SpreadListWindow::lbxLijstKeyDown(int key)
 void SpreadListWindow::btWisLstClick()
 {
     // With a search on, the lines shown are the list the user sees: those
-    // go, and the question says so; the others stay.
-    const bool filtered = proxy_->isFiltering();
-    std::vector<qsizetype> all;
-    if (filtered) {
-        all = proxy_->ShownLines();
-    } else {
-        all.resize(size_t(lines_.lines.size()));
-        std::iota(all.begin(), all.end(), 0);
-    }
-    if (all.empty())
+    // go, and the question says so; the others stay. The answer holds for
+    // the lines asked about, also when the list changes meanwhile.
+    const saved::AskedChange asked = session_.AskRemoveShown();
+    if (asked.empty())
         return;
     InputBlocked blocked(this);
-    const saved::SpreadLines asked = lines_;
-    const QString question =
-        filtered ? QStringLiteral("De %1 gevonden regels wissen?! De andere %2 blijven staan.")
-                       .arg(all.size())
-                       .arg(asked.lines.size() - qsizetype(all.size()))
-                 : QStringLiteral("Hele Lijst Wissen?!");
-    if (!platform::dialogs().Question(question, this))
+    if (!platform::dialogs().Question(asked.question, this))
         return;
-    // The lines asked about go; lines that others added meanwhile stay.
-    const saved::ListChange change = listFile().RemoveLines(asked, all);
-    if (!ChangeMade(change))
+    if (!Answer(session_.Remove(asked)))
         return;
-    SetLines(change.list);
-    shownStamp_ = change.stamp;
-    ShowCount();
     ShowLineNumber();
 }
 
@@ -565,22 +487,15 @@ void SpreadListWindow::btWisSelClick()
 {
     {
         InputBlocked blocked(this);
-        const std::vector<qsizetype> selected = SelectedLines();
-        if (!selected.empty()) {
+        const saved::AskedChange asked = session_.AskRemoveSelection();
+        if (!asked.empty()) {
             // The spread on the main window is most likely the last line:
             // once that may be gone, it can be saved again, even after Cancel.
-            if (CurrentRow() == lines_.lines.size() - 1)
+            if (session_.CurrentIsLastLine())
                 spread_.SetAlreadySaved(false);
-            const saved::SpreadLines asked = lines_;
-            if (platform::dialogs().Question(QStringLiteral("Selectie wordt verwijderd!"), this)) {
-                const saved::ListChange change = listFile().RemoveLines(asked, selected);
-                if (ChangeMade(change)) {
-                    SetLines(change.list);
-                    shownStamp_ = change.stamp;
-                    ShowCount();
-                    ShowLineNumber();
-                }
-            }
+            if (platform::dialogs().Question(asked.question, this) &&
+                Answer(session_.Remove(asked)))
+                ShowLineNumber();
         }
     }
     MakeLastLineCurrent();
@@ -592,51 +507,26 @@ void SpreadListWindow::btHerstelClick()
     if (!platform::dialogs().Question(
             QStringLiteral("Lijst Herstellen naar laatst bewerkte versie?"), this))
         return;
-    const saved::ListChange change = listFile().Restore(lines_);
-    if (change.backupMissing) {
-        platform::dialogs().Information(
-            QStringLiteral("Niets Hersteld. MorvelinLijst.bak niet gevonden!"));
+    if (!Answer(session_.Restore()))
         return;
-    }
-    if (!ChangeMade(change))
-        return;
-    // The backup itself stays as it is, so "Herstel" can be repeated.
-    SetLines(change.list);
-    shownStamp_ = change.stamp;
     MakeLastLineCurrent();
-    ShowCount();
     ShowLineNumber();
 }
 
 void SpreadListWindow::btKopieLstClick()
 {
     // The lines shown: with a search on, the matches.
-    const QStringList shown = ShownLines();
-    QString text;
-    qsizetype total = 0;
-    for (const QString& line : shown)
-        total += line.size() + 2;
-    text.reserve(total);
-    for (const QString& line : shown) {
-        text += line;
-        text += QLatin1String("\r\n");
-    }
-    CopyText(text);
+    CopyText(session_.ShownText());
 }
 
 void SpreadListWindow::btBewerkClick()
 {
-    if (!ExactlyOneLineSelected())
+    if (!ExactlyOneLineSelected() || CurrentViewRow() < 0)
         return;
-    const int row = CurrentRow();
-    if (row < 0)
+    saved::AskedChange edit;
+    if (!Answer(session_.BeginEdit(edit)))
         return;
-    // The backup comes first, so that even a cancelled edit can be undone
-    // to the list as it stood.
-    const saved::SpreadLines asked = lines_;
-    if (!ChangeMade(listFile().BackupBeforeEdit(asked, row)))
-        return;
-    const saved::SplitLine split = saved::SplitSpreadLine(asked.lines.at(row));
+    const saved::SplitLine& split = edit.split;
     // A comment written by hand may be longer than the field's usual 255
     // characters: the field then holds all of it, so that OK does not cut it.
     const int maxLength = int(qMax<qsizetype>(255, split.comment.size()));
@@ -645,28 +535,18 @@ void SpreadListWindow::btBewerkClick()
         split.comment, maxLength);
     if (!answer)
         return;
-    if (*answer == split.comment)
-        return;  // nothing typed: the line stays exactly as it was
-    const QString comment = answer->isEmpty() ? QString::fromLatin1(saved::EmptyComment) : *answer;
-    const saved::ListChange change =
-        listFile().ReplaceLine(asked, row, split.head + comment + split.tail);
-    if (!ChangeMade(change))
+    const saved::SessionReply reply = session_.FinishEdit(edit, *answer);
+    if (!Answer(reply) || !reply.written)
         return;
-    const bool onlyThisLine =
-        change.list.lines.size() == lines_.lines.size() && change.changedRow == row;
-    if (onlyThisLine) {
-        // The list stays where it is, with its current line.
-        lines_ = change.list;
-        shownStamp_ = change.stamp;
-        proxy_->SetLine(row, lines_.lines.at(row));
-        model_->setData(model_->index(row), lines_.lines.at(row));
-    } else {
-        ShowFollowed(change.list, change.stamp);
+    if (!reply.shownChanged) {
+        const qsizetype row = session_.RowOfLine(session_.currentLine());
+        if (row >= 0)
+            model_->RowChanged(int(row));
     }
-    const QModelIndex index = ViewIndexOfLine(change.changedRow);
+    const qsizetype row = session_.RowOfLine(session_.currentLine());
     selectingInCode_ = true;
-    if (index.isValid())
-        lbxLijst->selectionModel()->select(index, QItemSelectionModel::Select);
+    if (row >= 0)
+        lbxLijst->selectionModel()->select(model_->index(int(row)), QItemSelectionModel::Select);
     selectingInCode_ = false;
 }
 
@@ -713,6 +593,8 @@ void SpreadListWindow::OpenFindBar()
         connect(findBar_, &ListFindBar::closeRequested, this, &SpreadListWindow::CloseFindBar);
     }
     if (!findBar_->isVisible()) {
+        // The entries are made while the user starts typing.
+        session_.PrepareSearch();
         // The window grows by the bar, or scrolls where the screen is too
         // low for it; the list keeps its designed size.
         SetDesignedSize(*this, QSize(ClientWidth, ClientHeight + ListFindBar::BarHeight));
@@ -732,7 +614,11 @@ void SpreadListWindow::CloseFindBar()
     for (QPushButton* b : {btWisSel, btHerstel, btBewerk, btKeuze, btTerug})
         b->move(b->x(), b->y() - ListFindBar::BarHeight);
     SetDesignedSize(*this, QSize(ClientWidth, ClientHeight));
-    ApplyQuery(journal::FindQuery());
+    if (session_.filtering()) {
+        session_.SetQuery(journal::FindQuery());
+        ShowSession();
+    }
+    ShowFound();
     lbxLijst->scrollTo(lbxLijst->currentIndex());
     // The field had the focus; the list takes it, not the next button.
     if (isVisible())
@@ -741,40 +627,25 @@ void SpreadListWindow::CloseFindBar()
 
 void SpreadListWindow::Refilter()
 {
-    ApplyQuery(findBar_->Query());
-}
-
-void SpreadListWindow::ApplyQuery(const journal::FindQuery& query)
-{
     // The list is put on show anew rather than told which rows came and
     // went: a keystroke on 100,000 lines changes thousands of scattered
     // rows, and the view took a step for each run of them. The selection
     // and the current line follow their lines; a current line the search
     // leaves out gives way to the last match.
-    const std::vector<qsizetype> selected = SelectedLines();
-    const qsizetype current = CurrentRow();
-    proxy_->SetQuery(query, lines_.lines);
-    selectingInCode_ = true;
-    model_->setStringList(lines_.lines);
-    selectingInCode_ = false;
-    Reselect(selected, current);
+    const journal::FindQuery query = findBar_->Query();
+    if (!query.isEmpty() || session_.filtering()) {
+        session_.SetQuery(query);
+        ShowSession();
+    } else {
+        ShowFound();
+    }
 }
 
 void SpreadListWindow::ShowFound()
 {
     if (findBar_)
-        findBar_->ShowFound(proxy_->rowCount(), lines_.lines.size());
+        findBar_->ShowFound(session_.shownCount(), session_.lines().lines.size());
     emit shownLinesChanged();
-}
-
-QStringList SpreadListWindow::ShownLines() const
-{
-    if (!proxy_->isFiltering())
-        return lines_.lines;
-    QStringList shown;
-    for (qsizetype row : proxy_->ShownLines())
-        shown << lines_.lines.at(row);
-    return shown;
 }
 
 }  // namespace windows

@@ -8,9 +8,7 @@
 // and a selection, and the two differ: the current line need not be
 // selected, and several lines can be. Each operation says which it uses.
 
-#include "journal/FindQuery.h"
-#include "saved/FileStamp.h"
-#include "saved/SharedSpreadList.h"
+#include "saved/ListSession.h"
 
 #include <QWidget>
 
@@ -21,7 +19,6 @@ class QLabel;
 class QListView;
 class QTimer;
 class QPushButton;
-class QStringListModel;
 
 namespace spread {
 class SpreadModel;
@@ -29,9 +26,12 @@ class SpreadModel;
 
 namespace windows {
 
-class ListFilterModel;
 class ListFindBar;
+class ListRowsModel;
 
+// The view of the list session (saved::ListSession): the session holds the
+// lines, the search, the selection and every change; the window shows
+// them, takes the keys and the clicks, and asks the questions.
 class SpreadListWindow : public QWidget {
     Q_OBJECT
 public:
@@ -69,7 +69,8 @@ public:
     void btKeuzeClick();
     void btTerugClick();
 
-    const saved::SpreadLines& lines() const { return lines_; }
+    const saved::SpreadLines& lines() const { return session_.lines(); }
+    saved::ListSession& session() { return session_; }
 
     // Finding (Ctrl+F): the bar below the list, and the lines it lets
     // through. Every action then works on the lines shown, each mapped to
@@ -78,7 +79,7 @@ public:
     void CloseFindBar();
     bool findBarOpen() const;
     // The lines on show, in order: all of them, or the matches.
-    QStringList ShownLines() const;
+    QStringList ShownLines() const { return session_.ShownLines(); }
 
     // The controls that screen reader names are given to.
     QListView* savedList() const { return lbxLijst; }
@@ -105,19 +106,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The list's rows are the filter's; these turn them into lines of the
-    // file and back.
-    int CurrentViewRow() const;
-    QModelIndex ViewIndexOfLine(qsizetype line) const;
-    std::vector<qsizetype> SelectedLines() const;
     void Refilter();
-    void ApplyQuery(const journal::FindQuery& query);
-    // Selects these lines and makes this line current where the list shows
-    // them.
-    void Reselect(const std::vector<qsizetype>& selectedLines, qsizetype currentLine);
+    // The view's selection and current row, told to the session as lines.
+    void TellSelection();
+    // The session's rows on show anew, with its selection and current line;
+    // keepScroll keeps the view where it was scrolled to.
+    void ShowSession(bool keepScroll = false);
     void ShowFound();
+    // Shows what a change replied; false when it changed nothing.
+    bool Answer(const saved::SessionReply& reply);
     ListFindBar* findBar_ = nullptr;
-    ListFilterModel* proxy_ = nullptr;
 
     QLabel* lbTeller = nullptr;
     QLabel* lbSel = nullptr;
@@ -136,30 +134,17 @@ private:
     // Enter and Delete in the list; true when the key was one of them.
     bool ListCommandKey(int key, Qt::KeyboardModifiers modifiers);
 
-    // Puts lines on show; the model is reset, so nothing is selected and
-    // there is no current line afterwards.
-    void SetLines(const saved::SpreadLines& lines);
-    int CurrentRow() const;
+    int CurrentViewRow() const;
     void MakeLastLineCurrent();
     bool ExactlyOneLineSelected() const;
     void ShowCount();
     void ShowLineNumber();
-    void ShowFileError(const saved::FileResult& result);
-    // Puts the list as it now is on show, keeping the current line and the
-    // selection where those lines still are.
-    void ShowFollowed(const saved::SpreadLines& now, const saved::FileStamp& stamp);
-    // After a change of the list: false when it wrote nothing, after saying
-    // why (a file error, or the lines acted on changed meanwhile, in which
-    // case the list as it now is goes on show).
-    bool ChangeMade(const saved::ListChange& change);
     void WatchFile();
-    saved::SharedSpreadList& listFile();
 
     spread::SpreadModel& spread_;
     QWidget& mainWindow_;
-    saved::SpreadLines lines_;
-    saved::FileStamp shownStamp_;  // of the file whose lines are on show
-    QStringListModel* model_ = nullptr;
+    saved::ListSession& session_;
+    ListRowsModel* model_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* followTimer_ = nullptr;
     // Set while code changes the selection: only the user's changes pick a

@@ -57,6 +57,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Statistiek"));
     setWindowTitle(QStringLiteral("Statistiek"));
     auto* page = new QWidget;
+    page_ = page;
 
     deck_ = new QComboBox(this);
     deck_->setObjectName(QStringLiteral("cbStatDeck"));
@@ -140,15 +141,21 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void StatisticsWindow::ShowLines(const QStringList& lines, bool found)
+void StatisticsWindow::ShowCounts(const journal::StatisticsPerDeck& statistics, bool found)
 {
-    entries_ = journal::ReadEntries(lines, journal::EntryText::None);
+    statistics_ = statistics;
     found_ = found;
     Recount();
 }
 
 void StatisticsWindow::ShowWindow()
 {
+    // The counts shown since the window was made may need more room (a
+    // longer summary); the watcher then fits it into the room on screen.
+    if (!isVisible()) {
+        page_->layout()->activate();
+        resize(page_->sizeHint());
+    }
     show();
     raise();
     activateWindow();
@@ -158,13 +165,8 @@ void StatisticsWindow::Recount()
 {
     const int deck = deck_->currentData().toInt();
     const auto measure = journal::CardMeasure(measure_->currentData().toInt());
-    std::vector<const journal::ReadingEntry*> counted;
-    counted.reserve(entries_.size());
-    for (const journal::ReadingEntry& entry : entries_)
-        counted.push_back(&entry);
-
     journal::StatisticsChartContent content;
-    content.statistics = journal::CountCards(counted, deck);
+    content.statistics = journal::OfDeck(statistics_, deck);
     content.measure = measure;
     content.deck = deck;
     const journal::CardStatistics& statistics = content.statistics;
@@ -180,12 +182,23 @@ void StatisticsWindow::Recount()
                 ? QStringLiteral(", op %1").arg(texts::DateText(statistics.first))
                 : QStringLiteral(", van %1 tot %2")
                       .arg(texts::DateText(statistics.first), texts::DateText(statistics.last));
-    summary_->setText(extent);
     content.heading = QStringLiteral("%1 \u2014 %2 \u2014 %3")
                           .arg(journal::MeasureName(measure), deck_->currentText(), extent);
+    // A keystroke that leaves the counts as they were paints nothing.
+    const bool tableSame = shownOnce_ && tableDeck_ == deck && shown_.statistics == statistics;
+    const bool chartSame =
+        tableSame && shown_.measure == measure && shown_.heading == content.heading;
+    if (chartSame)
+        return;
+    summary_->setText(extent);
     chart_->SetContent(content);
+    shown_ = content;
+    shownOnce_ = true;
+    if (tableSame)
+        return;
+    tableDeck_ = deck;
 
-    const int textDeck = deck == journal::AllDecks ? int(catalogue::Speelkaarten) : deck;
+    const int textDeck = journal::DeckShownFor(deck);
     table_->setSortingEnabled(false);
     for (int card = 1; card <= catalogue::CardCount; ++card) {
         const journal::CardCounts& counts = statistics.cards[size_t(card)];

@@ -5,12 +5,11 @@
 // reads. One deck or all. The chart is copied or saved as the spread's
 // picture is.
 
-#include "journal/ReadingEntry.h"
+#include "journal/CardStatistics.h"
+#include "journal/StatisticsChart.h"
 
 #include <QStringList>
 #include <QWidget>
-
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -26,8 +25,9 @@ class StatisticsWindow : public QWidget {
 public:
     explicit StatisticsWindow(QWidget* parent = nullptr);
 
-    // Counts `lines`; `found` says they are the find bar's matches.
-    void ShowLines(const QStringList& lines, bool found);
+    // Shows these counts; `found` says they are of the find bar's matches.
+    // Nothing is repainted where nothing changed.
+    void ShowCounts(const journal::StatisticsPerDeck& statistics, bool found);
     // Shows the window and brings it to the front.
     void ShowWindow();
 
@@ -46,8 +46,13 @@ private:
     QPushButton* copy_;
     QPushButton* save_;
     QPushButton* close_;
-    std::vector<journal::ReadingEntry> entries_;
+    QWidget* page_;  // everything, inside the scroll area
+    journal::StatisticsPerDeck statistics_{};
     bool found_ = false;
+    // What the chart and the table show now.
+    journal::StatisticsChartContent shown_;
+    int tableDeck_ = -2;
+    bool shownOnce_ = false;
 };
 
 }  // namespace windows

@@ -1,5 +1,6 @@
 #include "windows/startup/ProgramWindows.h"
 
+#include "journal/CardStatistics.h"
 #include "platform/Platform.h"
 #include "saved/CardNotes.h"
 #include "saved/SpreadListFile.h"
@@ -133,7 +134,7 @@ SpreadListWindow& ProgramWindows::listWindow()
         // An open statistics window follows the search and the file.
         QObject::connect(list_.get(), &SpreadListWindow::shownLinesChanged, main_.get(), [this] {
             if (statistics_ && statistics_->isVisible() && list_->isVisible())
-                statistics_->ShowLines(list_->ShownLines(), list_->findBarOpen());
+                ShowStatistics(false);
         });
     }
     return *list_;
@@ -178,13 +179,16 @@ StatisticsWindow& ProgramWindows::statisticsWindow()
     return *statistics_;
 }
 
-void ProgramWindows::ShowStatistics()
+void ProgramWindows::ShowStatistics(bool bringToFront)
 {
     StatisticsWindow& window = statisticsWindow();
+    saved::ListSession& session = model_->listSession();
     if (list_ && list_->isVisible()) {
-        window.ShowLines(list_->ShownLines(), list_->findBarOpen());
+        // The lines on show, counted from the entries the search made.
+        window.ShowCounts(session.CountShown(), session.filtering());
     } else {
-        // The list window closed: the whole list, as it opens.
+        // The list window closed: the whole list, as it opens; what is read
+        // for it goes once it is counted.
         saved::SpreadLines lines;
         const QString path = model_->listFile().listPath();
         if (QFileInfo::exists(path)) {
@@ -194,9 +198,16 @@ void ProgramWindows::ShowStatistics()
                 return;
             }
         }
-        window.ShowLines(lines.lines, false);
+        const std::vector<journal::ReadingEntry> entries =
+            journal::ReadEntries(lines.lines, journal::EntryText::None);
+        std::vector<const journal::ReadingEntry*> counted;
+        counted.reserve(entries.size());
+        for (const journal::ReadingEntry& entry : entries)
+            counted.push_back(&entry);
+        window.ShowCounts(journal::CountCardsOfEveryDeck(counted), false);
     }
-    window.ShowWindow();
+    if (bringToFront)
+        window.ShowWindow();
 }
 
 }  // namespace windows

@@ -46,8 +46,9 @@ public:
     CardBookWindow& cardBookWindow();
     StatisticsWindow& statisticsWindow();
     // The statistics of the lines the list window shows (every line of the
-    // file while it has no search on), in the statistics window.
-    void ShowStatistics();
+    // file while it has no search on), in the statistics window, brought to
+    // the front unless it only follows the list.
+    void ShowStatistics(bool bringToFront = true);
 
     // Whether a side window has been created yet.
     bool hasMagicCardWindow() const { return magicCard_ != nullptr; }
