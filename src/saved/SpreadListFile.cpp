@@ -17,9 +17,6 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <optional>
