@@ -21,8 +21,9 @@ void RemoveOwnLeftovers(const QString& folder, const QRegularExpression& pattern
 // it.
 void RemoveOwnUnheldLeftovers(const QString& folder, const QRegularExpression& pattern);
 
-// The names QSaveFile gives its new file beside target: the name and six
-// letters or digits.
+// The names the list's writer gives its new file beside target: the name
+// and six letters or digits (QSaveFile's, and platform::ReplacingFile's on
+// Windows).
 QRegularExpression SaveFileLeftoverPattern(const QString& target);
 
 }  // namespace saved

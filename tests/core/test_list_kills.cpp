@@ -438,6 +438,20 @@ private slots:
         QVERIFY2(cutOff > 0, "no kill came in the middle of a write");
     }
 
+    // Another copy or an editor reading the file while it is rewritten in
+    // place (on Windows a reader that shares reading and writing, as Qt and
+    // most programs open files) does not stop the write.
+    void inPlaceWriteBesideAReader()
+    {
+        testing::WorkingDirectory work;
+        QVERIFY(WriteBytes(List, InPlaceContent(false)));
+        testing::FileHeldOpen reader(List);
+        QVERIFY(reader.Held() || testing::Posix);
+        QCOMPARE(saved::WriteFileInPlace(List, InPlaceContent(true)), QString());
+        reader.Release();
+        QCOMPARE(testing::FileBytes(List), InPlaceContent(true));
+    }
+
     // Each step of an in-place write interrupted in turn, by a kill when
     // the step begins and by a failing call (a full disk, a failing disk):
     // the file reads as the whole old or the whole new content, and the
