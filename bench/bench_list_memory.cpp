@@ -154,18 +154,24 @@ int main(int argc, char** argv)
     Work(*program);
     bench::WriteLongList(bench::LongListLines);
 
-    // The yardstick: the lines as the file reading leaves them, alone.
-    long long textAlone = 0;
+    // The yardstick: the lines as the file reading leaves them, alone. The
+    // reading's own peak too: the file's bytes are held beside the lines
+    // while they are decoded.
+    long long textAlone = 0, readingPeak = 0;
     {
         const long long before = inUse;
+        peak = before;
         saved::SpreadLines lines;
         if (!saved::LoadSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
             return 1;
         textAlone = inUse - before;
+        readingPeak = peak - before;
     }
     const Measured m = Work(*program);
 
     std::printf("lines' text alone          %8.1f MB  (yardstick)\n", Megabytes(textAlone));
+    std::printf("peak while reading the list %7.1f MB  %5.2fx the text\n", Megabytes(readingPeak),
+                double(readingPeak) / double(textAlone));
     std::printf("window, find, Statistiek   %8.1f MB  (of which search entries %.1f MB)\n",
                 Megabytes(m.working), Megabytes(m.searchBytes));
     std::printf("peak while at work         %8.1f MB  %5.2fx the text  (aim: within 1.5x)\n",

@@ -9,6 +9,7 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
+#include "catalogue/OracleNumbering.h"
 #include "spread/SpreadModel.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/sidewindows/OracleWindow.h"
@@ -136,9 +137,11 @@ double Median(std::vector<double> values)
 std::vector<int> FourPictures()
 {
     const auto& cards = program->model().state().Cards;
-    const int before = catalogue::FirstOraclePicture - 1;
-    const int base = before + catalogue::CardCount * catalogue::SuitIndex(cards[1]);
-    return {base + cards[1], base + cards[2], base + cards[3], before + cards[4]};
+    const int table = catalogue::OracleTableOfDraw(cards[1]);
+    return {catalogue::OraclePictureOf(table, cards[1]),
+            catalogue::OraclePictureOf(table, cards[2]),
+            catalogue::OraclePictureOf(table, cards[3]),
+            catalogue::OraclePictureOf(catalogue::OracleTableOfCard4, cards[4])};
 }
 
 // Yardstick: decoding the four pictures at the screen's ratio, nothing else.

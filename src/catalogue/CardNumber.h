@@ -35,11 +35,17 @@ struct DeckAttributes {
 };
 constexpr int PictureHeight = 147;
 
+// Whether a deck index (the chooser's, or a saved line's digit) names one
+// of the four decks.
+constexpr bool IsDeck(int deck)
+{
+    return deck >= 0 && deck < DeckCount;
+}
 // Any index outside 0..3 is treated as deck 0, like every text decision:
 // the deck whose texts and pictures a deck index stands for.
 constexpr int DeckOfTexts(int deck)
 {
-    return deck >= 0 && deck < DeckCount ? deck : Speelkaarten;
+    return IsDeck(deck) ? deck : Speelkaarten;
 }
 const DeckAttributes& DeckAttributesOf(int deck);
 QString DeckName(int deck);

@@ -2,6 +2,7 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
+#include "catalogue/OracleNumbering.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -107,14 +108,14 @@ std::optional<OracleTable> LoadOracleTable(const QString& folder, int table)
 
 std::optional<OracleEntry> OracleEntryOfPicture(int number)
 {
-    if (number < FirstOraclePicture || number > LastPicture)
+    if (!IsOraclePicture(number))
         return std::nullopt;
-    const int table = (number - FirstOraclePicture) / CardCount;
-    const int card = (number - FirstOraclePicture) % CardCount + 1;
+    const int table = OracleTableOfPicture(number);
+    const int card = OracleCardOfPicture(number);
     // Read once per run; a table that failed stays empty rather than being
     // read again at every page.
-    static std::array<std::optional<OracleTable>, 4> tables;
-    static std::array<bool, 4> tried{};
+    static std::array<std::optional<OracleTable>, OracleTableCount> tables;
+    static std::array<bool, OracleTableCount> tried{};
     if (!tried[table]) {
         tried[table] = true;
         try {

@@ -107,7 +107,7 @@ void AddToStatistics(StatisticsPerDeck& statistics, const ReadingEntry& entry)
     if (!entry.hasSpread())
         return;
     Count(statistics[0], entry);
-    if (entry.deck >= 0 && entry.deck < catalogue::DeckCount)
+    if (catalogue::IsDeck(entry.deck))
         Count(statistics[size_t(1 + entry.deck)], entry);
 }
 
@@ -124,7 +124,7 @@ const CardStatistics& OfDeck(const StatisticsPerDeck& statistics, int deck)
     static const CardStatistics none;
     if (deck == AllDecks)
         return statistics[0];
-    return deck >= 0 && deck < catalogue::DeckCount ? statistics[size_t(1 + deck)] : none;
+    return catalogue::IsDeck(deck) ? statistics[size_t(1 + deck)] : none;
 }
 
 bool operator==(const CardStatistics& a, const CardStatistics& b)

@@ -4,6 +4,7 @@
 // or was the Magic Card; and what chance alone would give for as many
 // readings drawn at random.
 
+#include "catalogue/CardNumber.h"
 #include "journal/ReadingEntry.h"
 
 #include <QDate>
@@ -35,7 +36,7 @@ CardStatistics CountCards(const std::vector<const ReadingEntry*>& entries, int d
 
 // The statistics of every choice of the deck chooser at once, so that a
 // window that shows them keeps no entries: [0] every deck, [1 + d] deck d.
-using StatisticsPerDeck = std::array<CardStatistics, 5>;
+using StatisticsPerDeck = std::array<CardStatistics, 1 + catalogue::DeckCount>;
 StatisticsPerDeck CountCardsOfEveryDeck(const std::vector<const ReadingEntry*>& entries);
 // Counts one reading into [0] and into its deck's.
 void AddToStatistics(StatisticsPerDeck& statistics, const ReadingEntry& entry);

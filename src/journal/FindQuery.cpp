@@ -130,7 +130,7 @@ bool Matches(const ReadingEntry& entry, const FindQuery& query)
 
 bool CardMatches(const FindQuery& query, int deck, int card)
 {
-    if (deck < 0 || deck >= catalogue::DeckCount || card < 1 || card > catalogue::CardCount)
+    if (!catalogue::IsDeck(deck) || card < 1 || card > catalogue::CardCount)
         return false;
     const QStringList& poolWords = Texts().poolWords[size_t(deck)][size_t(card)];
     for (const FindTerm& term : query.terms) {

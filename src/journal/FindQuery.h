@@ -6,6 +6,7 @@
 // ("Harten Vrouw") ask for that card, not for some Harten card and some
 // Vrouw. A deck and a period narrow the lines further.
 
+#include "catalogue/CardNumber.h"
 #include "journal/ReadingEntry.h"
 
 #include <QDate>
@@ -30,7 +31,7 @@ struct FindTerm {
     // The cards, per deck 0..3, whose texts in that deck match the term:
     // any card whose name or keyword holds a word, the one card a whole
     // name names.
-    std::array<CardSet, 4> cards{};
+    std::array<CardSet, catalogue::DeckCount> cards{};
 };
 
 struct FindQuery {

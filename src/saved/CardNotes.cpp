@@ -1,5 +1,6 @@
 #include "saved/CardNotes.h"
 
+#include "catalogue/CardNumber.h"
 #include "saved/FileLock.h"
 
 #include <QDir>
@@ -10,14 +11,18 @@ namespace saved {
 
 namespace {
 
-// "D NN note": the deck digit, the two-digit card number, the note.
-const QRegularExpression NoteLine(QStringLiteral("^([0-3]) (\\d\\d) (.*)$"));
+// "D NN note": the deck digit, the two-digit card number, the note. A digit
+// that names no deck makes no note line.
+const QRegularExpression NoteLine(QStringLiteral("^([0-9]) (\\d\\d) (.*)$"));
 
 // The escaped note of the line when it is the line of that card.
 std::optional<QString> EscapedNoteOf(const QString& line, int deck, int card)
 {
     const QRegularExpressionMatch match = NoteLine.match(line);
-    if (match.hasMatch() && match.captured(1).toInt() == deck && match.captured(2).toInt() == card)
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int lineDeck = match.captured(1).toInt();
+    if (catalogue::IsDeck(lineDeck) && lineDeck == deck && match.captured(2).toInt() == card)
         return match.captured(3);
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "saved/InPlaceJournal.h"
 #include "saved/InPlaceWrite.h"
 #include "saved/Leftovers.h"
+#include "saved/ReadWholeFile.h"
 #include "saved/SharedFolderRule.h"
 
 #include <QDir>
@@ -87,10 +88,12 @@ QString DecodeUtf16(const char* data, qsizetype size, bool bigEndian)
 }
 
 // Lines of UTF-16 text split at CR LF, lone CR and lone LF; a break at the
-// very end makes no extra empty line.
-QStringList SplitLines(const QString& text)
+// very end makes no extra empty line. `expected` lines are made room for
+// at once: a list grown line by line costs half its size again meanwhile.
+QStringList SplitLines(const QString& text, qsizetype expected)
 {
     QStringList lines;
+    lines.reserve(expected);
     const QChar* chars = text.constData();
     const qsizetype size = text.size();
     qsizetype start = 0;
@@ -113,9 +116,11 @@ QStringList SplitLines(const QString& text)
 // its own, straight into its string. The next CR and the next LF are each
 // searched once, so a file of lone CRs is not scanned again for every line.
 template <typename DecodeLine>
-QStringList SplitByteLines(const char* data, qsizetype size, DecodeLine decodeLine)
+QStringList SplitByteLines(const char* data, qsizetype size, DecodeLine decodeLine,
+                           qsizetype expected)
 {
     QStringList lines;
+    lines.reserve(expected);
     const char* const end = data + size;
     const char* nextCr = nullptr;
     const char* nextLf = nullptr;
@@ -401,7 +406,7 @@ bool EncodeWindows1252(QStringView text, QByteArray& bytes)
     return AppendWindows1252(text, bytes.data() + start, latin1);
 }
 
-SpreadLines DecodeSpreadBytes(const QByteArray& bytes)
+SpreadLines DecodeSpreadBytes(const QByteArray& bytes, qsizetype expectedLines)
 {
     SpreadLines result;
     // Stateless: a sequence cut off at the end of a line becomes U+FFFD
@@ -416,22 +421,27 @@ SpreadLines DecodeSpreadBytes(const QByteArray& bytes)
     };
     if (bytes.startsWith(Utf8Mark)) {
         result.encoding = SpreadEncoding::Utf8Bom;
-        result.lines = SplitByteLines(bytes.constData() + 3, bytes.size() - 3, decodeUtf8Line);
+        result.lines =
+            SplitByteLines(bytes.constData() + 3, bytes.size() - 3, decodeUtf8Line, expectedLines);
     } else if (bytes.startsWith(Utf16LEMark)) {
         result.encoding = SpreadEncoding::Utf16LE;
-        result.lines = SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, false));
+        result.lines =
+            SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, false), expectedLines);
     } else if (bytes.startsWith(Utf16BEMark)) {
         result.encoding = SpreadEncoding::Utf16BE;
-        result.lines = SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, true));
+        result.lines =
+            SplitLines(DecodeUtf16(bytes.constData() + 2, bytes.size() - 2, true), expectedLines);
     } else if (ReadsAsUtf8(bytes)) {
         result.encoding = SpreadEncoding::Utf8;
-        result.lines = SplitByteLines(bytes.constData(), bytes.size(), decodeUtf8Line);
+        result.lines =
+            SplitByteLines(bytes.constData(), bytes.size(), decodeUtf8Line, expectedLines);
     } else {
         result.encoding = SpreadEncoding::Ansi;
         if (platform::AnsiCodePageIsWindows1252())
-            result.lines = SplitByteLines(bytes.constData(), bytes.size(), DecodeWindows1252Line);
+            result.lines = SplitByteLines(bytes.constData(), bytes.size(), DecodeWindows1252Line,
+                                          expectedLines);
         else
-            result.lines = SplitLines(platform::DecodeAnsi(bytes));
+            result.lines = SplitLines(platform::DecodeAnsi(bytes), expectedLines);
     }
     return result;
 }
@@ -494,7 +504,7 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
         if (file.size() > MaxListFileSize && !EndsInUnfinishedRecord(file))
             return TooLarge(path);
         platform::ClearLastError();
-        const std::optional<QByteArray> settled = SettledContent(file.readAll());
+        const std::optional<QByteArray> settled = SettledContent(ReadWholeFile(file));
         if (file.error() != QFileDevice::NoError)
             return OpenFailed(path, platform::LastErrorReason(file.errorString()));
         if (!settled)
@@ -508,11 +518,12 @@ FileResult LoadSpreadLines(const QString& path, SpreadLines& lines)
     }
     if (bytes.size() > MaxListFileSize)
         return TooLarge(path);
-    if (CountLines(bytes, MaxListLines) > MaxListLines)
+    const qsizetype lineCount = CountLines(bytes, MaxListLines);
+    if (lineCount > MaxListLines)
         return OpenFailed(
             path,
             QStringLiteral("Het bestand heeft meer dan %1 regels.").arg(Thousands(MaxListLines)));
-    lines = DecodeSpreadBytes(bytes);
+    lines = DecodeSpreadBytes(bytes, lineCount);
     return {};
 }
 
@@ -522,7 +533,7 @@ std::optional<qsizetype> CountSpreadLines(const QString& path)
     if (!file.open(QIODevice::ReadOnly) ||
         file.size() > 2 * (MaxListFileSize + UnfinishedRecordSize))
         return std::nullopt;
-    const std::optional<QByteArray> bytes = SettledContent(file.readAll());
+    const std::optional<QByteArray> bytes = SettledContent(ReadWholeFile(file));
     if (!bytes || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return CountLines(*bytes, MaxListLines);

@@ -97,7 +97,9 @@ bool SavesInPlace(const QString& path);
                                              const QString& modelPath);
 
 // The decoding and encoding behind the two, without a file.
-SpreadLines DecodeSpreadBytes(const QByteArray& bytes);
+// expectedLines: room made at once for that many lines (a reader that has
+// counted them), so that the list does not grow line by line.
+SpreadLines DecodeSpreadBytes(const QByteArray& bytes, qsizetype expectedLines = 0);
 // Returns the file's bytes; encoding is set to the one actually used
 // (Utf8Bom when Ansi, None or Utf8 could not hold the lines so that they
 // read back the same, else unchanged).

@@ -1,5 +1,7 @@
 #include "sharing/ReadingPage.h"
 
+#include "catalogue/CardNumber.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -177,7 +179,7 @@ bool TryLayout(ReadingPageLayout& layout, QPaintDevice& device, const QSizeF& pi
 
 QString ReadingTextOfView(const texts::ReadingTexts& texts, int deck, bool tenCards)
 {
-    if (deck < 0 || deck >= 4)
+    if (!catalogue::IsDeck(deck))
         return {};
     return tenCards ? texts.TenCardTexts[deck] : texts.FourCardTexts[deck];
 }

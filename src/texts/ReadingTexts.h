@@ -3,6 +3,7 @@
 // ten-card text for each deck, built from what the labels and the picture
 // hints show. Every line ends in a single carriage return.
 
+#include "catalogue/CardNumber.h"
 #include "spread/SpreadState.h"
 
 #include <QDate>
@@ -19,8 +20,8 @@ struct ReadingInputs {
 };
 
 struct ReadingTexts {
-    std::array<QString, 4> FourCardTexts;
-    std::array<QString, 4> TenCardTexts;
+    std::array<QString, catalogue::DeckCount> FourCardTexts;
+    std::array<QString, catalogue::DeckCount> TenCardTexts;
 };
 
 ReadingTexts BuildReadingTexts(const ReadingInputs& inputs, int labelMode, const QDate& date);

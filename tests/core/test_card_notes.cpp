@@ -134,6 +134,17 @@ private slots:
             QCOMPARE(saved::NoteInLines(lines, deck, card), std::nullopt);
     }
 
+    // Only a digit that names a deck starts a note line: a line of another
+    // digit is the user's own text, whatever deck and card are asked for.
+    void aDigitOfNoDeckMakesNoNote()
+    {
+        const QStringList lines{QStringLiteral("4 05 geen deck"), QStringLiteral("9 52 ook niet"),
+                                QStringLiteral("3 52 wel")};
+        QCOMPARE(saved::NoteInLines(lines, 4, 5), std::nullopt);
+        QCOMPARE(saved::NoteInLines(lines, 9, 52), std::nullopt);
+        QCOMPARE(saved::NoteInLines(lines, 3, 52), std::optional<QString>(QStringLiteral("wel")));
+    }
+
     void theFileAfterARestart_data()
     {
         QTest::addColumn<QString>("note");

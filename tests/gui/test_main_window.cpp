@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "ScriptedRandom.h"
 #include "catalogue/CardPicture.h"
+#include "spread/SpreadModel.h"
 #include "windows/look/CardPictureBox.h"
 #include "windows/sidewindows/HelpWindow.h"
 #include "windows/sidewindows/MagicCardWindow.h"
@@ -11,6 +12,7 @@
 #include "windows/sidewindows/SpreadListWindow.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -54,6 +56,24 @@ private:
     }
 
 private slots:
+    // Until the first draw chooses a deck, the card choosers hold the items
+    // they were designed with: the playing cards' suits, the suit written
+    // out in full, the court cards by name.
+    void theChoosersStartWithTheDesignedItems()
+    {
+        MainWindowFixture fx;
+        spread::SpreadModel model;
+        MainWindow unshown(model);
+        unshown.CreateControls();
+        auto* chooser = unshown.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        QVERIFY(chooser);
+        QCOMPARE(chooser->count(), 52);
+        QCOMPARE(chooser->currentText(), QStringLiteral("01) Ruiten 01"));
+        QCOMPARE(chooser->itemText(13), QStringLiteral("14) Klaver 01"));
+        QCOMPARE(chooser->itemText(36), QStringLiteral("37) Harten Boer"));
+        QCOMPARE(chooser->itemText(51), QStringLiteral("52) Schoppen Heer"));
+    }
+
     void startsWithThreeDistinctRandomCardsCounted()
     {
         MainWindowFixture fx;

@@ -6,6 +6,7 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
+#include "catalogue/OracleNumbering.h"
 
 namespace painter {
 
@@ -14,10 +15,11 @@ QImage PaintPicture(int number, int scale, const std::vector<catalogue::OracleTa
     if (number < 1 || number > catalogue::LastPicture)
         return {};
     const ScopedPaintScale scaled(scale);
-    if (number >= catalogue::FirstOraclePicture) {
-        const int table = (number - catalogue::FirstOraclePicture) / catalogue::CardCount;
-        const int card = (number - catalogue::FirstOraclePicture) % catalogue::CardCount + 1;
-        if (oracle.size() != 4 || oracle[table].size() < static_cast<size_t>(card))
+    if (catalogue::IsOraclePicture(number)) {
+        const int table = catalogue::OracleTableOfPicture(number);
+        const int card = catalogue::OracleCardOfPicture(number);
+        if (oracle.size() != catalogue::OracleTableCount ||
+            oracle[table].size() < static_cast<size_t>(card))
             return {};
         return PaintOraclePage(oracle[table][card - 1], static_cast<unsigned>(number));
     }

@@ -28,6 +28,7 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
+#include "catalogue/OracleNumbering.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
     // The oracle texts: all four or none.
     std::vector<catalogue::OracleTable> tables;
     try {
-        for (int t = 0; t < 4; ++t)
+        for (int t = 0; t < catalogue::OracleTableCount; ++t)
             if (auto table = catalogue::LoadOracleTable(parser.value(oracleDir), t))
                 tables.push_back(std::move(*table));
             else

@@ -1,6 +1,7 @@
 #include "windows/mainwindow/MainWindow.h"
 
 #include "catalogue/CardNumber.h"
+#include "catalogue/CardTables.h"
 #include "palette/ProgramColours.h"
 #include "platform/Platform.h"
 #include "saved/SpreadListFile.h"
@@ -96,7 +97,6 @@ const PositionPlace Places[11] = {
 // replaces them.
 QStringList DesignCardItems()
 {
-    static const char* const suits[4] = {"Ruiten", "Klaver", "Harten", "Schoppen"};
     static const char* const courts[3] = {"Boer", "Vrouw", "Heer"};
     QStringList items;
     for (int card = 1; card <= catalogue::CardCount; ++card) {
@@ -106,7 +106,8 @@ QStringList DesignCardItems()
                                      : QString::fromLatin1(courts[rank - 11]);
         items << QStringLiteral("%1) %2 %3")
                      .arg(card, 2, 10, QLatin1Char('0'))
-                     .arg(QString::fromLatin1(suits[catalogue::SuitIndex(card)]), rankText);
+                     .arg(catalogue::SuitWord(catalogue::Speelkaarten, catalogue::SuitIndex(card)),
+                          rankText);
     }
     return items;
 }

@@ -119,14 +119,14 @@ void MainWindow::btRndTrefwoordClick()
 void MainWindow::bt4XtxtClick()
 {
     const int deck = model_.state().DeckIndex;
-    if (deck >= 0 && deck < catalogue::DeckCount)
+    if (catalogue::IsDeck(deck))
         CopyText(model_.readingTexts().FourCardTexts[deck]);
 }
 
 void MainWindow::bt10XClick()
 {
     const int deck = model_.state().DeckIndex;
-    if (deck >= 0 && deck < catalogue::DeckCount)
+    if (catalogue::IsDeck(deck))
         CopyText(model_.readingTexts().TenCardTexts[deck]);
 }
 

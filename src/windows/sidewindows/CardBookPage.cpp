@@ -3,6 +3,7 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
+#include "catalogue/OracleNumbering.h"
 #include "palette/ProgramColours.h"
 #include "windows/look/OraclePictureBox.h"
 #include "windows/look/WindowLook.h"
@@ -37,13 +38,9 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QFont& font, const QR
 
 QString CardBookPage::OracleTableCaption(int table)
 {
-    static const char* const Suits[TableCount] = {"Ruiten", "Klaver", "Harten", "Schoppen"};
-    return QStringLiteral("Als kaart 1 %1 is").arg(QLatin1String(Suits[table]));
-}
-
-int CardBookPage::OraclePictureOf(int table, int card)
-{
-    return catalogue::FirstOraclePicture - 1 + catalogue::CardCount * table + card;
+    // The tables are chosen by the playing cards' suits, whatever the deck.
+    return QStringLiteral("Als kaart 1 %1 is")
+        .arg(catalogue::SuitWord(catalogue::Speelkaarten, table));
 }
 
 CardBookPage::CardBookPage(QWidget* parent) : QWidget(parent)
@@ -133,7 +130,7 @@ void CardBookPage::showCard(int deck, int card, const QStringList& countingLines
     counting_->setText(countingLines.join(QLatin1Char('\n')));
     counting_->setVisible(!countingLines.isEmpty());
     for (int t = 0; t < TableCount; ++t) {
-        const int entry = OraclePictureOf(t, card);
+        const int entry = catalogue::OraclePictureOf(t, card);
         QImage page = catalogue::LoadPictureForRatio(entry, devicePixelRatioF());
         oracle_[size_t(t)]->resize(OracleThumbnail);
         oracle_[size_t(t)]->setPicture(page, entry);

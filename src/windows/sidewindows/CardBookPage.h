@@ -6,6 +6,8 @@
 // the lines that say how the card was counted when it came from the spread
 // on show, and the user's own note.
 
+#include "catalogue/OracleNumbering.h"
+
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -22,7 +24,7 @@ class CardBookPage : public QWidget {
 public:
     explicit CardBookPage(QWidget* parent = nullptr);
 
-    static constexpr int TableCount = 4;
+    static constexpr int TableCount = catalogue::OracleTableCount;
 
     // Shows card 1..52 of deck; countingLines are shown under the texts
     // (none when the card was not opened from the spread).
@@ -40,7 +42,6 @@ public:
 
     // The Orakel 1915 entry of the card in table t (0..3).
     OraclePictureBox* oracleEntry(int table) const { return oracle_[size_t(table)]; }
-    static int OraclePictureOf(int table, int card);
     // What the entry of table t is read for: "Als kaart 1 Ruiten is" ...
     static QString OracleTableCaption(int table);
 

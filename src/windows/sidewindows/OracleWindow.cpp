@@ -2,6 +2,7 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
+#include "catalogue/OracleNumbering.h"
 #include "catalogue/OracleText.h"
 #include "palette/ProgramColours.h"
 #include "platform/Platform.h"
@@ -17,12 +18,6 @@
 namespace windows {
 namespace {
 
-// Each of the four old tables holds its 52 entries in card-number order,
-// right after the card pictures of the decks.
-constexpr int EntriesBefore = catalogue::FirstOraclePicture - 1;
-constexpr int TableSize = catalogue::CardCount;
-// The random entry is drawn from the first three tables only.
-constexpr int RandomEntryCount = 156;
 constexpr int RandomDrawCount = 52;
 
 }  // namespace
@@ -106,12 +101,10 @@ void OracleWindow::FormShow()
     const auto& cards = model_.state().Cards;
     if (cards[1] < 1 || cards[1] > catalogue::CardCount)
         return;  // no spread yet: the boxes keep what they showed
-    // Card 1's suit picks the table; cards 2 and 3 are read in that table
-    // whatever their own suits.
-    const int base = EntriesBefore + TableSize * catalogue::SuitIndex(cards[1]);
-    ShowEntry(Image1, base + cards[1]);
-    ShowEntry(Image2, base + cards[2]);
-    ShowEntry(Image3, base + cards[3]);
+    const int table = catalogue::OracleTableOfDraw(cards[1]);
+    ShowEntry(Image1, catalogue::OraclePictureOf(table, cards[1]));
+    ShowEntry(Image2, catalogue::OraclePictureOf(table, cards[2]));
+    ShowEntry(Image3, catalogue::OraclePictureOf(table, cards[3]));
 }
 
 void OracleWindow::btOrakelClick()
@@ -124,8 +117,8 @@ void OracleWindow::btOrakelClick()
     random.ReseedFromClock();
     int r = 0;
     for (int i = 0; i < RandomDrawCount; ++i)
-        r = random.Uniform(0, RandomEntryCount - 1);
-    ShowEntry(Image2, EntriesBefore + 1 + r);
+        r = random.Uniform(0, catalogue::OracleRandomEntryCount - 1);
+    ShowEntry(Image2, catalogue::OracleRandomPicture(r));
 }
 
 void OracleWindow::btResultClick()
@@ -134,9 +127,8 @@ void OracleWindow::btResultClick()
     Image3->hide();
     btResult->hide();
     btOrakel->show();
-    // Card 4 is always read in the first table.
     const int card4 = model_.state().Cards[4];
-    ShowEntry(Image2, EntriesBefore + card4);
+    ShowEntry(Image2, catalogue::OraclePictureOf(catalogue::OracleTableOfCard4, card4));
 }
 
 void OracleWindow::btBackClick()
