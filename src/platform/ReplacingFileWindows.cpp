@@ -14,10 +14,12 @@ namespace {
 
 constexpr int MaxNameTries = 100;
 
+// Six hex digits after the name, as QSaveFile's names: the names
+// saved::SaveFileLeftoverPattern knows, where a killed copy left one.
 QString TemporaryNameBeside(const QString& target)
 {
     const QString random =
-        QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0');
+        QString::number(QRandomGenerator::global()->bounded(1 << 24), 16).rightJustified(6, u'0');
     return target + QLatin1Char('.') + random;
 }
 

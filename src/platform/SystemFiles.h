@@ -69,6 +69,96 @@ bool MayFollowLink(const QString& path);
 // access rules there).
 bool FolderTakesNewFiles(const QString& folder);
 
+// ---- Another user's files and links in a shared folder ----
+
+// What stands at path itself (a link is not followed).
+struct EntryFacts {
+    bool plainFile = false;  // not a link, a folder or a device
+    // A symbolic link; on Windows a reparse point that stands for another
+    // name (a symbolic link or a junction), not a cloud file's placeholder.
+    bool link = false;
+    bool ownedByThisUser = false;  // on Windows also its token's owner
+    qint64 size = 0;
+    qint64 changedMs = 0;  // time of the last change, in ms since 1970
+    quint64 inode = 0;     // the file's number on its volume
+};
+// False when nothing is at path.
+bool LookAtEntry(const QString& path, EntryFacts& facts);
+
+// Whether the entry at path (not what a link points to) is another user's
+// in a folder that others may write to, and so is neither followed, read
+// nor written; isLink tells whether it is a link. POSIX: in a sticky
+// folder that everybody may write to (/tmp), an entry of neither this user
+// nor the folder's owner. Windows: a link this user does not own, as
+// MayFollowLink; a plain file of another user is used as any file there,
+// its access rules decide.
+bool IsStrangerInSharedFolder(const QString& path, bool& isLink);
+
+// For the names each user keeps to itself in a sticky folder that everybody
+// may write to (the lock, which another user's file of the name would block
+// for good): this user's number. Empty elsewhere, and on Windows, which
+// has no sticky folders: the users of a shared folder share its lock, and
+// the folder's access rules decide who may remove another's.
+QString OwnNamePartIn(const QString& folder);
+
+// ---- Files that a killed copy left behind ----
+
+// Holds a file that this copy writes as in use until it is closed, so that
+// no other copy removes it as one left behind. POSIX: a flock. Windows: the
+// open handle holds it already (see RemoveIfUnheld).
+bool HoldWhileWriting(FileHandle file);
+// Removes the file at path when it is still the file seen (the same file,
+// of the same size) and no program holds it. POSIX: when its flock can be
+// had, which a writer (HoldWhileWriting) and a live QLockFile hold.
+// Windows: opened for removal without sharing anything, which fails while
+// any other program has it open (a writer, a live QLockFile).
+bool RemoveIfUnheld(const QString& path, const EntryFacts& seen);
+
+// ---- A file rewritten in place, where its folder takes no new file ----
+
+// Opens an existing file to read and write it; a link at path is refused
+// (ELOOP, or ERROR_CANT_RESOLVE_FILENAME).
+FileHandle OpenForRewrite(const QString& path);
+// Reads or writes all size bytes at the offset; a file that ends before
+// them fails as a disk error.
+bool ReadAt(FileHandle file, char* data, qint64 size, qint64 at);
+bool WriteAt(FileHandle file, const char* data, qint64 size, qint64 at);
+// -1 when it cannot be told.
+qint64 SizeOfOpenFile(FileHandle file);
+// Cuts or lengthens the file to length bytes.
+bool SetLength(FileHandle file, qint64 length);
+// Puts the file's content on the disk (not necessarily its times).
+bool FlushDataToDisk(FileHandle file);
+// Asks the file system for room for the bytes from..from + length without
+// changing the file's length; false with the reason left behind when it
+// has none. A file system that cannot say answers true: the writes
+// themselves find a full disk then.
+bool ReserveRange(FileHandle file, qint64 from, qint64 length);
+
+// ---- Permissions, and what keeps a file from being written ----
+
+// POSIX mode bits. On Windows a file keeps the access rules its folder
+// passes on, so there are none to take or give (KeepPermissions).
+constexpr int KeepPermissions = -1;
+int PermissionsOf(const QString& path);
+// Gives file the permissions, unless they are KeepPermissions or it has
+// them already (a file of another owner that this user may write keeps
+// its mode, which only the owner could change).
+bool GivePermissions(FileHandle file, int permissions);
+
+enum class WriteBar {
+    None,                // nothing known keeps the file from being written
+    ReadOnlyFile,        // no write permission for anybody (the read-only attribute)
+    ReadOnlyFileSystem,  // a read-only mount, a write-protected disk
+    NoPermission,        // not for this user
+};
+// What keeps the existing file at path from being written; None when
+// there is no file.
+WriteBar WhatBarsWriting(const QString& path);
+// Whether the last failure was a read-only file system (EROFS,
+// ERROR_WRITE_PROTECT).
+bool LastErrorIsReadOnlyFileSystem();
+
 // ---- A file written whole: a new file, written, made durable, renamed ----
 
 // Makes a new file at path, failing when one exists (NoFile, with the

@@ -108,6 +108,46 @@ bool OwnedByThisUser(PSID owner)
     return mine;
 }
 
+// FILETIME counts 100 ns from 1601.
+constexpr qint64 From1601To1970 = 116444736000000000LL;
+
+qint64 HundredNsSince1970(const FILETIME& time)
+{
+    return ((qint64(time.dwHighDateTime) << 32) | time.dwLowDateTime) - From1601To1970;
+}
+
+// A reparse point that stands for another name (a symbolic link, a
+// junction), not one a file system filter keeps (a cloud file).
+bool IsNameLink(HANDLE entry)
+{
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    return ::GetFileInformationByHandleEx(entry, FileAttributeTagInfo, &tag, sizeof tag) &&
+           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
+bool OwnsEntry(HANDLE entry)
+{
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const bool known = ::GetSecurityInfo(entry, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                                         nullptr, nullptr, nullptr, &descriptor) == ERROR_SUCCESS;
+    // An owner that cannot be told counts as another's.
+    const bool mine = known && owner && OwnedByThisUser(owner);
+    ::LocalFree(descriptor);
+    return mine;
+}
+
+OVERLAPPED At(qint64 offset)
+{
+    OVERLAPPED where{};
+    where.Offset = DWORD(quint64(offset) & 0xFFFFFFFFu);
+    where.OffsetHigh = DWORD(quint64(offset) >> 32);
+    return where;
+}
+
+constexpr qint64 LargestChunk = 1 << 30;
+
 }  // namespace
 
 QString SystemErrorReason(long code)
@@ -218,12 +258,8 @@ bool IdentifyFile(const QString& path, FileIdentity& identity)
     ::CloseHandle(file);
     if (!known)
         return false;
-    // FILETIME counts 100 ns from 1601.
-    constexpr qint64 From1601To1970 = 116444736000000000LL;
-    const qint64 written =
-        (qint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
     identity.size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    identity.changedNs = (written - From1601To1970) * 100;
+    identity.changedNs = HundredNsSince1970(info.ftLastWriteTime) * 100;
     identity.inode = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     identity.device = info.dwVolumeSerialNumber;
     return true;
@@ -236,14 +272,8 @@ bool MayFollowLink(const QString& path)
         nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (link == INVALID_HANDLE_VALUE)
         return true;  // gone meanwhile: the write itself reports it
-    PSID owner = nullptr;
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    const bool known = ::GetSecurityInfo(link, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
-                                         nullptr, nullptr, nullptr, &descriptor) == ERROR_SUCCESS;
+    const bool mine = OwnsEntry(link);
     ::CloseHandle(link);
-    // A link whose owner cannot be told is not followed either.
-    const bool mine = known && owner && OwnedByThisUser(owner);
-    ::LocalFree(descriptor);
     return mine;
 }
 
@@ -356,6 +386,216 @@ bool RenameOver(const QString& from, const QString& to)
 bool RemoveFile(const QString& path)
 {
     return ::DeleteFileW(Wide(path).c_str());
+}
+
+bool LookAtEntry(const QString& path, EntryFacts& facts)
+{
+    const HANDLE entry = ::CreateFileW(
+        Wide(path).c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (entry == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(entry, &info);
+    if (known) {
+        facts.link = IsNameLink(entry);
+        facts.plainFile = !facts.link && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                          ::GetFileType(entry) == FILE_TYPE_DISK;
+        facts.ownedByThisUser = OwnsEntry(entry);
+        facts.size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+        facts.changedMs = HundredNsSince1970(info.ftLastWriteTime) / 10000;
+        facts.inode = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    }
+    ::CloseHandle(entry);
+    return known;
+}
+
+bool IsStrangerInSharedFolder(const QString& path, bool& isLink)
+{
+    EntryFacts facts;
+    isLink = LookAtEntry(path, facts) && facts.link;
+    return isLink && !facts.ownedByThisUser;
+}
+
+QString OwnNamePartIn(const QString&)
+{
+    return {};
+}
+
+bool HoldWhileWriting(FileHandle)
+{
+    return true;
+}
+
+bool RemoveIfUnheld(const QString& path, const EntryFacts& seen)
+{
+    // Shared with nobody: refused while any other program has the file open.
+    const HANDLE file = ::CreateFileW(Wide(path).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_DISPOSITION_INFO removal{};
+    removal.DeleteFile = TRUE;
+    const bool removed =
+        ::GetFileInformationByHandle(file, &info) &&
+        ((quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow) == seen.inode &&
+        ((qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow) == seen.size &&
+        ::SetFileInformationByHandle(file, FileDispositionInfo, &removal, sizeof removal);
+    ::CloseHandle(file);
+    return removed;
+}
+
+FileHandle OpenForRewrite(const QString& path)
+{
+    // Readers (other copies, editors) share reading and writing, as Qt opens
+    // files; the lock of another copy shares everything.
+    const std::wstring name = Wide(path);
+    constexpr DWORD Access = GENERIC_READ | GENERIC_WRITE;
+    constexpr DWORD Sharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    HANDLE file = ::CreateFileW(name.c_str(), Access, Sharing, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return NoFile;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    if (!::GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag) ||
+        !(tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return FromHandle(file);
+    ::CloseHandle(file);
+    if (IsReparseTagNameSurrogate(tag.ReparseTag)) {
+        ::SetLastError(ERROR_CANT_RESOLVE_FILENAME);
+        return NoFile;
+    }
+    // A file kept by a file system filter (a cloud file): through the filter.
+    file = ::CreateFileW(name.c_str(), Access, Sharing, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    return FromHandle(file);
+}
+
+bool ReadAt(FileHandle file, char* data, qint64 size, qint64 at)
+{
+    while (size > 0) {
+        OVERLAPPED where = At(at);
+        DWORD got = 0;
+        if (!::ReadFile(Handle(file), data, DWORD(qMin(size, LargestChunk)), &got, &where)) {
+            if (::GetLastError() == ERROR_HANDLE_EOF)
+                ::SetLastError(ERROR_READ_FAULT);
+            return false;
+        }
+        if (got == 0) {
+            ::SetLastError(ERROR_READ_FAULT);
+            return false;
+        }
+        data += got;
+        size -= got;
+        at += got;
+    }
+    return true;
+}
+
+bool WriteAt(FileHandle file, const char* data, qint64 size, qint64 at)
+{
+    while (size > 0) {
+        OVERLAPPED where = At(at);
+        DWORD written = 0;
+        if (!::WriteFile(Handle(file), data, DWORD(qMin(size, LargestChunk)), &written, &where))
+            return false;
+        if (written == 0) {
+            ::SetLastError(ERROR_WRITE_FAULT);
+            return false;
+        }
+        data += written;
+        size -= written;
+        at += written;
+    }
+    return true;
+}
+
+qint64 SizeOfOpenFile(FileHandle file)
+{
+    LARGE_INTEGER size{};
+    return ::GetFileSizeEx(Handle(file), &size) ? qint64(size.QuadPart) : -1;
+}
+
+bool SetLength(FileHandle file, qint64 length)
+{
+    LARGE_INTEGER end{};
+    end.QuadPart = length;
+    return ::SetFilePointerEx(Handle(file), end, nullptr, FILE_BEGIN) &&
+           ::SetEndOfFile(Handle(file));
+}
+
+bool FlushDataToDisk(FileHandle file)
+{
+    return ::FlushFileBuffers(Handle(file));
+}
+
+bool ReserveRange(FileHandle file, qint64 from, qint64 length)
+{
+    // The file's allocation is extended, not its length: a kill right after
+    // leaves the file as it was. It lasts while the file is open.
+    FILE_STANDARD_INFO now{};
+    if (!::GetFileInformationByHandleEx(Handle(file), FileStandardInfo, &now, sizeof now))
+        return true;
+    if (now.AllocationSize.QuadPart >= from + length)
+        return true;
+    FILE_ALLOCATION_INFO room{};
+    room.AllocationSize.QuadPart = from + length;
+    if (::SetFileInformationByHandle(Handle(file), FileAllocationInfo, &room, sizeof room))
+        return true;
+    switch (::GetLastError()) {
+        case ERROR_INVALID_FUNCTION:
+        case ERROR_NOT_SUPPORTED:
+        case ERROR_INVALID_PARAMETER:
+        case ERROR_CALL_NOT_IMPLEMENTED:
+            ClearLastError();
+            return true;
+        default:
+            return false;
+    }
+}
+
+int PermissionsOf(const QString&)
+{
+    return KeepPermissions;
+}
+
+bool GivePermissions(FileHandle, int)
+{
+    return true;
+}
+
+WriteBar WhatBarsWriting(const QString& path)
+{
+    const std::wstring name = Wide(path);
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return WriteBar::None;
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return WriteBar::ReadOnlyFile;
+    // Opened for writing and closed at once: nothing of the file changes,
+    // and Windows checks the access rules and the disk as a write would.
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(file);
+        return WriteBar::None;
+    }
+    switch (::GetLastError()) {
+        case ERROR_WRITE_PROTECT:
+            return WriteBar::ReadOnlyFileSystem;
+        case ERROR_ACCESS_DENIED:
+            return WriteBar::NoPermission;
+        default:
+            return WriteBar::None;  // in use, or gone: the write reports it
+    }
+}
+
+bool LastErrorIsReadOnlyFileSystem()
+{
+    return ::GetLastError() == ERROR_WRITE_PROTECT;
 }
 
 }  // namespace platform

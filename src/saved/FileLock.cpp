@@ -17,13 +17,6 @@
 
 #include <cerrno>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace saved {
 
 namespace {
@@ -70,62 +63,31 @@ QString StoppedReason()
 }
 
 // QLockFile says why through error(), which tells only whether making the
-// lock was refused or failed otherwise; the error number its failing call
+// lock was refused or failed otherwise; the last error its failing call
 // left gives the detail where it fits.
-QString LockFileReason(QLockFile::LockError error, int errorNumber)
+QString LockFileReason(QLockFile::LockError error)
 {
     if (error == QLockFile::PermissionError)
-        return FileErrorReason(errorNumber == EROFS ? EROFS : EACCES);
-    return FileErrorReason(errorNumber);
+        return FileErrorReason(platform::LastErrorIsReadOnlyFileSystem() ? EROFS : EACCES);
+    return platform::LastErrorReason();
 }
 
 // A copy killed between making its lock file and writing its process id
 // into it leaves an empty lock, which QLockFile would honour until it is
 // StaleAfterMs old. The writing follows the making at once, so a lock
-// still empty a moment after it was made has no owner.
+// still empty a moment after it was made has no owner. A live QLockFile
+// holds its file (a native lock on POSIX, its open handle on Windows), so
+// the removal leaves a lock alone that another copy took over first.
 constexpr qint64 EmptyLockGraceMs = 200;
 
 bool RemovedEmptyLock(const QString& lockPath)
 {
-    struct stat st {};
-    const QByteArray name = QFile::encodeName(lockPath);
-    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+    platform::EntryFacts seen;
+    if (!platform::LookAtEntry(lockPath, seen) || !seen.plainFile || seen.size != 0)
         return false;
-    const qint64 madeMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    if (QDateTime::currentMSecsSinceEpoch() - madeMs < EmptyLockGraceMs)
+    if (QDateTime::currentMSecsSinceEpoch() - seen.changedMs < EmptyLockGraceMs)
         return false;
-    // A live QLockFile holds its file with a native lock as well. Held
-    // here meanwhile, and found to be the same empty file still, the lock
-    // is removed; another copy that removed it first and made its own is
-    // then seen by the inode.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat held {};
-    struct stat now {};
-    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
-                         held.st_ino == st.st_ino && held.st_size == 0 &&
-                         ::lstat(name.constData(), &now) == 0 && now.st_ino == st.st_ino &&
-                         ::unlink(name.constData()) == 0;
-    ::close(fd);
-    return removed;
-}
-
-// In a sticky folder that everybody may write to (/tmp), a lock file of
-// another user there could neither be honoured (its owner may be gone) nor
-// removed. Only this user writes its own files in such a folder (others'
-// are not followed, read or written), so each user locks by a name of its
-// own.
-bool IsSharedStickyFolder(const QString& folder)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & S_ISVTX) &&
-           (st.st_mode & S_IWOTH);
-}
-
-QString UserPart()
-{
-    return QString::number(::geteuid());
+    return platform::RemoveIfUnheld(lockPath, seen);
 }
 
 enum class Attempt { Taken, Busy, Failed };
@@ -201,9 +163,14 @@ struct FileLock::Held {
 QString FileLock::LockPathFor(const QString& path)
 {
     const QFileInfo info(path);
+    // In a sticky folder that everybody may write to (/tmp), a lock file of
+    // another user there could neither be honoured (its owner may be gone)
+    // nor removed. Only this user writes its own files in such a folder
+    // (others' are not followed, read or written), so each user locks by a
+    // name of its own.
     QString name = info.completeBaseName();
-    if (IsSharedStickyFolder(info.absolutePath()))
-        name += QLatin1Char('.') + UserPart();
+    if (const QString own = platform::OwnNamePartIn(info.absolutePath()); !own.isEmpty())
+        name += QLatin1Char('.') + own;
     return info.dir().filePath(name + QStringLiteral(".lock"));
 }
 
@@ -218,12 +185,11 @@ FileLock::FileLock(const QString& path) : held_(std::make_unique<Held>())
         held_->lockFile->setStaleLockTime(StaleAfterMs);
         QLockFile& lockFile = *held_->lockFile;
         error_ = WaitFor(path, lockPath, [&lockFile, &lockPath](QString& reason) {
-            errno = 0;
+            platform::ClearLastError();
             if (lockFile.tryLock(0))
                 return Attempt::Taken;
-            const int errorNumber = errno;
             if (lockFile.error() != QLockFile::LockFailedError) {
-                reason = LockFileReason(lockFile.error(), errorNumber);
+                reason = LockFileReason(lockFile.error());
                 return Attempt::Failed;
             }
             if (RemovedEmptyLock(lockPath) && lockFile.tryLock(0))

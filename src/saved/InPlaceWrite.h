@@ -6,13 +6,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/SystemFiles.h"
+
 namespace saved {
 
 // Writes bytes over the file at path, which must exist and be a plain
 // file (a link is not followed). An earlier write that was interrupted is
-// finished or undone first. Returns 0, or the error number of the failing
-// call; on a failure before the new content is whole the file is as it was.
-// A mode of 0 or more is given to the file first.
-int WriteFileInPlace(const QString& path, const QByteArray& bytes, int mode = -1);
+// finished or undone first. Returns nothing, or the Dutch reason of the
+// failing call; on a failure before the new content is whole the file is
+// as it was. The file is given the permissions first (PermissionsOf).
+QString WriteFileInPlace(const QString& path, const QByteArray& bytes,
+                         int permissions = platform::KeepPermissions);
 
 }  // namespace saved

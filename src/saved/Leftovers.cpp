@@ -1,14 +1,10 @@
 #include "saved/Leftovers.h"
 
+#include "platform/SystemFiles.h"
+
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace saved {
 
@@ -16,47 +12,15 @@ namespace {
 
 // This user's own plain file, changed more than olderThanMs ago; a link or
 // another user's file of the name is left alone.
-bool IsOwnOldFile(const QString& path, qint64 olderThanMs)
+bool IsOwnOldFile(const platform::EntryFacts& facts, qint64 olderThanMs)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid())
-        return false;
-    const qint64 changedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-    return QDateTime::currentMSecsSinceEpoch() - changedMs >= olderThanMs;
-}
-
-bool RemoveFile(const QString& path)
-{
-    return ::unlink(QFile::encodeName(path).constData()) == 0;
+    return facts.plainFile && facts.ownedByThisUser &&
+           QDateTime::currentMSecsSinceEpoch() - facts.changedMs >= olderThanMs;
 }
 
 constexpr qint64 EmptyGraceMs = 1000;
 
-// Whether no writer holds the file: its hold can be had.
-bool IsUnheld(const QString& path)
-{
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    const bool unheld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return unheld;
-}
-
-qint64 SizeOf(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_size) : -1;
-}
-
 }  // namespace
-
-bool HoldWhileWriting(int descriptor)
-{
-    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
-}
 
 void RemoveOwnUnheldLeftovers(const QString& folder, const QRegularExpression& pattern)
 {
@@ -65,9 +29,12 @@ void RemoveOwnUnheldLeftovers(const QString& folder, const QRegularExpression& p
         if (!pattern.match(name).hasMatch())
             continue;
         const QString path = dir.filePath(name);
-        const qint64 waitMs = SizeOf(path) == 0 ? EmptyGraceMs : 0;
-        if (IsOwnOldFile(path, waitMs) && IsUnheld(path))
-            RemoveFile(path);
+        platform::EntryFacts facts;
+        if (!platform::LookAtEntry(path, facts))
+            continue;
+        const qint64 waitMs = facts.size == 0 ? EmptyGraceMs : 0;
+        if (IsOwnOldFile(facts, waitMs))
+            platform::RemoveIfUnheld(path, facts);
     }
 }
 
@@ -79,8 +46,9 @@ void RemoveOwnLeftovers(const QString& folder, const QRegularExpression& pattern
         if (!pattern.match(name).hasMatch())
             continue;
         const QString path = dir.filePath(name);
-        if (IsOwnOldFile(path, olderThanMs))
-            RemoveFile(path);  // a failure leaves it for the next time
+        platform::EntryFacts facts;
+        if (platform::LookAtEntry(path, facts) && IsOwnOldFile(facts, olderThanMs))
+            platform::RemoveFile(path);  // a failure leaves it for the next time
     }
 }
 

@@ -16,15 +16,14 @@ void RemoveOwnLeftovers(const QString& folder, const QRegularExpression& pattern
 
 // Removes the files in folder whose whole name matches pattern, that
 // belong to this user and that no running writer holds (a writer holds its
-// new file with HoldWhileWriting from the moment it made it). An empty
-// file is left for a second: its writer may be about to take hold of it.
+// new file with platform::HoldWhileWriting from the moment it made it). An
+// empty file is left for a second: its writer may be about to take hold of
+// it.
 void RemoveOwnUnheldLeftovers(const QString& folder, const QRegularExpression& pattern);
 
-// Holds the open file descriptor's file as in use until it is closed.
-bool HoldWhileWriting(int descriptor);
-
-// The names QSaveFile gives its new file beside target: the name and six
-// letters or digits.
+// The names the list's writer gives its new file beside target: the name
+// and six letters or digits (QSaveFile's, and platform::ReplacingFile's on
+// Windows).
 QRegularExpression SaveFileLeftoverPattern(const QString& target);
 
 }  // namespace saved

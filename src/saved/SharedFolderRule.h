@@ -5,7 +5,8 @@
 // could make a save replace, or a read copy out, one of this user's files;
 // another user's file named as the list or its backup would hand this user
 // its lines. The kernel's protection of links and files in such folders
-// says the same, where it is switched on.
+// says the same, where it is switched on. On Windows only another user's
+// links are refused: platform::IsStrangerInSharedFolder.
 
 #include <QString>
 

@@ -18,9 +18,6 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -375,20 +372,6 @@ qsizetype CountLines(const QByteArray& bytes, qsizetype limit)
     return lines;
 }
 
-#ifdef Q_OS_UNIX
-// A read-only mount (a locked USB stick, a share mounted so) refuses every
-// write, whatever the file's permissions say.
-bool IsOnReadOnlyFileSystem(const QString& path)
-{
-    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS;
-}
-#else
-bool IsOnReadOnlyFileSystem(const QString&)
-{
-    return false;
-}
-#endif
-
 // The file a save writes to: path itself, or the end of its chain of
 // links. Empty with reason set when a link may not be followed.
 QString SaveTarget(const QString& path, QString& reason)
@@ -573,39 +556,23 @@ bool FolderTakesNewFiles(const QString& path)
 
 namespace {
 
-constexpr int KeepMode = -1;
-
-FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int mode);
-
-// The permission bits of the file at path; KeepMode when there is none.
-int ModeOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return KeepMode;
-    return int(st.st_mode & 0777);
-}
-
-bool SetMode(int descriptor, int mode)
-{
-    return mode == KeepMode || ::fchmod(descriptor, mode_t(mode)) == 0;
-}
+FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int permissions);
 
 }  // namespace
 
 FileResult SaveSpreadLines(const QString& path, SpreadLines& lines)
 {
-    return SaveSpreadLinesWithMode(path, lines, KeepMode);
+    return SaveSpreadLinesWithMode(path, lines, platform::KeepPermissions);
 }
 
 FileResult SaveSpreadLinesLike(const QString& path, SpreadLines& lines, const QString& modelPath)
 {
-    return SaveSpreadLinesWithMode(path, lines, ModeOf(modelPath));
+    return SaveSpreadLinesWithMode(path, lines, platform::PermissionsOf(modelPath));
 }
 
 namespace {
 
-FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int mode)
+FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int permissions)
 {
     if (lines.lines.size() > MaxListLines)
         return CreateFailed(path, QStringLiteral("De lijst zou meer dan %1 regels krijgen.")
@@ -625,21 +592,23 @@ FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int 
     if (target.isEmpty())
         return CreateFailed(path, reason);
 
-    // QSaveFile only needs the folder to be writable and would replace a
-    // read-only file without asking. A file without any write permission
-    // is read-only for everybody, root included, like the read-only
-    // attribute on Windows.
+    // A new file renamed over the old one only needs the folder to be
+    // writable and would replace a read-only file without asking. A file
+    // without any write permission is read-only for everybody, root
+    // included, like the read-only attribute on Windows. A read-only mount
+    // (a locked USB stick, a share mounted so) refuses every write, whatever
+    // the file's permissions say.
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir())
         return CreateFailed(path, FileErrorReason(EISDIR));
-    if (targetInfo.exists()) {
-        const QFile::Permissions writeBits =
-            QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-        if (!(targetInfo.permissions() & writeBits))
+    switch (platform::WhatBarsWriting(target)) {
+        case platform::WriteBar::None:
+            break;
+        case platform::WriteBar::ReadOnlyFile:
             return CreateFailed(path, ReadOnlyFileReason());
-        if (IsOnReadOnlyFileSystem(target))
+        case platform::WriteBar::ReadOnlyFileSystem:
             return CreateFailed(path, FileErrorReason(EROFS));
-        if (!targetInfo.isWritable())
+        case platform::WriteBar::NoPermission:
             return CreateFailed(path, NoWritePermissionReason());
     }
 
@@ -649,8 +618,8 @@ FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int 
     // Where the folder takes no new file, a writable file is written in
     // place, so that an interruption leaves the old or the new content.
     if (targetInfo.isFile() && !FolderTakesNewFiles(target)) {
-        if (const int error = WriteFileInPlace(target, bytes, mode))
-            return CreateFailed(path, FileErrorReason(error));
+        if (const QString error = WriteFileInPlace(target, bytes, permissions); !error.isEmpty())
+            return CreateFailed(path, error);
         lines.encoding = encoding;
         return {};
     }
@@ -670,7 +639,7 @@ FileResult SaveSpreadLinesWithMode(const QString& path, SpreadLines& lines, int 
         return CreateFailed(path, platform::LastErrorReason(file.errorString()));
     // The permissions before the content: lines of a private list are
     // never readable by others, not even for a moment.
-    if (!SetMode(int(file.handle()), mode)) {
+    if (!platform::GivePermissions(file.handle(), permissions)) {
         const QString reason = platform::LastErrorReason();
         file.cancelWriting();
         return CreateFailed(path, reason);

@@ -10,8 +10,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 
 namespace sharing {
@@ -49,14 +47,15 @@ QRegularExpression LeftoverPattern()
 // when there is no file.
 QString ReadOnlyReason(const QString& path)
 {
-    struct stat st {};
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &st) != 0)
-        return {};
-    if (!(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
-        return saved::ReadOnlyFileReason();
-    if (::access(native.constData(), W_OK) != 0 && errno != EROFS)
-        return saved::NoWritePermissionReason();
+    switch (platform::WhatBarsWriting(path)) {
+        case platform::WriteBar::ReadOnlyFile:
+            return saved::ReadOnlyFileReason();
+        case platform::WriteBar::NoPermission:
+            return saved::NoWritePermissionReason();
+        case platform::WriteBar::ReadOnlyFileSystem:  // making the new file says so
+        case platform::WriteBar::None:
+            break;
+    }
     return {};
 }
 
@@ -100,7 +99,7 @@ bool WholeFile::Begin()
             // Held while it is written, so that no other copy takes it for
             // one a killed copy left.
             if (!platform::CopyPermissions(descriptor_, final_) ||
-                !saved::HoldWhileWriting(int(descriptor_)))
+                !platform::HoldWhileWriting(descriptor_))
                 return Fail(platform::LastErrorReason());
             return true;
         }

@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -236,9 +235,8 @@ private slots:
             testing::SmallDisk disk;
             if (!disk.Mounted())
                 QSKIP(qPrintable(disk.WhyNotMounted()));
-            const QByteArray folder = QFile::encodeName(disk.path());
-            QVERIFY(::chown(folder.constData(), 65534, 65534) == 0);
-            qputenv(qPrintable(folderVariable), folder);
+            QVERIFY(testing::GiveToNobody(disk.path()));
+            qputenv(qPrintable(folderVariable), QFile::encodeName(disk.path()));
             // The child fills the disk and locks the folder itself.
             testing::RunInChild(testing::AsNobody());
             return;
@@ -267,7 +265,7 @@ private slots:
         while (filler.write(block) == block.size() && filler.flush()) {
         }
         filler.close();
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        QVERIFY(testing::SetMode(folder, 0555));
         QVERIFY(saved::SavesInPlace(path));
 
         const saved::FileResult result = notes.Save(0, 8, QString(4000, QLatin1Char('x')));
@@ -282,7 +280,7 @@ private slots:
                  qPrintable(change.result.error));
         QCOMPARE(testing::FileBytes(listPath), listBefore);
         QCOMPARE(testing::FileBytes(list.backupPath()), backupBefore);
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        QVERIFY(testing::SetMode(folder, 0755));
     }
 
     void twoCopiesLoseNothing()

@@ -20,9 +20,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <sys/stat.h>
+#include <QThread>
+
 #include <unistd.h>
-#include <csignal>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -40,10 +40,12 @@ constexpr int StartLines = 3000;
 constexpr int StartNotes = 52;
 // Under the sanitizers every process starts and runs many times slower;
 // that run looks for memory faults, which fewer kills find as well.
+// Under Wine a process takes ten times as long to start: fewer kills there
+// keep the test within its time.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int Kills = 25;
 #else
-constexpr int Kills = 100;
+constexpr int Kills = testing::Posix ? 100 : 30;
 #endif
 // Long enough for a kill to fall in any step of a save, a few of them
 // included; short enough for the rounds to stay within seconds.
@@ -138,6 +140,20 @@ constexpr int ChangesPerLine = 4;
     }
 }
 
+QByteArray InPlaceContent(bool isNew);
+
+// Rewrites the file in place, the new content and the old in turn, each
+// write confirmed.
+[[noreturn]] void RewriteUntilKilled(const QString& path)
+{
+    for (int k = 0;; ++k) {
+        const QString error = saved::WriteFileInPlace(path, InPlaceContent(k % 2 == 0));
+        if (!error.isEmpty())
+            Fail(error);
+        Confirm(k);
+    }
+}
+
 bool WriteBytes(const QString& name, const QByteArray& bytes)
 {
     QFile file(name);
@@ -163,20 +179,28 @@ int KilledAfterRandomWhile(const QString& role, QRandomGenerator& random)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), QStringList{});
-    if (!child.waitForStarted())
+    if (!child.waitForStarted()) {
+        qWarning("the child did not start: %s", qPrintable(child.errorString()));
         return -2;
-    while (!child.canReadLine())
-        if (!child.waitForReadyRead(20000))
+    }
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(20000)) {
+            qWarning("the child confirmed nothing: %s", qPrintable(child.errorString()));
             return -2;
-    ::usleep(useconds_t(random.bounded(LongestWaitUs)));
-    ::kill(pid_t(child.processId()), SIGKILL);
+        }
+    }
+    QThread::usleep(random.bounded(LongestWaitUs));
+    child.kill();  // SIGKILL; TerminateProcess on Windows
     child.waitForFinished(20000);
-    if (child.exitStatus() != QProcess::CrashExit)
-        return -2;  // it failed on its own: its reason is on the error output
+    if (child.exitStatus() != QProcess::CrashExit) {
+        // It failed on its own: its reason is on the error output.
+        qWarning("the child ended by itself with %d", child.exitCode());
+        return -2;
+    }
     int last = -1;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty())
-            last = line.toInt();
+        if (!line.trimmed().isEmpty())  // "\r\n" from a Windows child
+            last = line.trimmed().toInt();
     return last;
 }
 
@@ -192,10 +216,8 @@ void MakeFolder(bool takesNewFiles)
     for (int card = 1; card <= StartNotes; ++card)
         notes.lines.append(QStringLiteral("1 %1 eerder").arg(card, 2, 10, QLatin1Char('0')));
     QVERIFY(saved::SaveSpreadLines(Notes, notes));
-    if (!takesNewFiles) {
-        QVERIFY(::chmod(".", 0555) == 0);
-        QVERIFY2(::access(".", W_OK) != 0, "the folder must take no new file");
-    }
+    if (!takesNewFiles)
+        QVERIFY2(testing::CloseToNewFiles(QStringLiteral(".")), "the folder must take no new file");
 }
 
 QStringList FilesHere()
@@ -217,7 +239,7 @@ QByteArray InPlaceContent(bool isNew)
 
 // So that the folder can be removed however the test ends.
 struct FolderOpenedAgain {
-    ~FolderOpenedAgain() { ::chmod(".", 0755); }
+    ~FolderOpenedAgain() { testing::OpenToNewFiles(QStringLiteral(".")); }
 };
 
 }  // namespace
@@ -235,6 +257,10 @@ private slots:
     void killedSavesLoseNoConfirmedLine()
     {
         QFETCH(bool, takesNewFiles);
+        if (!takesNewFiles && !testing::FolderModesDenyCreation)
+            QSKIP(
+                "a folder that takes no new file cannot be made here: permission bits keep no file "
+                "out of a folder on Windows");
         if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
             return;
         testing::WorkingDirectory work;
@@ -275,7 +301,7 @@ private slots:
         // files that were never renamed into place.
         saved::SharedSpreadList shared;
         QVERIFY(shared.Append(Line(QStringLiteral("na afloop"))).listWritten);
-        QCOMPARE(FilesHere(), (QStringList{Backup, List, Notes}));
+        QCOMPARE(FilesHere(), testing::FilesOfRunningCopies() + (QStringList{Backup, List, Notes}));
     }
 
     // Kills during saves, "Wis Selectie", "Herstel" and "Bewerk Opm.": the
@@ -285,6 +311,10 @@ private slots:
     void killedListChangesLoseNoConfirmedLine()
     {
         QFETCH(bool, takesNewFiles);
+        if (!takesNewFiles && !testing::FolderModesDenyCreation)
+            QSKIP(
+                "a folder that takes no new file cannot be made here: permission bits keep no file "
+                "out of a folder on Windows");
         if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
             return;
         testing::WorkingDirectory work;
@@ -340,6 +370,10 @@ private slots:
     void killedNoteSavesLoseNoNote()
     {
         QFETCH(bool, takesNewFiles);
+        if (!takesNewFiles && !testing::FolderModesDenyCreation)
+            QSKIP(
+                "a folder that takes no new file cannot be made here: permission bits keep no file "
+                "out of a folder on Windows");
         if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
             return;
         testing::WorkingDirectory work;
@@ -369,6 +403,55 @@ private slots:
         QCOMPARE(FilesHere(), (QStringList{Backup, List, Notes}));
     }
 
+    // A copy rewriting a file in place, over and over, killed at a random
+    // moment: the file reads as the whole old or the whole new content, and
+    // the next write finishes or undoes the one cut off. This needs no
+    // folder closed to new files, so it runs on every system.
+    void killedInPlaceWritesLeaveOldOrNew()
+    {
+        testing::WorkingDirectory work;
+        const QByteArray oldContent = InPlaceContent(false);
+        const QByteArray newContent = InPlaceContent(true);
+        QVERIFY(WriteBytes(List, oldContent));
+        const SpreadLines asOld = saved::DecodeSpreadBytes(oldContent);
+        const SpreadLines asNew = saved::DecodeSpreadBytes(newContent);
+        QRandomGenerator random(17);
+        int cutOff = 0;
+        for (int round = 0; round < Kills; ++round) {
+            const int last = KilledAfterRandomWhile(QStringLiteral("rewrite:") + List, random);
+            QVERIFY2(last >= 0, "the rewriting copy did not run until killed");
+            const QByteArray bytes = testing::FileBytes(List);
+            if (bytes != oldContent && bytes != newContent)
+                ++cutOff;
+            SpreadLines read;
+            const saved::FileResult result = saved::LoadSpreadLines(List, read);
+            QVERIFY2(result, qPrintable(result.error));
+            QVERIFY2(
+                read.lines == asOld.lines || read.lines == asNew.lines,
+                qPrintable(QStringLiteral("round %1: %2 lines").arg(round).arg(read.lines.size())));
+            const QByteArray next = read.lines == asOld.lines ? newContent : oldContent;
+            QCOMPARE(saved::WriteFileInPlace(List, next), QString());
+            QCOMPARE(testing::FileBytes(List), next);
+        }
+        // Some kills must have come in the middle of a write, or the test
+        // proved nothing.
+        QVERIFY2(cutOff > 0, "no kill came in the middle of a write");
+    }
+
+    // Another copy or an editor reading the file while it is rewritten in
+    // place (on Windows a reader that shares reading and writing, as Qt and
+    // most programs open files) does not stop the write.
+    void inPlaceWriteBesideAReader()
+    {
+        testing::WorkingDirectory work;
+        QVERIFY(WriteBytes(List, InPlaceContent(false)));
+        testing::FileHeldOpen reader(List);
+        QVERIFY(reader.Held() || testing::Posix);
+        QCOMPARE(saved::WriteFileInPlace(List, InPlaceContent(true)), QString());
+        reader.Release();
+        QCOMPARE(testing::FileBytes(List), InPlaceContent(true));
+    }
+
     // Each step of an in-place write interrupted in turn, by a kill when
     // the step begins and by a failing call (a full disk, a failing disk):
     // the file reads as the whole old or the whole new content, and the
@@ -384,6 +467,8 @@ private slots:
     {
         QFETCH(bool, newIsLonger);
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (!testing::Posix)
+            QSKIP("strace, which stops the writer at a chosen system call, is Linux's");
         if (strace.isEmpty())
             QSKIP("strace is not installed");
         if (newIsLonger)
@@ -421,7 +506,7 @@ private slots:
                     const SpreadLines asNew = saved::DecodeSpreadBytes(newContent);
                     QVERIFY2(read.lines == asOld.lines || read.lines == asNew.lines,
                              qPrintable(where));
-                    QCOMPARE(saved::WriteFileInPlace(List, third), 0);
+                    QCOMPARE(saved::WriteFileInPlace(List, third), QString());
                     QCOMPARE(testing::FileBytes(List), third);
                     if (wrote)
                         break;  // the call came no more often
@@ -440,7 +525,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QString role = qEnvironmentVariable(RoleVariable);
     if (role.startsWith(QLatin1String("inplace:")))
-        return saved::WriteFileInPlace(role.mid(8), InPlaceContent(true)) == 0 ? 0 : 1;
+        return saved::WriteFileInPlace(role.mid(8), InPlaceContent(true)).isEmpty() ? 0 : 1;
+    if (role.startsWith(QLatin1String("rewrite:")))
+        RewriteUntilKilled(role.mid(8));
     if (role.startsWith(QLatin1String("save:")))
         SaveUntilKilled(role.mid(5).toInt());
     if (role.startsWith(QLatin1String("note:")))

@@ -25,7 +25,6 @@
 #include <QSet>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -196,7 +195,7 @@ bool RunTogether(const QStringList& roles)
 
 // So that the folder can be removed however the test ends.
 struct FolderOpenedAgain {
-    ~FolderOpenedAgain() { ::chmod(".", 0755); }
+    ~FolderOpenedAgain() { testing::OpenToNewFiles(QStringLiteral(".")); }
 };
 
 QStringList Read(const QString& name)
@@ -233,6 +232,10 @@ private slots:
         QFETCH(int, startLines);
         QFETCH(int, savesEach);
         QFETCH(bool, takesNewFiles);
+        if (!takesNewFiles && !testing::FolderModesDenyCreation)
+            QSKIP(
+                "a folder that takes no new file cannot be made here: permission bits keep no file "
+                "out of a folder on Windows");
         if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
             return;
         testing::WorkingDirectory work;
@@ -244,8 +247,8 @@ private slots:
         QVERIFY(saved::SaveSpreadLines(List, file));
         if (!takesNewFiles) {
             QVERIFY(saved::SaveSpreadLines(Backup, file));
-            QVERIFY(::chmod(".", 0555) == 0);
-            QVERIFY2(::access(".", W_OK) != 0, "the folder must take no new file");
+            QVERIFY2(testing::CloseToNewFiles(QStringLiteral(".")),
+                     "the folder must take no new file");
         }
 
         QStringList roles;

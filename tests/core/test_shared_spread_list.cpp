@@ -5,6 +5,7 @@
 
 #include "RunAsChild.h"
 #include "WorkingDirectory.h"
+#include "platform/SystemFiles.h"
 #include "saved/FileLock.h"
 #include "saved/FileStamp.h"
 #include "saved/SeenLines.h"
@@ -13,12 +14,10 @@
 #include <QProcess>
 
 #include <QTest>
-#include <cstdio>
+#include <QThread>
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace testing;
 using saved::ListChange;
@@ -57,19 +56,7 @@ SpreadLines Seen(const QStringList& lines)
 const QStringList Three = {Line("een"), Line("twee"), Line("drie")};
 
 // A user id that no account here has: another user's files.
-constexpr uid_t OtherUid = 40123;
-
-int ModeOf(const QString& name)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(name).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
-}
-
-uid_t NobodyUid()
-{
-    const struct passwd* nobody = ::getpwnam("nobody");
-    return nobody ? nobody->pw_uid : 65534;
-}
+constexpr unsigned OtherUid = 40123;
 
 bool WriteEmptyFileMadeSecondsAgo(const QString& name, int seconds)
 {
@@ -341,11 +328,11 @@ private slots:
             QFile file(QString::fromLocal8Bit(qgetenv("MORVELIN_EDITOR")));
             const QByteArray content = FileBytes(file.fileName()) + "door de editor\r\n";
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-                ::_exit(2);
+                std::_Exit(2);
             std::printf("leeg\n");
             std::fflush(stdout);
-            ::usleep(10000);  // a slow disk, a big file
-            ::_exit(file.write(content) == content.size() ? 0 : 3);
+            QThread::usleep(10000);  // a slow disk, a big file
+            std::_Exit(file.write(content) == content.size() ? 0 : 3);
         }
         WorkingDirectory work;
         QStringList lines;
@@ -362,7 +349,7 @@ private slots:
         editor.start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("aSaveDuringAnEditorsInPlaceSaveLosesNothing")});
         QByteArray said;
-        while (!said.contains("leeg\n")) {
+        while (!said.contains("leeg")) {  // "\r\n" after it from a Windows child
             QVERIFY(editor.waitForReadyRead(20000));
             said += editor.readAllStandardOutput();
         }
@@ -380,7 +367,7 @@ private slots:
     {
         if (qEnvironmentVariableIsSet("MORVELIN_CRASH_HOLDING_LOCK")) {
             const saved::FileLock lock(List);
-            ::_exit(lock.locked() ? 3 : 4);  // no destructor runs, as in a crash
+            std::_Exit(lock.locked() ? 3 : 4);  // no destructor runs, as in a crash
         }
         WorkingDirectory work;
         QProcess crashing;
@@ -422,24 +409,28 @@ private slots:
     // user's saves. Run as an unprivileged user, since root may remove it.
     void anotherUsersLockInASharedFolderBlocksNothing()
     {
+        if (!testing::Posix)
+            QSKIP(
+                "sticky folders and user numbers are POSIX's: on Windows only another user's links "
+                "are refused, and no test can hand a file to another user");
         if (!IsChild()) {
-            if (::geteuid() != 0)
+            if (!RunsAsRoot())
                 QSKIP("giving a file to another user needs root");
             QTemporaryDir top;
             const QString shared = top.filePath(QStringLiteral("gedeeld"));
             QVERIFY(QDir().mkdir(shared));
-            QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
-            QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+            QVERIFY(SetMode(top.path(), 0755));
+            QVERIFY(MakeSharedFolder(shared));
             // Empty and fresh, as a lock being made; then old, of a copy
             // whose process id names nothing here.
             const QString foreign = shared + QStringLiteral("/MorvelinLijst.lock");
             QVERIFY(WriteEmptyFileMadeSecondsAgo(foreign, 0));
-            QVERIFY(::chown(QFile::encodeName(foreign).constData(), OtherUid, OtherUid) == 0);
+            QVERIFY(GiveToUser(foreign, OtherUid));
             qputenv("MORVELIN_SHARED_FOLDER", QFile::encodeName(shared));
             RunInChild(AsNobody());
             return;
         }
-        QVERIFY(::geteuid() != 0);
+        QVERIFY(!RunsAsRoot());
         const QString folder = qEnvironmentVariable("MORVELIN_SHARED_FOLDER");
         SharedSpreadList shared(folder + QStringLiteral("/MorvelinLijst.txt"),
                                 folder + QStringLiteral("/MorvelinLijst.bak"));
@@ -455,13 +446,17 @@ private slots:
     // others could read.
     void theBackupTakesTheListsPermissions()
     {
+        if (!testing::Posix)
+            QSKIP(
+                "mode bits are POSIX's: on Windows the backup has the access rules its folder "
+                "passes on, as the list");
         WorkingDirectory work;
         SharedSpreadList shared;
         Write(List, Three);
-        QVERIFY(::chmod(List.toLocal8Bit().constData(), 0600) == 0);
+        QVERIFY(SetMode(List, 0600));
         QVERIFY(shared.Append(Line("vier")).listWritten);
         QCOMPARE(ModeOf(Backup), 0600);
-        QVERIFY(::chmod(Backup.toLocal8Bit().constData(), 0644) == 0);
+        QVERIFY(SetMode(Backup, 0644));
         QVERIFY(shared.RemoveLines(Seen(Read(List)), {0}).listWritten);
         QCOMPARE(ModeOf(Backup), 0600);
         QCOMPARE(ModeOf(List), 0600);
@@ -481,28 +476,32 @@ private slots:
     void anotherUsersFilesInASharedFolderAreNotUsed()
     {
         QFETCH(QString, planted);
+        if (!testing::Posix)
+            QSKIP(
+                "sticky folders and user numbers are POSIX's: on Windows only another user's links "
+                "are refused, and no test can hand a file to another user");
         if (!IsChild()) {
-            if (::geteuid() != 0)
+            if (!RunsAsRoot())
                 QSKIP("giving a file to another user needs root");
             QTemporaryDir top;
-            QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0755) == 0);
+            QVERIFY(SetMode(top.path(), 0755));
             const QString shared = top.filePath(QStringLiteral("gedeeld"));
             QVERIFY(QDir().mkdir(shared));
-            QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+            QVERIFY(MakeSharedFolder(shared));
             const QString secret = top.filePath(QStringLiteral("geheim.txt"));
             Write(secret, {Line("geheim")});
-            QVERIFY(::chmod(QFile::encodeName(secret).constData(), 0600) == 0);
-            QVERIFY(::chown(QFile::encodeName(secret).constData(), NobodyUid(), NobodyUid()) == 0);
+            QVERIFY(SetMode(secret, 0600));
+            QVERIFY(GiveToNobody(secret));
             const QString name = shared + (planted.startsWith(QLatin1String("list"))
                                                ? QStringLiteral("/MorvelinLijst.txt")
                                                : QStringLiteral("/MorvelinLijst.bak"));
             if (planted == QLatin1String("backup file")) {
                 Write(name, {Line("van een ander")});
-                QVERIFY(::chmod(QFile::encodeName(name).constData(), 0666) == 0);
-                QVERIFY(::chown(QFile::encodeName(name).constData(), OtherUid, OtherUid) == 0);
+                QVERIFY(SetMode(name, 0666));
+                QVERIFY(GiveToUser(name, OtherUid));
             } else {
                 QVERIFY(QFile::link(secret, name));
-                QVERIFY(::lchown(QFile::encodeName(name).constData(), OtherUid, OtherUid) == 0);
+                QVERIFY(GiveToUser(name, OtherUid));
             }
             qputenv("MORVELIN_SHARED_FOLDER", QFile::encodeName(shared));
             qputenv("MORVELIN_SECRET", QFile::encodeName(secret));
@@ -537,15 +536,13 @@ private slots:
         WorkingDirectory work;
         Write(List, {Line("een")});
         const saved::FileStamp first = saved::StampOf(List);
-        struct stat listed {};
-        QVERIFY(::stat(QFile::encodeName(List).constData(), &listed) == 0);
+        const qint64 listedNs = ChangedNs(List);
+        QVERIFY(listedNs >= 0);
 
         const QString copy = QStringLiteral("kopie.txt");
         Write(copy, {Line("EEN")});
-        const struct timespec same[2] = {listed.st_atim, listed.st_mtim};
-        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), same, 0) == 0);
-        QVERIFY(::rename(QFile::encodeName(copy).constData(),
-                         QFile::encodeName(List).constData()) == 0);
+        QVERIFY(SetChangedNs(copy, listedNs));
+        QVERIFY(platform::RenameOver(copy, List));
         const saved::FileStamp renamed = saved::StampOf(List);
         QCOMPARE(renamed.size, first.size);
         QCOMPARE(renamed.changedNs, first.changedNs);
@@ -555,9 +552,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.write("1") == 1);
         file.close();
-        struct timespec later[2] = {listed.st_atim, listed.st_mtim};
-        later[1].tv_nsec = (later[1].tv_nsec + 1000) % 1000000000;
-        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(List).constData(), later, 0) == 0);
+        constexpr qint64 Second = 1000000000;
+        const qint64 laterNs = listedNs / Second * Second + (listedNs % Second + 1000) % Second;
+        QVERIFY(SetChangedNs(List, laterNs));
         const saved::FileStamp rewritten = saved::StampOf(List);
         QCOMPARE(rewritten.size, renamed.size);
         QCOMPARE(rewritten.changedNs / 1000000000, renamed.changedNs / 1000000000);
@@ -570,13 +567,15 @@ private slots:
     // backup, as the program always did.
     void theBackupGoesAtTheEndWhereTheFolderCannotBeRead()
     {
+        if (!testing::Posix)
+            QSKIP("a folder that may be written but not read is made by POSIX's permission bits");
         if (RunInChild(AsNobody()))
             return;
         WorkingDirectory work;
         QVERIFY(QDir().mkdir(QStringLiteral("dicht")));
         const QString list = QStringLiteral("dicht/MorvelinLijst.txt");
         const QString backup = QStringLiteral("dicht/MorvelinLijst.bak");
-        QVERIFY(::chmod("dicht", 0300) == 0);
+        QVERIFY(SetMode(QStringLiteral("dicht"), 0300));
         {
             SharedSpreadList shared(list, backup);
             QVERIFY(shared.Append(Line("een")).listWritten);
@@ -585,7 +584,7 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(backup));
         QVERIFY(QFileInfo::exists(list));
-        QVERIFY(::chmod("dicht", 0700) == 0);
+        QVERIFY(SetMode(QStringLiteral("dicht"), 0700));
     }
 
     // The end of a run removes the backup only when no other copy runs on

@@ -17,9 +17,6 @@
 #include "saved/InPlaceJournal.h"
 #include "saved/SpreadListFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <thread>
 
 using namespace saved;
@@ -788,8 +785,8 @@ void TestSpreadListFile::readOnlyMountSaysSo()
             QSKIP(qPrintable(disk.WhyNotMounted()));
         const QString path = disk.filePath(QLatin1String(ListFileName));
         QVERIFY(WriteBytes(path, "oud\r\n"));
-        QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
-        QVERIFY(::chown(QFile::encodeName(disk.path()).constData(), 65534, 65534) == 0);
+        QVERIFY(testing::GiveToNobody(path));
+        QVERIFY(testing::GiveToNobody(disk.path()));
         QVERIFY(disk.MakeReadOnly());
         SpreadLines lines;
         lines.lines = QStringList{"nieuw"};
@@ -821,18 +818,21 @@ void TestSpreadListFile::leftoversOfAKilledSaveAreRemoved()
                                QStringLiteral("Ander.txt.Ab12Cd")};
     for (const QString& name : names)
         QVERIFY(WriteBytes(dir_->filePath(name), "half\r\n"));
-    const bool root = ::geteuid() == 0;
+    const bool root = testing::RunsAsRoot();
     if (root)  // another user's file of the name stays
-        QVERIFY(::chown(QFile::encodeName(dir_->filePath(names[1])).constData(), 40123, 40123) ==
-                0);
-    QVERIFY(QFile::link(dir_->filePath(QStringLiteral("Ander.txt.Ab12Cd")),
-                        dir_->filePath(list + ".Link00")));
+        QVERIFY(testing::GiveToUser(dir_->filePath(names[1]), 40123));
+    // A link of the name stays too (Wine makes none).
+    const bool linked = testing::MakeSymbolicLink(
+        dir_->filePath(QStringLiteral("Ander.txt.Ab12Cd")), dir_->filePath(list + ".Link00"));
+    QVERIFY(linked || !testing::Posix);
     SpreadLines lines;
     lines.lines = QStringList{"nieuw"};
     QVERIFY(SaveSpreadLines(list, lines).ok);
-    QStringList expected = {QLatin1String(ListFileName), list + ".Link00", list + ".kort",
+    QStringList expected = {QLatin1String(ListFileName), list + ".kort",
                             QStringLiteral("MorvelinLijst.bak.Ab12Cd"),
                             QStringLiteral("Ander.txt.Ab12Cd")};
+    if (linked)
+        expected.append(list + ".Link00");
     if (root)
         expected.append(names[1]);
     expected.sort();

@@ -22,11 +22,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
-#include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
-#include <csignal>
 
 namespace {
 
@@ -46,18 +44,6 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-int ModeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-uid_t Nobody()
-{
-    const struct passwd* nobody = ::getpwnam("nobody");
-    return nobody ? nobody->pw_uid : 65534;
 }
 
 // Big enough that writing it takes a while, different each time.
@@ -107,18 +93,23 @@ private slots:
     void anotherUsersLinkInASharedFolderIsNotFollowed()
     {
         QFETCH(bool, dangling);
-        if (::geteuid() != 0)
+        if (!testing::Posix)
+            QSKIP(
+                "sticky folders and user numbers are POSIX's: on Windows another user's link is "
+                "refused wherever it stands (MayFollowLink), and no test can hand a link to "
+                "another user");
+        if (!testing::RunsAsRoot())
             QSKIP("giving a link to another user needs root");
         QTemporaryDir top;
         const QString shared = top.filePath(QStringLiteral("gedeeld"));
         QVERIFY(QDir().mkdir(shared));
-        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+        QVERIFY(testing::MakeSharedFolder(shared));
         const QString victim = top.filePath(QStringLiteral("eigen.png"));
         if (!dangling)
             QVERIFY(WriteBytes(victim, "van mij"));
         const QString link = shared + QStringLiteral("/legging.png");
         QVERIFY(QFile::link(victim, link));
-        QVERIFY(::lchown(QFile::encodeName(link).constData(), Nobody(), Nobody()) == 0);
+        QVERIFY(testing::GiveToNobody(link));
 
         const QString error = sharing::SavePictureFile(Picture(1), link);
         QVERIFY2(error.contains(QLatin1String("andere gebruiker")), qPrintable(error));
@@ -135,7 +126,8 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("elders.png"));
         QVERIFY(WriteBytes(target, "oud"));
         const QString link = dir.filePath(QStringLiteral("legging.png"));
-        QVERIFY(QFile::link(QStringLiteral("elders.png"), link));
+        if (!testing::MakeSymbolicLink(QStringLiteral("elders.png"), link))
+            QSKIP("this system makes no symbolic link here (Windows without developer mode, Wine)");
         QCOMPARE(sharing::SavePictureFile(Picture(2), link), QString());
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QImageReader(target).format(), QByteArray("png"));
@@ -150,7 +142,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("legging.png"));
         QVERIFY(WriteBytes(path, "oud"));
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        // 444 on POSIX, the read-only attribute on Windows.
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QString error = sharing::SavePictureFile(Picture(3), path);
         QCOMPARE(error, QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2")
                             .arg(path, QStringLiteral("Toegang geweigerd: het bestand is "
@@ -179,16 +173,20 @@ private slots:
     // a private picture is never readable by others meanwhile.
     void newFileIsPrivateFromItsFirstByte()
     {
+        if (!testing::Posix)
+            QSKIP(
+                "mode bits are POSIX's: on Windows the new file has the access rules its folder "
+                "passes on, as a file any program saves there");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("legging.pdf"));
         QVERIFY(WriteBytes(path, "oud"));
-        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        QVERIFY(testing::SetMode(path, 0600));
         sharing::WholeFile file(path);
         QVERIFY(file.Begin());
-        QCOMPARE(ModeOf(file.TemporaryPath()), 0600);
+        QCOMPARE(testing::ModeOf(file.TemporaryPath()), 0600);
         QVERIFY(file.Write("nieuw"));
         QVERIFY(file.Commit());
-        QCOMPARE(ModeOf(path), 0600);
+        QCOMPARE(testing::ModeOf(path), 0600);
         QCOMPARE(ReadBytes(path), QByteArray("nieuw"));
     }
 
@@ -196,6 +194,8 @@ private slots:
     // user's name: seen in the calls the writing copy makes.
     void contentIsOnTheDiskBeforeTheRename()
     {
+        if (!testing::Posix)
+            QSKIP("strace, which shows the writer's system calls, is Linux's");
         const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
         if (strace.isEmpty())
             QSKIP("strace is not installed");
@@ -245,8 +245,8 @@ private slots:
             child.start(QCoreApplication::applicationFilePath(), QStringList{});
             while (!child.canReadLine())
                 QVERIFY2(child.waitForReadyRead(20000), "the writing copy did not write");
-            ::usleep(useconds_t(random.bounded(LongestWaitUs)));
-            ::kill(pid_t(child.processId()), SIGKILL);
+            QThread::usleep(random.bounded(LongestWaitUs));
+            child.kill();  // SIGKILL; TerminateProcess on Windows
             QVERIFY(child.waitForFinished(20000));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
             QVERIFY2(!QImage(path).isNull(), qPrintable(QString::number(round)));

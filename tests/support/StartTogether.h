@@ -16,14 +16,16 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 
-#include <unistd.h>
+#include "TestSystem.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -34,9 +36,7 @@ inline const char GoFileVariable[] = "MORVELIN_GO_FILE";
 
 inline qint64 Now()
 {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return SteadyNowNs();
 }
 
 // In the child: says "ready" and waits for the go.
@@ -44,9 +44,9 @@ inline void WaitForGo()
 {
     std::printf("ready\n");
     std::fflush(stdout);
-    const QByteArray go = qgetenv(GoFileVariable);
-    while (::access(go.constData(), F_OK) != 0)
-        ::usleep(100);
+    const QString go = qEnvironmentVariable(GoFileVariable);
+    while (!QFileInfo::exists(go))
+        QThread::usleep(100);
 }
 
 // In the child: when its work began and ended, as the last line it prints.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <windows.h>
 #include <vector>
@@ -50,6 +51,75 @@ inline bool MakeSharedFolder(const QString&)
 inline bool GiveToNobody(const QString&, bool = true)
 {
     return false;
+}
+
+// A file belongs to whoever made it; a test cannot hand it to another.
+inline bool GiveToUser(const QString&, unsigned)
+{
+    return false;
+}
+
+// Windows has no permission bits (the read-only attribute is Qt's
+// permissions there).
+inline int ModeOf(const QString&)
+{
+    return -1;
+}
+inline bool SetMode(const QString&, int)
+{
+    return false;
+}
+
+// A folder's permission bits keep nothing out on Windows.
+inline bool CloseToNewFiles(const QString&)
+{
+    return false;
+}
+inline void OpenToNewFiles(const QString&) {}
+
+// FILETIME counts 100 ns from 1601.
+inline constexpr qint64 From1601To1970 = 116444736000000000LL;
+
+inline qint64 ChangedNs(const QString& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(QDir::toNativeSeparators(path).toStdWString().c_str(),
+                                GetFileExInfoStandard, &data))
+        return -1;
+    const qint64 written =
+        (qint64(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return (written - From1601To1970) * 100;
+}
+inline bool SetChangedNs(const QString& path, qint64 ns)
+{
+    const HANDLE file =
+        ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), FILE_WRITE_ATTRIBUTES,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const quint64 written = quint64(ns / 100 + From1601To1970);
+    FILETIME time{DWORD(written & 0xFFFFFFFFu), DWORD(written >> 32)};
+    const bool set = ::SetFileTime(file, nullptr, nullptr, &time);
+    ::CloseHandle(file);
+    return set;
+}
+
+// The machine's steady clock, the same for every process, in ns.
+inline qint64 SteadyNowNs()
+{
+    LARGE_INTEGER count{};
+    LARGE_INTEGER frequency{};
+    ::QueryPerformanceCounter(&count);
+    ::QueryPerformanceFrequency(&frequency);
+    return qint64(double(count.QuadPart) * 1e9 / double(frequency.QuadPart));
+}
+
+// The files the running copies of the program on a folder keep there for
+// good: the hidden file they lock together, as a folder takes no lock.
+inline QStringList FilesOfRunningCopies()
+{
+    return {QStringLiteral("MorvelinKopieen.lock")};
 }
 
 // Another program holding a file open for reading, as Qt and most programs
