@@ -30,6 +30,9 @@
 
 using saved::SpreadLines;
 
+using testing::FileBytes;
+using testing::WriteBytes;
+
 namespace {
 
 const char RoleVariable[] = "MORVELIN_KILL_ROLE";
@@ -152,12 +155,6 @@ QByteArray InPlaceContent(bool isNew);
             Fail(error);
         Confirm(k);
     }
-}
-
-bool WriteBytes(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QStringList Read(const QString& name)

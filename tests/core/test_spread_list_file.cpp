@@ -13,6 +13,7 @@
 #include "RunAsChild.h"
 #include "SmallDisk.h"
 #include "TestSystem.h"
+#include "WorkingDirectory.h"
 #include "platform/SystemCodePage.h"
 #include "saved/InPlaceJournal.h"
 #include "saved/SpreadListFile.h"
@@ -25,21 +26,10 @@ using testing::RunInChild;
 
 Q_DECLARE_METATYPE(saved::SpreadEncoding)
 
+using testing::FileBytes;
+using testing::WriteBytes;
+
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray Utf16(const QString& text, bool bigEndian)
 {
@@ -192,7 +182,7 @@ void TestSpreadListFile::roundTripByteForByte()
     const FileResult saved = SaveSpreadLines(QLatin1String(BackupFileName), read);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QCOMPARE(read.encoding, encoding);
-    QCOMPARE(ReadBytes(dir_->filePath(QLatin1String(BackupFileName))), bytes);
+    QCOMPARE(FileBytes(dir_->filePath(QLatin1String(BackupFileName))), bytes);
 }
 
 void TestSpreadListFile::lineBreaks_data()
@@ -231,9 +221,9 @@ void TestSpreadListFile::lineBreaks()
     for (const QString& line : lines)
         expected += line + QLatin1String("\r\n");
     if (read.encoding == SpreadEncoding::Utf16LE)
-        QCOMPARE(ReadBytes(listPath()), Utf16(expected, false));
+        QCOMPARE(FileBytes(listPath()), Utf16(expected, false));
     else
-        QCOMPARE(ReadBytes(listPath()), expected.toLatin1());
+        QCOMPARE(FileBytes(listPath()), expected.toLatin1());
 }
 
 void TestSpreadListFile::noLinesWritesOnlyTheMark_data()
@@ -257,7 +247,7 @@ void TestSpreadListFile::noLinesWritesOnlyTheMark()
     SpreadLines lines;
     lines.encoding = encoding;
     QVERIFY(SaveSpreadLines(listPath(), lines).ok);
-    QCOMPARE(ReadBytes(listPath()), bytes);
+    QCOMPARE(FileBytes(listPath()), bytes);
 
     SpreadLines read;
     read.lines = QStringList{"stale"};
@@ -403,7 +393,7 @@ void TestSpreadListFile::encodingFallback()
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QCOMPARE(lines.encoding, after);
 
-    const QByteArray bytes = ReadBytes(listPath());
+    const QByteArray bytes = FileBytes(listPath());
     QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), after == SpreadEncoding::Utf8Bom);
     QVERIFY(!bytes.contains('?'));
     SpreadLines read;
@@ -459,7 +449,7 @@ void TestSpreadListFile::newLineKeepsTheTextOfEarlierLines()
         // As the editor left it: no mark, the old bytes as they were.
         QCOMPARE(read.encoding, SpreadEncoding::Utf8);
         QCOMPARE(
-            ReadBytes(listPath()),
+            FileBytes(listPath()),
             QString(oldLine + QLatin1String("\r\n") + newLine + QLatin1String("\r\n")).toUtf8());
     }
 }
@@ -502,7 +492,7 @@ void TestSpreadListFile::readOnlyListFileIsRefused()
     const QString prefix = QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(listPath());
     QVERIFY2(saved.error.startsWith(prefix), qPrintable(saved.error));
     QVERIFY(saved.error.size() > prefix.size());
-    QCOMPARE(ReadBytes(listPath()), old);
+    QCOMPARE(FileBytes(listPath()), old);
     QCOMPARE(QFileInfo(listPath()).permissions() &
                  (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
              QFile::Permissions());
@@ -538,7 +528,7 @@ void TestSpreadListFile::unwritableFolder()
     QVERIFY(SavesInPlace(existing));
     FileResult saved = SaveSpreadLines(existing, lines);
     QVERIFY2(saved.ok, qPrintable(saved.error));
-    QCOMPARE(ReadBytes(existing), old + "nieuw\r\n");
+    QCOMPARE(FileBytes(existing), old + "nieuw\r\n");
 
     QVERIFY(!SavesInPlace(fresh));
     saved = SaveSpreadLines(fresh, lines);
@@ -549,7 +539,7 @@ void TestSpreadListFile::unwritableFolder()
 
     saved = SaveSpreadLines(readOnly, lines);
     QVERIFY(!saved.ok);
-    QCOMPARE(ReadBytes(readOnly), old);
+    QCOMPARE(FileBytes(readOnly), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);  // nothing new
 }
 
@@ -652,7 +642,7 @@ void TestSpreadListFile::anotherUsersLinkInASharedFolderIsNotFollowed()
     QVERIFY2(saved.error.startsWith(QStringLiteral("Kan bestand \"%1\" niet aanmaken. ").arg(link)),
              qPrintable(saved.error));
     QVERIFY2(saved.error.contains(QLatin1String("andere gebruiker")), qPrintable(saved.error));
-    QCOMPARE(ReadBytes(victim), QByteArray("van mij\r\n"));
+    QCOMPARE(FileBytes(victim), QByteArray("van mij\r\n"));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System |
                                     QDir::Hidden),
@@ -661,7 +651,7 @@ void TestSpreadListFile::anotherUsersLinkInASharedFolderIsNotFollowed()
     // The user's own link there, and the folder owner's, are followed.
     QVERIFY(testing::GiveToNobody(link, false));
     QVERIFY2(SaveSpreadLines(link, lines).ok, "own link");
-    QCOMPARE(ReadBytes(victim), QByteArray("14.jun.24 (nieuw) [0] 38 20 01\r\n"));
+    QCOMPARE(FileBytes(victim), QByteArray("14.jun.24 (nieuw) [0] 38 20 01\r\n"));
     QVERIFY(testing::GiveToNobody(link));
     QVERIFY(testing::GiveToNobody(shared));
     QVERIFY2(SaveSpreadLines(link, lines).ok, "the folder owner's link");
@@ -725,13 +715,13 @@ void TestSpreadListFile::symbolicLinkIsWrittenThrough()
     const FileResult saved = SaveSpreadLines(QLatin1String(ListFileName), lines);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QVERIFY(QFileInfo(listPath()).isSymLink());
-    QCOMPARE(ReadBytes(target), QByteArray("oud\r\nnieuw\r\n"));
+    QCOMPARE(FileBytes(target), QByteArray("oud\r\nnieuw\r\n"));
 
     // A link whose file is gone gets its file back.
     QVERIFY(QFile::remove(target));
     QVERIFY(SaveSpreadLines(QLatin1String(ListFileName), lines).ok);
     QVERIFY(QFileInfo(listPath()).isSymLink());
-    QCOMPARE(ReadBytes(target), QByteArray("oud\r\nnieuw\r\n"));
+    QCOMPARE(FileBytes(target), QByteArray("oud\r\nnieuw\r\n"));
 }
 
 void TestSpreadListFile::symbolicLinkLoopFails()
@@ -763,7 +753,7 @@ void TestSpreadListFile::replacedFileKeepsItsPermissions()
     SpreadLines lines;
     lines.lines = QStringList{"nieuw"};
     QVERIFY(SaveSpreadLines(listPath(), lines).ok);
-    QCOMPARE(ReadBytes(listPath()), QByteArray("nieuw\r\n"));
+    QCOMPARE(FileBytes(listPath()), QByteArray("nieuw\r\n"));
     QCOMPARE(QFileInfo(listPath()).permissions() &
                  (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                   QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
@@ -804,7 +794,7 @@ void TestSpreadListFile::readOnlyMountSaysSo()
     QVERIFY(!result.ok);
     QVERIFY2(result.error.endsWith(QLatin1String(" Het bestandssysteem is alleen-lezen.")),
              qPrintable(result.error));
-    QCOMPARE(ReadBytes(path), QByteArray("oud\r\n"));
+    QCOMPARE(FileBytes(path), QByteArray("oud\r\n"));
 }
 
 // A copy killed between making its new file and renaming it leaves the new
@@ -926,7 +916,7 @@ void TestSpreadListFile::systemAnsiCodePage()
     QCOMPARE(read.lines, QStringList{polish});
     if (fits) {
         QCOMPARE(read.encoding, SpreadEncoding::Ansi);
-        QCOMPARE(ReadBytes(listPath()), polish.toLocal8Bit() + "\r\n");
+        QCOMPARE(FileBytes(listPath()), polish.toLocal8Bit() + "\r\n");
     }
 
     // No code page holds a snowman: kept, as UTF-8 with a mark.

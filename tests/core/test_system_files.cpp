@@ -24,13 +24,10 @@
 
 using platform::LockTry;
 
-namespace {
+using testing::FileBytes;
+using testing::WriteBytes;
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+namespace {
 
 // Closes the handle when the test ends, however it ends.
 struct HeldHandle {

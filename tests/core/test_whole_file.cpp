@@ -9,6 +9,7 @@
 
 #include "RunAsChild.h"
 #include "SmallDisk.h"
+#include "WorkingDirectory.h"
 #include "saved/SpreadListFile.h"
 #include "sharing/PictureFile.h"
 #include "sharing/WholeFile.h"
@@ -26,25 +27,14 @@
 
 #include <unistd.h>
 
+using testing::FileBytes;
+using testing::WriteBytes;
+
 namespace {
 
 const char RoleVariable[] = "MORVELIN_WHOLE_ROLE";
 constexpr int Kills = 60;
 constexpr int LongestWaitUs = 20000;
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Big enough that writing it takes a while, different each time.
 QImage Picture(int seed)
@@ -113,7 +103,7 @@ private slots:
 
         const QString error = sharing::SavePictureFile(Picture(1), link);
         QVERIFY2(error.contains(QLatin1String("andere gebruiker")), qPrintable(error));
-        QCOMPARE(ReadBytes(victim), dangling ? QByteArray("<missing>") : QByteArray("van mij"));
+        QCOMPARE(FileBytes(victim), dangling ? QByteArray("<missing>") : QByteArray("van mij"));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(EverythingIn(shared), QStringList{QStringLiteral("legging.png")});
     }
@@ -149,7 +139,7 @@ private slots:
         QCOMPARE(error, QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2")
                             .arg(path, QStringLiteral("Toegang geweigerd: het bestand is "
                                                       "alleen-lezen.")));
-        QCOMPARE(ReadBytes(path), QByteArray("oud"));
+        QCOMPARE(FileBytes(path), QByteArray("oud"));
         QCOMPARE(EverythingIn(dir.path()), QStringList{QStringLiteral("legging.png")});
     }
 
@@ -166,7 +156,7 @@ private slots:
         const QString error = sharing::SavePictureFile(Picture(4), path);
         QVERIFY2(error.endsWith(QLatin1String(" Het bestandssysteem is alleen-lezen.")),
                  qPrintable(error));
-        QCOMPARE(ReadBytes(path), QByteArray("oud"));
+        QCOMPARE(FileBytes(path), QByteArray("oud"));
     }
 
     // The new file has the old one's permissions before any byte is in it:
@@ -187,7 +177,7 @@ private slots:
         QVERIFY(file.Write("nieuw"));
         QVERIFY(file.Commit());
         QCOMPARE(testing::ModeOf(path), 0600);
-        QCOMPARE(ReadBytes(path), QByteArray("nieuw"));
+        QCOMPARE(FileBytes(path), QByteArray("nieuw"));
     }
 
     // The content is on the disk before the rename puts it under the
@@ -213,7 +203,7 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(QImageReader(path).format(), QByteArray("png"));
         QStringList calls;
-        for (const QByteArray& line : ReadBytes(log).split('\n')) {
+        for (const QByteArray& line : FileBytes(log).split('\n')) {
             if (line.contains("rename") && line.contains("legging.png"))
                 calls.append(QStringLiteral("rename"));
             else if ((line.contains("fsync(") || line.contains("fdatasync(")) &&

@@ -50,13 +50,6 @@ inline QByteArray AnsiBytes(const QStringList& lines)
     return bytes;
 }
 
-inline bool WriteBytes(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 inline bool MakeReadOnly(const QString& name)
 {
     return QFile::setPermissions(name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);

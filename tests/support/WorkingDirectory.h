@@ -1,6 +1,6 @@
 #pragma once
 // A temporary working directory for one test, where the program's list file
-// and its backup live and vanish with it; and reading a file back whole.
+// and its backup live and vanish with it; and reading or writing a file whole.
 
 #include <QByteArray>
 #include <QDir>
@@ -28,6 +28,14 @@ inline QByteArray FileBytes(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<missing>");
     return file.readAll();
+}
+
+// Writes a file whole, in place of what it held.
+inline bool WriteBytes(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 }  // namespace testing
