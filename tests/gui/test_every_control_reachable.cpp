@@ -99,30 +99,16 @@ QWidget* OpenWindow(const QString& name)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::KeypadModifier);
         return mainWindow();
     }
-    if (name == QLatin1String("Magic Card")) {
-        magicCardWindow()->ShowWindow();
-        return magicCardWindow();
-    }
-    if (name == QLatin1String("Help Info")) {
-        helpWindow()->ShowWindow();
-        return helpWindow();
-    }
-    if (name == QLatin1String("Orakel 1915")) {
-        oracleWindow()->ShowWindow();
-        return oracleWindow();
-    }
     if (name.startsWith(QLatin1String("Lijst"))) {
-        listWindow()->OpenSpreadList();
+        ShowSideWindow(QStringLiteral("Lijst"));
         if (name.endsWith(QLatin1String("find bar"))) {
             QApplication::setActiveWindow(listWindow());
             QTest::keyClick(listWindow(), Qt::Key_F, Qt::ControlModifier);
         }
         return listWindow();
     }
-    if (name == QLatin1String("Statistiek")) {
-        Windows().ShowStatistics();
-        return &Windows().statisticsWindow();
-    }
+    if (!name.startsWith(QLatin1String("Kaartenboek")))
+        return ShowSideWindow(name);
     windows::CardBookWindow& book = Windows().cardBookWindow();
     book.ShowBook();
     if (name.endsWith(QLatin1String("page")))

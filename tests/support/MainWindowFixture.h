@@ -13,10 +13,12 @@
 #include "windows/look/GradientPanel.h"
 #include "windows/mainwindow/ChooserBox.h"
 #include "windows/mainwindow/MainWindow.h"
+#include "windows/sidewindows/CardBookWindow.h"
 #include "windows/sidewindows/HelpWindow.h"
 #include "windows/sidewindows/MagicCardWindow.h"
 #include "windows/sidewindows/OracleWindow.h"
 #include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/sidewindows/StatisticsWindow.h"
 #include "windows/startup/ProgramStart.h"
 #include "windows/startup/ProgramWindows.h"
 
@@ -64,6 +66,33 @@ inline windows::SpreadListWindow* listWindow()
 inline windows::OracleWindow* oracleWindow()
 {
     return &Windows().oracleWindow();
+}
+// Shows a side window as its button does: "Magic Card", "Help Info",
+// "Orakel 1915", "Lijst", "Statistiek" or "Kaartenboek".
+inline QWidget* ShowSideWindow(const QString& name)
+{
+    if (name == QLatin1String("Magic Card")) {
+        magicCardWindow()->ShowWindow();
+        return magicCardWindow();
+    }
+    if (name == QLatin1String("Help Info")) {
+        helpWindow()->ShowWindow();
+        return helpWindow();
+    }
+    if (name == QLatin1String("Orakel 1915")) {
+        oracleWindow()->ShowWindow();
+        return oracleWindow();
+    }
+    if (name == QLatin1String("Lijst")) {
+        listWindow()->OpenSpreadList();
+        return listWindow();
+    }
+    if (name == QLatin1String("Statistiek")) {
+        Windows().ShowStatistics();
+        return &Windows().statisticsWindow();
+    }
+    Windows().cardBookWindow().ShowBook();
+    return &Windows().cardBookWindow();
 }
 
 // A control of the main window by its name; a missing one fails the test.

@@ -38,32 +38,6 @@ void ClickTheCloseBox(QWidget& window)
     XFlush(display);
 }
 
-QWidget* OpenSideWindow(const QString& name)
-{
-    if (name == QLatin1String("Magic Card")) {
-        magicCardWindow()->ShowWindow();
-        return magicCardWindow();
-    }
-    if (name == QLatin1String("Help Info")) {
-        helpWindow()->ShowWindow();
-        return helpWindow();
-    }
-    if (name == QLatin1String("Orakel 1915")) {
-        oracleWindow()->ShowWindow();
-        return oracleWindow();
-    }
-    if (name == QLatin1String("Lijst")) {
-        listWindow()->OpenSpreadList();
-        return listWindow();
-    }
-    if (name == QLatin1String("Statistiek")) {
-        Windows().ShowStatistics();
-        return &Windows().statisticsWindow();
-    }
-    Windows().cardBookWindow().ShowBook();
-    return &Windows().cardBookWindow();
-}
-
 }  // namespace
 
 class KeyboardBackTest : public QObject {
@@ -105,7 +79,7 @@ private slots:
         QFETCH(QString, way);
         MainWindowFixture fx;
         QVERIFY(QTest::qWaitForWindowExposed(fx.form));
-        QWidget* side = OpenSideWindow(window);
+        QWidget* side = ShowSideWindow(window);
         QVERIFY(QTest::qWaitForWindowExposed(side));
         // The user clicks into it, or it came up with the keyboard.
         side->activateWindow();
