@@ -44,8 +44,8 @@ void DecodeCardGridPicturesAhead(qreal ratio)
     ahead.decoding = std::async(std::launch::async, [ratio, offset = ahead.pictureOffset] {
         Pictures pictures;
         for (int card = 1; card <= catalogue::CardCount; ++card)
-            pictures[size_t(card)] = catalogue::LoadSmallPicture(card + offset, ratio,
-                                                                 CardGridModel::ThumbnailEighths);
+            pictures[size_t(card)] =
+                catalogue::LoadSmallPicture(card + offset, ratio, CardGridModel::ThumbnailEighths);
         return pictures;
     });
 }
