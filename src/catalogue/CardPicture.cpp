@@ -5,15 +5,33 @@
 #include <turbojpeg.h>
 #include <QResource>
 #include <QtEndian>
+#include <atomic>
 
 namespace catalogue {
 namespace {
 
-// One decompressor for the whole run; everything runs on the UI thread.
+// One decompressor per thread: pictures are also decoded ahead, off the UI
+// thread, and a TurboJPEG handle must not be shared between threads.
+class ThreadDecompressor {
+public:
+    ThreadDecompressor() : handle_(tjInitDecompress()) {}
+    ~ThreadDecompressor()
+    {
+        if (handle_)
+            tjDestroy(handle_);
+    }
+    ThreadDecompressor(const ThreadDecompressor&) = delete;
+    ThreadDecompressor& operator=(const ThreadDecompressor&) = delete;
+    tjhandle handle() const { return handle_; }
+
+private:
+    tjhandle handle_;
+};
+
 tjhandle Decompressor()
 {
-    static tjhandle handle = tjInitDecompress();
-    return handle;
+    thread_local const ThreadDecompressor decompressor;
+    return decompressor.handle();
 }
 
 }  // namespace
@@ -98,7 +116,7 @@ QImage LoadPicture(int number)
 }
 
 namespace {
-int doubleSizeDecodes = 0;
+std::atomic<int> doubleSizeDecodes{0};
 }  // namespace
 
 int DoubleSizeDecodeCount()
@@ -124,7 +142,14 @@ QImage LoadSmallPicture(int number, qreal ratio, int eighths)
     if (ratio > 1.0) {
         QImage sharp = DecodeJpegScaled(ResourceBytes(DoubleSizePicturePath(number)), eighths);
         if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(2.0);
+            // Exactly the screen's pixels for the single-size picture's
+            // size: a view then draws it as it is, where any other size
+            // would be scaled again, smoothly, at every first paint.
+            const QSize single((sharp.width() + 1) / 2, (sharp.height() + 1) / 2);
+            const QSize screen(qRound(single.width() * ratio), qRound(single.height() * ratio));
+            if (sharp.size() != screen)
+                sharp = sharp.scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            sharp.setDevicePixelRatio(ratio);
             return sharp;
         }
     }

@@ -40,8 +40,10 @@ QString DoubleSizePicturePath(int number);
 QImage LoadPictureForRatio(int number, qreal ratio);
 
 // Picture n at eighths/8 of its size for a window whose device pixel ratio
-// is `ratio` (from the double-size copy above 1, with a ratio of 2); a null
-// image when absent or damaged, without a message.
+// is `ratio`: above 1 made from the double-size copy, with `ratio` as its
+// device pixel ratio and exactly the screen's pixels for the single-size
+// result's size; a null image when absent or damaged, without a message.
+// Safe to call from any thread.
 QImage LoadSmallPicture(int number, qreal ratio, int eighths);
 
 // How many double-size copies LoadPictureForRatio has decoded in this run.

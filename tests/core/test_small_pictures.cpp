@@ -40,6 +40,10 @@ private slots:
         QTest::newRow("Lenormand, five eighths") << 200 << 1.0 << 5 << QSize(60, 92) << 1.0;
         QTest::newRow("whole") << 200 << 1.0 << 8 << QSize(96, 147) << 1.0;
         QTest::newRow("double size on a sharp screen") << 200 << 2.0 << 5 << QSize(120, 184) << 2.0;
+        // The screen's pixels for the 58 by 92 of a ratio of 1: a view draws
+        // them as they are, where 115 wide would be scaled at every paint.
+        QTest::newRow("playing card at 2") << 1 << 2.0 << 5 << QSize(116, 184) << 2.0;
+        QTest::newRow("playing card at 1.5") << 1 << 1.5 << 5 << QSize(87, 138) << 1.5;
     }
     void sizes()
     {

@@ -7,11 +7,14 @@
 #include "MainWindowFixture.h"
 #include "SmallDisk.h"
 #include "WorkingDirectory.h"
+#include "catalogue/CardNumber.h"
+#include "catalogue/CardPicture.h"
 #include "platform/Platform.h"
 #include "windows/mainwindow/SpreadShareMenu.h"
 #include "windows/sidewindows/CardBookGrid.h"
 #include "windows/sidewindows/CardBookPage.h"
 #include "windows/sidewindows/CardBookWindow.h"
+#include "windows/sidewindows/CardGridPicturesAhead.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -353,6 +356,32 @@ private slots:
         Book()->SelectDeck(2);
         Book()->grab();
         QCOMPARE(Book()->grid()->gridModel().decodedCount(), 13);
+    }
+
+    // The first deck's pictures, decoded ahead once the main window is
+    // up, are the ones the grid shows when first opened: the same pixels as
+    // decoded then, each handed over once, none for another screen.
+    void theFirstDeckIsDecodedAhead()
+    {
+        WorkingDirectory dir;
+        MainWindowFixture fx;
+        const qreal ratio = mainWindow()->devicePixelRatioF();
+        windows::DecodeCardGridPicturesAhead(ratio);
+        const int offset = catalogue::DeckAttributesOf(0).pictureOffset;
+        QVERIFY(windows::TakeCardGridPictureAhead(offset + 1, ratio * 2).isNull());
+        Windows().cardBookWindow().ShowBook();
+        Book()->grab();
+        const windows::CardGridModel& model = Book()->grid()->gridModel();
+        for (int card = 1; card <= catalogue::CardCount; ++card) {
+            const QImage shown =
+                model.data(model.index(card - 1), Qt::DecorationRole).value<QPixmap>().toImage();
+            const QImage decoded = catalogue::LoadSmallPicture(
+                offset + card, ratio, windows::CardGridModel::ThumbnailEighths);
+            QCOMPARE(shown.size(), decoded.size());
+            QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                     decoded.convertToFormat(QImage::Format_RGB32));
+            QVERIFY(windows::TakeCardGridPictureAhead(offset + card, ratio).isNull());
+        }
     }
 
     void keyboardWalk()

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -148,6 +149,33 @@ private slots:
         else
             QCOMPARE(Argb(system->image()), Argb(expected.image));
         QVERIFY(s.dialogs.errors.isEmpty());
+    }
+
+    // The chart is painted on a thread from the moment its content is set:
+    // what the window shows is the chart of what it shows now, also after
+    // another deck was chosen before the first paint came.
+    void theChartShownIsTheChartOfItsContent()
+    {
+        SavedSpreadsFixture s;
+        Prepare(s);
+        s.openList(Lines);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        windows::StatisticsWindow& statistics = Windows().statisticsWindow();
+        auto* chart = statistics.findChild<windows::StatisticsChartView*>();
+        QVERIFY(chart);
+        const auto shown = [chart] { return Argb(chart->grab().toImage()); };
+        const auto expected = [chart] {
+            return Argb(
+                journal::RenderStatisticsChart(chart->content(), chart->devicePixelRatioF()));
+        };
+        const QImage first = shown();
+        QCOMPARE(first, expected());
+        auto* deck = Child<QComboBox>(&statistics, "cbStatDeck");
+        deck->setCurrentIndex(deck->count() - 1);
+        deck->setCurrentIndex(1);
+        const QImage second = shown();
+        QCOMPARE(second, expected());
+        QVERIFY(second != first);
     }
 
 private:

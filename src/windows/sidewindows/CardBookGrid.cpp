@@ -4,6 +4,7 @@
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
 #include "journal/FindQuery.h"
+#include "windows/sidewindows/CardGridPicturesAhead.h"
 
 #include <QShowEvent>
 
@@ -61,8 +62,9 @@ QPixmap CardGridModel::Thumbnail(int card) const
     if (!thumbnail.isNull())
         return thumbnail;
     const int number = card + catalogue::DeckAttributesOf(deck_).pictureOffset;
-    const QImage picture =
-        catalogue::LoadSmallPicture(number, ratio_, CardGridModel::ThumbnailEighths);
+    QImage picture = TakeCardGridPictureAhead(number, ratio_);
+    if (picture.isNull())
+        picture = catalogue::LoadSmallPicture(number, ratio_, CardGridModel::ThumbnailEighths);
     ++decoded_;
     if (picture.isNull())
         return {};

@@ -2,7 +2,8 @@
 // The card book's grid: the 52 cards of one deck as small pictures with
 // their names, in card order, one suit to a row. A picture is decoded only
 // when the view first paints its cell, so a deck switch or a narrowed grid
-// never waits for pictures it does not show.
+// never waits for pictures it does not show; the first deck's come decoded
+// ahead (CardGridPicturesAhead.h).
 
 #include <QAbstractListModel>
 #include <QListView>

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <future>
 
 namespace windows {
 
@@ -13,6 +14,7 @@ class StatisticsChartView : public QWidget {
     Q_OBJECT
 public:
     explicit StatisticsChartView(QWidget* parent = nullptr);
+    ~StatisticsChartView() override;
 
     void SetContent(const journal::StatisticsChartContent& content);
     const journal::StatisticsChartContent& content() const { return content_; }
@@ -25,6 +27,11 @@ private:
     // The chart painted once per content and ratio: it holds five decoded
     // card pictures.
     QImage painted_;
+    // The chart being painted on a thread since its content was set, so
+    // that it is (nearly) ready when the window first paints; for the ratio
+    // the view had then.
+    std::future<QImage> painting_;
+    qreal paintingRatio_ = 0;
 };
 
 }  // namespace windows

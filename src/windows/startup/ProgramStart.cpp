@@ -6,6 +6,7 @@
 #include "windows/platformglue/QtDutchTexts.h"
 #include "windows/platformglue/QtFonts.h"
 #include "windows/platformglue/QtPlatform.h"
+#include "windows/sidewindows/CardGridPicturesAhead.h"
 #include "windows/startup/BackgroundFontStart.h"
 #include "windows/startup/FirstFrame.h"
 #include "windows/startup/ProgramIcon.h"
@@ -40,9 +41,13 @@ std::unique_ptr<ProgramWindows> StartProgram(BackgroundFontStart* fonts,
             fonts->Wait();
     });
     SetProgramIconAfterFirstFrame(program->mainWindow());
-    // Ready long before anybody opens Statistiek, without the window
-    // waiting, and without taking a core from the first frame.
-    AfterFirstFrame(program->mainWindow(), [] { journal::StartCountingChance(); });
+    // Ready long before anybody opens Statistiek or the Kaartenboek,
+    // without the window waiting, and without taking a core from the first
+    // frame.
+    AfterFirstFrame(program->mainWindow(), [&main = program->mainWindow()] {
+        journal::StartCountingChance();
+        DecodeCardGridPicturesAhead(main.devicePixelRatioF());
+    });
     return program;
 }
 
