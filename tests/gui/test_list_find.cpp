@@ -381,8 +381,13 @@ private slots:
         QVERIFY(stats.isVisible());
         QCOMPARE(Child<QLabel>(&stats, "lbStatOmvang")->text(),
                  QStringLiteral("5 leggingen, van 02-01-2024 tot 15-12-2024"));
-        // One deck: the Tarot line alone.
-        Child<QComboBox>(&stats, "cbStatDeck")->setCurrentIndex(2);
+        // One deck, chosen by keys where the window puts the keyboard: the
+        // Tarot line alone.
+        QApplication::setActiveWindow(&stats);
+        QVERIFY(QTest::qWaitForWindowActive(&stats));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Child<QComboBox>(&stats, "cbStatDeck")->currentIndex(), 2);
         QCOMPARE(Child<QLabel>(&stats, "lbStatOmvang")->text(),
                  QStringLiteral("1 legging, op 15-03-2024"));
         QCOMPARE(

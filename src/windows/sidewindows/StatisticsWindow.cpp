@@ -126,6 +126,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     // room there is and the rest scrolls, buttons included.
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("StatistiekScroller"));
+    // The keyboard starts on "Deck", not on the area around everything.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(page);
