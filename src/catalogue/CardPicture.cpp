@@ -6,32 +6,26 @@
 #include <QResource>
 #include <QtEndian>
 #include <atomic>
+#include <mutex>
 
 namespace catalogue {
 namespace {
 
-// One decompressor per thread: pictures are also decoded ahead, off the UI
-// thread, and a TurboJPEG handle must not be shared between threads.
-class ThreadDecompressor {
-public:
-    ThreadDecompressor() : handle_(tjInitDecompress()) {}
-    ~ThreadDecompressor()
-    {
-        if (handle_)
-            tjDestroy(handle_);
-    }
-    ThreadDecompressor(const ThreadDecompressor&) = delete;
-    ThreadDecompressor& operator=(const ThreadDecompressor&) = delete;
-    tjhandle handle() const { return handle_; }
-
-private:
-    tjhandle handle_;
-};
+// One decompressor for the run. Pictures are also decoded ahead, off the
+// UI thread, and a TurboJPEG handle must not be used by two threads at
+// once: they take turns (a decode is a millisecond or less). Not a handle
+// per thread: MinGW's destructors of thread-local objects crash the
+// program when such a thread ends.
+std::mutex& DecompressorInUse()
+{
+    static std::mutex inUse;
+    return inUse;
+}
 
 tjhandle Decompressor()
 {
-    thread_local const ThreadDecompressor decompressor;
-    return decompressor.handle();
+    static const tjhandle handle = tjInitDecompress();
+    return handle;
 }
 
 }  // namespace
@@ -43,6 +37,7 @@ QImage DecodeJpeg(QByteArrayView jpeg)
 
 QImage DecodeJpegScaled(QByteArrayView jpeg, int eighths)
 {
+    const std::lock_guard<std::mutex> turn(DecompressorInUse());
     tjhandle handle = Decompressor();
     if (!handle || jpeg.isEmpty())
         return {};
