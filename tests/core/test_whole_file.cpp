@@ -241,6 +241,9 @@ private slots:
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
             QVERIFY2(!QImage(path).isNull(), qPrintable(QString::number(round)));
         }
+        // A new file still empty is left alone for a second (its writer
+        // may not hold it yet); one a kill left empty goes after that.
+        QThread::msleep(1100);
         // As a kill leaves one, whether or not one of the kills above did.
         QVERIFY(WriteBytes(dir.filePath(QStringLiteral(".legging.0123abcd.png")), "half"));
         const QString ownLookAlike = dir.filePath(QStringLiteral(".foto.0123abcd.txt"));
