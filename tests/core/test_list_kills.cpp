@@ -9,6 +9,7 @@
 // MORVELIN_KILL_ROLE tells a child what to save; it says which saves were
 // confirmed on its standard output, one number a line, as it goes.
 
+#include "ClosedFolder.h"
 #include "RunAsChild.h"
 #include "WorkingDirectory.h"
 #include "saved/CardNotes.h"
@@ -234,11 +235,6 @@ QByteArray InPlaceContent(bool isNew)
     return bytes;
 }
 
-// So that the folder can be removed however the test ends.
-struct FolderOpenedAgain {
-    ~FolderOpenedAgain() { testing::OpenToNewFiles(QStringLiteral(".")); }
-};
-
 }  // namespace
 
 class ListKillsTest : public QObject {
@@ -254,14 +250,9 @@ private slots:
     void killedSavesLoseNoConfirmedLine()
     {
         QFETCH(bool, takesNewFiles);
-        if (!takesNewFiles && !testing::FolderModesDenyCreation)
-            QSKIP(
-                "a folder that takes no new file cannot be made here: permission bits keep no file "
-                "out of a folder on Windows");
-        if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
-            return;
+        RUN_IN_A_FOLDER_THAT_TAKES_NO_NEW_FILE_AS_A_USER(takesNewFiles);
         testing::WorkingDirectory work;
-        const FolderOpenedAgain reopened;
+        const testing::FolderOpenedAgain reopened;
         MakeFolder(takesNewFiles);
         QStringList expected = Read(List);
         QRandomGenerator random(7);
@@ -308,14 +299,9 @@ private slots:
     void killedListChangesLoseNoConfirmedLine()
     {
         QFETCH(bool, takesNewFiles);
-        if (!takesNewFiles && !testing::FolderModesDenyCreation)
-            QSKIP(
-                "a folder that takes no new file cannot be made here: permission bits keep no file "
-                "out of a folder on Windows");
-        if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
-            return;
+        RUN_IN_A_FOLDER_THAT_TAKES_NO_NEW_FILE_AS_A_USER(takesNewFiles);
         testing::WorkingDirectory work;
-        const FolderOpenedAgain reopened;
+        const testing::FolderOpenedAgain reopened;
         MakeFolder(takesNewFiles);
         QRandomGenerator random(13);
         for (int round = 0; round < Kills; ++round) {
@@ -367,14 +353,9 @@ private slots:
     void killedNoteSavesLoseNoNote()
     {
         QFETCH(bool, takesNewFiles);
-        if (!takesNewFiles && !testing::FolderModesDenyCreation)
-            QSKIP(
-                "a folder that takes no new file cannot be made here: permission bits keep no file "
-                "out of a folder on Windows");
-        if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
-            return;
+        RUN_IN_A_FOLDER_THAT_TAKES_NO_NEW_FILE_AS_A_USER(takesNewFiles);
         testing::WorkingDirectory work;
-        const FolderOpenedAgain reopened;
+        const testing::FolderOpenedAgain reopened;
         MakeFolder(takesNewFiles);
         std::map<int, QString> noteOf;  // deck 0: the last note each card got
         QRandomGenerator random(11);

@@ -15,6 +15,7 @@
 // child what to do. The children start their work together and the test
 // checks that it overlapped (StartTogether).
 
+#include "ClosedFolder.h"
 #include "RunAsChild.h"
 #include "StartTogether.h"
 #include "WorkingDirectory.h"
@@ -213,11 +214,6 @@ bool RunTogether(const QStringList& roles, const std::function<bool()>& reset)
     }
 }
 
-// So that the folder can be removed however the test ends.
-struct FolderOpenedAgain {
-    ~FolderOpenedAgain() { testing::OpenToNewFiles(QStringLiteral(".")); }
-};
-
 QStringList Read(const QString& name)
 {
     SpreadLines file;
@@ -252,14 +248,9 @@ private slots:
         QFETCH(int, startLines);
         QFETCH(int, savesEach);
         QFETCH(bool, takesNewFiles);
-        if (!takesNewFiles && !testing::FolderModesDenyCreation)
-            QSKIP(
-                "a folder that takes no new file cannot be made here: permission bits keep no file "
-                "out of a folder on Windows");
-        if (!takesNewFiles && testing::RunInChild(testing::AsNobody()))
-            return;
+        RUN_IN_A_FOLDER_THAT_TAKES_NO_NEW_FILE_AS_A_USER(takesNewFiles);
         testing::WorkingDirectory work;
-        const FolderOpenedAgain reopened;
+        const testing::FolderOpenedAgain reopened;
         QStringList start;
         for (int i = 0; i < startLines; ++i)
             start.append(StartLine(i));
