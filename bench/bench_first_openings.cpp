@@ -12,6 +12,7 @@
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
 #include "support/LongSavedList.h"
+#include "support/ProbeRuns.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/startup/BackgroundFontStart.h"
 #include "windows/startup/ProgramStart.h"
@@ -163,40 +164,19 @@ int FirstOpeningProbe(int argc, char** argv, const SideWindow& side)
     return 0;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // One child process per iteration; its warm reopening is the yardstick.
 void BM_FirstOpening(benchmark::State& state)
 {
     const SideWindow& side = Windows[state.range(0)];
     state.SetLabel(side.name);
     std::vector<double> firsts, warms;
-    for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(ProbeArgument), QString::fromLatin1(side.name)});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-            state.SkipWithError("the probe failed");
-            return;
-        }
-        const QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
-        if (times.size() != 2) {
-            state.SkipWithError("the probe printed no times");
-            return;
-        }
-        firsts.push_back(times[0].toDouble());
-        warms.push_back(times[1].toDouble());
-        state.SetIterationTime(firsts.back() / 1e9);
-    }
-    state.counters["first_ms"] = Median(firsts) / 1e6;
-    state.counters["warm_ms"] = Median(warms) / 1e6;
-    state.counters["first_to_warm"] = Median(firsts) / Median(warms);
+    if (!bench::RunProbes(state,
+                          {QString::fromLatin1(ProbeArgument), QString::fromLatin1(side.name)},
+                          firsts, warms))
+        return;
+    state.counters["first_ms"] = bench::Median(firsts) / 1e6;
+    state.counters["warm_ms"] = bench::Median(warms) / 1e6;
+    state.counters["first_to_warm"] = bench::Median(firsts) / bench::Median(warms);
 }
 BENCHMARK(BM_FirstOpening)
     ->DenseRange(0, int(std::size(Windows)) - 1)

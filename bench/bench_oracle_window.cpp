@@ -11,6 +11,7 @@
 #include "catalogue/CardPicture.h"
 #include "catalogue/OracleNumbering.h"
 #include "spread/SpreadModel.h"
+#include "support/ProbeRuns.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/sidewindows/OracleWindow.h"
 #include "windows/startup/BackgroundFontStart.h"
@@ -125,13 +126,6 @@ windows::ProgramWindows* program = nullptr;
 
 double decodeNs = 0;  // the yardstick's time per run, for the ratios
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The window's four pictures for the current spread: the three entries in
 // the table card 1's suit picks, and card 4's entry in the first table.
 std::vector<int> FourPictures()
@@ -164,27 +158,12 @@ BENCHMARK(BM_DecodeFourPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_FirstOpening(benchmark::State& state)
 {
     std::vector<double> firsts, seconds;
-    for (auto _ : state) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ProbeArgument)});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-            state.SkipWithError("the probe failed");
-            return;
-        }
-        const QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
-        if (times.size() != 2) {
-            state.SkipWithError("the probe printed no times");
-            return;
-        }
-        firsts.push_back(times[0].toDouble());
-        seconds.push_back(times[1].toDouble());
-        state.SetIterationTime(firsts.back() / 1e9);
-    }
-    state.counters["median_ms"] = Median(firsts) / 1e6;
-    state.counters["ratio_to_decode"] = Median(firsts) / decodeNs;
-    state.counters["second_ms"] = Median(seconds) / 1e6;
-    state.counters["second_ratio"] = Median(seconds) / decodeNs;
+    if (!bench::RunProbes(state, {QString::fromLatin1(ProbeArgument)}, firsts, seconds))
+        return;
+    state.counters["median_ms"] = bench::Median(firsts) / 1e6;
+    state.counters["ratio_to_decode"] = bench::Median(firsts) / decodeNs;
+    state.counters["second_ms"] = bench::Median(seconds) / 1e6;
+    state.counters["second_ratio"] = bench::Median(seconds) / decodeNs;
 }
 BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
@@ -205,8 +184,8 @@ void BM_WarmOpening(benchmark::State& state)
     }
     qApp->removeEventFilter(&watch);
     program->oracleWindow().close();
-    state.counters["median_ms"] = Median(times) / 1e6;
-    state.counters["ratio_to_decode"] = Median(times) / decodeNs;
+    state.counters["median_ms"] = bench::Median(times) / 1e6;
+    state.counters["ratio_to_decode"] = bench::Median(times) / decodeNs;
 }
 BENCHMARK(BM_WarmOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
