@@ -25,9 +25,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <QThread>
-
-#include <functional>
 
 #include <cstdio>
 #include <memory>
@@ -113,9 +110,6 @@ int Edit(int total)
 {
     SharedSpreadList shared;
     testing::WaitForGo();
-    // A few edits take a moment only: made once the savers, woken by the
-    // same go, are surely at work (a loaded machine wakes some late).
-    QThread::msleep(50);
     const qint64 began = testing::Now();
     for (int i = 0; i < total; ++i) {
         const bool remove = Deleted(i, total);
@@ -166,9 +160,9 @@ int RunRole(const QString& role)
     return 2;
 }
 
-enum class Run { Together, Failed, Apart };
-
-Run RunOnce(const QStringList& roles)
+// Starts the roles together and waits for them; false when one failed or
+// their work did not overlap.
+bool RunTogether(const QStringList& roles)
 {
     testing::StartTogether start;
     std::vector<std::unique_ptr<QProcess>> children;
@@ -184,34 +178,20 @@ Run RunOnce(const QStringList& roles)
     }
     if (!start.WhenAllReady(children)) {
         qWarning("a writer never got ready");
-        return Run::Failed;
+        return false;
     }
     for (auto& child : children) {
         if (!child->waitForFinished(90000) || child->exitStatus() != QProcess::NormalExit ||
             child->exitCode() != 0) {
             qWarning("a writer failed");
-            return Run::Failed;
-        }
-    }
-    return testing::StartTogether::AllOverlapped(children) ? Run::Together : Run::Apart;
-}
-
-// Starts the roles together and waits for them; false when one failed or
-// their work never overlapped. A run whose writers happened to work one
-// after another (a loaded machine wakes them late) proves nothing: the
-// files are set up anew by reset and the run is tried again.
-bool RunTogether(const QStringList& roles, const std::function<bool()>& reset)
-{
-    constexpr int Attempts = 4;
-    for (int attempt = 1;; ++attempt) {
-        const Run run = RunOnce(roles);
-        if (run == Run::Together)
-            return true;
-        if (run == Run::Failed || attempt == Attempts || !reset()) {
-            qWarning("the writers did not work at the same time");
             return false;
         }
     }
+    if (!testing::StartTogether::AllOverlapped(children)) {
+        qWarning("the writers did not work at the same time");
+        return false;
+    }
+    return true;
 }
 
 QStringList Read(const QString& name)
@@ -266,16 +246,7 @@ private slots:
         for (int p = 0; p < Savers; ++p)
             roles.append(QStringLiteral("save:%1:%2").arg(p).arg(savesEach));
         roles.append(QStringLiteral("edit:%1").arg(startLines));
-        QVERIFY(RunTogether(roles, [&] {
-            SpreadLines again{start, saved::SpreadEncoding::Ansi};
-            SpreadLines backup = again;
-            // As before the first run: no backup where the folder takes
-            // new files, the start lines where it takes none.
-            const bool backupAsBefore = takesNewFiles
-                                            ? (QFile::remove(Backup) || !QFile::exists(Backup))
-                                            : bool(saved::SaveSpreadLines(Backup, backup));
-            return bool(saved::SaveSpreadLines(List, again)) && backupAsBefore;
-        }));
+        QVERIFY(RunTogether(roles));
 
         QStringList expected;
         for (int i = 0; i < startLines; ++i) {
@@ -339,12 +310,7 @@ private slots:
         for (int p = 0; p < SaversHere; ++p)
             roles.append(QStringLiteral("save:%1:%2").arg(p).arg(SavesEach));
         roles.append(QStringLiteral("restore:%1").arg(30));
-        QVERIFY(RunTogether(roles, [&] {
-            SpreadLines again{start, saved::SpreadEncoding::Ansi};
-            SpreadLines backup = again;
-            return bool(saved::SaveSpreadLines(List, again)) &&
-                   bool(saved::SaveSpreadLines(Backup, backup));
-        }));
+        QVERIFY(RunTogether(roles));
 
         const QStringList list = Read(List);
         QCOMPARE(list.mid(0, StartLines), start);
