@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <system_error>
@@ -25,7 +26,8 @@ CardSet Cards(const CompactEntry& entry)
 }
 
 // The lines whose text holds needle: one sweep through the block, a line
-// counted once however often it holds it.
+// counted once however often it holds it. The typed word holds no line end,
+// so a match never runs from one line into the next.
 std::vector<bool> TextHits(const EntryBlock& block, const QString& needle)
 {
     std::vector<bool> hits(block.entries.size(), false);
@@ -40,9 +42,8 @@ std::vector<bool> TextHits(const EntryBlock& block, const QString& needle)
     const bool longWord = word.size() >= 4;
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    const char* at = begin;
+    const char* at = begin;  // the start of line `line`
     size_t line = 0;
-    const size_t lines = block.starts.size();
     while (at < end) {
         const char* found;
         if (longWord) {
@@ -53,13 +54,20 @@ std::vector<bool> TextHits(const EntryBlock& block, const QString& needle)
         }
         if (found == end)
             break;
-        const auto offset = quint32(found - begin);
-        while (line + 1 < lines && block.starts[line + 1] <= offset)
+        for (const char* lineEnd;
+             (lineEnd = static_cast<const char*>(std::memchr(at, '\n', size_t(found - at))));) {
+            at = lineEnd + 1;
             ++line;
-        hits[line] = true;
-        if (line + 1 >= lines)
+        }
+        if (line >= hits.size())
             break;
-        at = begin + block.starts[line + 1];
+        hits[line] = true;
+        const auto* lineEnd =
+            static_cast<const char*>(std::memchr(found, '\n', size_t(end - found)));
+        if (!lineEnd)
+            break;
+        at = lineEnd + 1;
+        ++line;
     }
     return hits;
 }
@@ -100,18 +108,30 @@ CompactEntry Compact(const ReadingEntry& entry)
 void EntryBlock::Append(const QString& line, const saved::SaveDateMonths& months)
 {
     entries.push_back(Compact(ReadEntry(line, months, EntryText::None)));
-    starts.push_back(quint32(text.size()));
     text += FoldForFind(saved::WrittenText(line).left(SearchedLength)).toStdString();
     text += '\n';
 }
 
-void EntryBlock::AppendFrom(const EntryBlock& other, qsizetype i)
+std::vector<quint32> EntryBlock::LineStarts() const
+{
+    std::vector<quint32> starts;
+    starts.reserve(entries.size());
+    size_t at = 0;
+    while (at < text.size() && starts.size() < entries.size()) {
+        starts.push_back(quint32(at));
+        const size_t lineEnd = text.find('\n', at);
+        at = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    }
+    return starts;
+}
+
+void EntryBlock::AppendFrom(const EntryBlock& other, qsizetype i,
+                            const std::vector<quint32>& starts)
 {
     entries.push_back(other.entries[size_t(i)]);
-    starts.push_back(quint32(text.size()));
-    const quint32 from = other.starts[size_t(i)];
-    const quint32 to = size_t(i) + 1 < other.starts.size() ? other.starts[size_t(i) + 1]
-                                                           : quint32(other.text.size());
+    const quint32 from = starts[size_t(i)];
+    const quint32 to =
+        size_t(i) + 1 < starts.size() ? starts[size_t(i) + 1] : quint32(other.text.size());
     text.append(other.text, from, to - from);
 }
 
@@ -120,15 +140,19 @@ EntryBlock ReadEntryBlock(const QStringList& lines)
     const saved::SaveDateMonths months(QLocale::system());
     EntryBlock block;
     block.entries.reserve(size_t(lines.size()));
-    block.starts.reserve(size_t(lines.size()));
-    // The folded text takes about a byte per character of the written text
-    // (an accent goes, a letter beyond Latin takes two): reserved once,
-    // with a little to spare, so that it is neither copied while it grows
-    // nor cut to size afterwards.
-    size_t characters = 0;
-    for (const QString& line : lines)
-        characters += size_t(std::min(saved::WrittenText(line).size(), SearchedLength)) + 1;
-    block.text.reserve(characters + characters / 16);
+    // The folded text takes a byte for each character below 128 and for a
+    // letter whose accent goes; a letter beyond Latin takes two or three.
+    // Reserved once for that, so that it is neither copied while it grows
+    // nor cut to size afterwards (only a list full of signs that unfold
+    // into several letters makes it grow).
+    size_t bytes = 0;
+    for (const QString& line : lines) {
+        const QStringView written = saved::WrittenText(line).left(SearchedLength);
+        bytes += size_t(written.size()) + 1;
+        for (const QChar c : written)
+            bytes += c.unicode() < 0x80 ? 0 : 2;
+    }
+    block.text.reserve(bytes);
     for (const QString& line : lines)
         block.Append(line, months);
     return block;
@@ -263,12 +287,12 @@ void EntryCache::Follow(const QStringList& before, const QStringList& now)
     while (tail < shorter - head &&
            before.at(before.size() - 1 - tail) == now.at(now.size() - 1 - tail))
         ++tail;
+    const std::vector<quint32> starts = block_.LineStarts();
     EntryBlock next;
     next.entries.reserve(size_t(now.size()));
-    next.starts.reserve(size_t(now.size()));
     next.text.reserve(block_.text.size());
     for (qsizetype i = 0; i < head; ++i)
-        next.AppendFrom(block_, i);
+        next.AppendFrom(block_, i, starts);
     QHash<QString, qsizetype> old;
     for (qsizetype i = head; i < before.size() - tail; ++i)
         old.insert(before.at(i), i);
@@ -276,12 +300,12 @@ void EntryCache::Follow(const QStringList& before, const QStringList& now)
     for (qsizetype i = head; i < now.size() - tail; ++i) {
         const auto it = old.constFind(now.at(i));
         if (it != old.cend())
-            next.AppendFrom(block_, *it);
+            next.AppendFrom(block_, *it, starts);
         else
             next.Append(now.at(i), months);
     }
     for (qsizetype i = before.size() - tail; i < before.size(); ++i)
-        next.AppendFrom(block_, i);
+        next.AppendFrom(block_, i, starts);
     block_ = std::move(next);
 }
 
@@ -290,16 +314,16 @@ void EntryCache::SetLine(qsizetype row, const QString& line)
     Wait();
     if (!made_ || row < 0 || row >= block_.size())
         return;
+    const std::vector<quint32> starts = block_.LineStarts();
     EntryBlock next;
     next.entries.reserve(block_.entries.size());
-    next.starts.reserve(block_.starts.size());
     next.text.reserve(block_.text.size() + size_t(line.size()));
     const saved::SaveDateMonths months(QLocale::system());
     for (qsizetype i = 0; i < block_.size(); ++i) {
         if (i == row)
             next.Append(line, months);
         else
-            next.AppendFrom(block_, i);
+            next.AppendFrom(block_, i, starts);
     }
     block_ = std::move(next);
 }
@@ -316,8 +340,7 @@ void EntryCache::Clear()
 
 qsizetype EntryCache::bytes() const
 {
-    return qsizetype(block_.entries.capacity() * sizeof(CompactEntry) +
-                     block_.starts.capacity() * sizeof(quint32) + block_.text.capacity());
+    return qsizetype(block_.entries.capacity() * sizeof(CompactEntry) + block_.text.capacity());
 }
 
 }  // namespace journal

@@ -43,14 +43,17 @@ CompactEntry Compact(const ReadingEntry& entry);
 quint16 CompactDay(const QDate& date);
 QDate DateOfCompactDay(quint16 day);
 
-// What the entries of a list hold.
+// What the entries of a list hold. A line's text is found by counting the
+// line ends before it: a search sweeps the text from the start anyway, and
+// only a change to the list needs to know where each line starts.
 struct EntryBlock {
     std::vector<CompactEntry> entries;
-    std::string text;             // the folded texts, each followed by '\n'
-    std::vector<quint32> starts;  // where each line's text starts in text
+    std::string text;  // the folded texts, each followed by '\n'
     void Append(const QString& line, const saved::SaveDateMonths& months);
-    // Appends line `i` of other as it is.
-    void AppendFrom(const EntryBlock& other, qsizetype i);
+    // Where each line's text starts in text.
+    std::vector<quint32> LineStarts() const;
+    // Appends line `i` of other as it is; starts are other's LineStarts().
+    void AppendFrom(const EntryBlock& other, qsizetype i, const std::vector<quint32>& starts);
     qsizetype size() const { return qsizetype(entries.size()); }
 };
 

@@ -78,7 +78,9 @@ void ListSession::SetQuery(const journal::FindQuery& query)
 
 void ListSession::Refilter()
 {
-    shownRows_.clear();
+    // Let go before the new rows are made, not after: on a long list both
+    // at once are the highest the memory goes while typing.
+    shownRows_ = journal::Rows();
     if (filtering())
         shownRows_ = entries_.Matching(lines_.lines, query_);
     ++shownVersion_;

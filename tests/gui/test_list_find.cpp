@@ -324,8 +324,19 @@ private slots:
                  QStringLiteral("1 legging (gevonden), op 14-12-2024"));
         QTest::keyClick(Child<QLineEdit>(w, "edZoek"), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(Child<QLineEdit>(w, "edZoek"), Qt::Key_Backspace);
-        QCOMPARE(Child<QLabel>(&stats, "lbStatOmvang")->text(),
-                 QStringLiteral("5 leggingen, van 02-01-2024 tot 15-12-2024"));
+        auto* summary = Child<QLabel>(&stats, "lbStatOmvang");
+        QCOMPARE(summary->text(), QStringLiteral("5 leggingen, van 02-01-2024 tot 15-12-2024"));
+
+        // Opened again on a longer summary: all of it shows, and the window
+        // keeps its width (it is not made anew at each opening).
+        const int width = stats.width();
+        stats.close();
+        QTest::keyClicks(Child<QLineEdit>(w, "edZoek"), QStringLiteral("e"));
+        QTest::keyClick(Child<QLineEdit>(w, "edZoek"), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(stats.isVisible());
+        QVERIFY(summary->text().contains(QStringLiteral("(gevonden), van")));
+        QVERIFY(summary->width() >= summary->fontMetrics().horizontalAdvance(summary->text()));
+        QCOMPARE(stats.width(), width);
     }
 
     // "Wis Lijst" on one match asks about one legging.

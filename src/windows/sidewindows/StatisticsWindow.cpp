@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace windows {
 namespace {
@@ -47,6 +50,34 @@ public:
 };
 
 enum Column { CardColumn, ChosenColumn, InTheTenColumn, MagicColumn };
+
+// "2000 leggingen (gevonden), van 03.jan.25 tot 02.jan.27"
+QString ExtentText(int readings, bool found, const QDate& first, const QDate& last)
+{
+    QString extent =
+        readings == 1 ? QStringLiteral("1 legging") : QStringLiteral("%1 leggingen").arg(readings);
+    if (found)
+        extent += QStringLiteral(" (gevonden)");
+    if (first.isValid())
+        extent += first == last ? QStringLiteral(", op %1").arg(texts::DateText(first))
+                                : QStringLiteral(", van %1 tot %2")
+                                      .arg(texts::DateText(first), texts::DateText(last));
+    return extent;
+}
+
+// The room of the summary: that of the longest it can say (a list holds at
+// most a million lines), so that the window keeps its width whatever it
+// counts and is not made anew at another size each time it opens.
+int WidestExtent(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const QDate day(2000, month, 28);
+        widest = std::max(
+            widest, metrics.horizontalAdvance(ExtentText(1000000, true, day, day.addDays(1))));
+    }
+    return widest + metrics.averageCharWidth();
+}
 
 }  // namespace
 
@@ -79,6 +110,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     measureLabel->setBuddy(measure_);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("lbStatOmvang"));
+    summary_->setMinimumWidth(WidestExtent(summary_->fontMetrics()));
+    summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     chart_ = new StatisticsChartView(this);
 
@@ -152,8 +185,8 @@ void StatisticsWindow::ShowCounts(const journal::StatisticsPerDeck& statistics, 
 
 void StatisticsWindow::ShowWindow()
 {
-    // The counts shown since the window was made may need more room (a
-    // longer summary); the watcher then fits it into the room on screen.
+    // Opens at its own size again, whatever the user made of it last time;
+    // the watcher then fits it into the room on screen.
     if (!isVisible()) {
         page_->layout()->activate();
         resize(page_->sizeHint());
@@ -173,17 +206,8 @@ void StatisticsWindow::Recount()
     content.deck = deck;
     const journal::CardStatistics& statistics = content.statistics;
 
-    QString extent = statistics.readings == 1
-                         ? QStringLiteral("1 legging")
-                         : QStringLiteral("%1 leggingen").arg(statistics.readings);
-    if (found_)
-        extent += QStringLiteral(" (gevonden)");
-    if (statistics.first.isValid())
-        extent +=
-            statistics.first == statistics.last
-                ? QStringLiteral(", op %1").arg(texts::DateText(statistics.first))
-                : QStringLiteral(", van %1 tot %2")
-                      .arg(texts::DateText(statistics.first), texts::DateText(statistics.last));
+    const QString extent =
+        ExtentText(statistics.readings, found_, statistics.first, statistics.last);
     content.heading = QStringLiteral("%1 \u2014 %2 \u2014 %3")
                           .arg(journal::MeasureName(measure), deck_->currentText(), extent);
     // A keystroke that leaves the counts as they were paints nothing.
