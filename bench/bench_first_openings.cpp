@@ -17,6 +17,7 @@
 #include "windows/startup/BackgroundFontStart.h"
 #include "windows/startup/ProgramStart.h"
 #include "windows/startup/ProgramWindows.h"
+#include "windows/startup/SideWindowsAhead.h"
 
 #include <benchmark/benchmark.h>
 #include <QAction>
@@ -153,6 +154,7 @@ int FirstOpeningProbe(int argc, char** argv, const SideWindow& side)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(&fonts);
+    windows::BuildSideWindowsAhead(*program);
     IdleFor(300);
     PaintWatch watch(side);
     app.installEventFilter(&watch);

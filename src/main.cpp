@@ -1,6 +1,7 @@
 #include "windows/startup/BackgroundFontStart.h"
 #include "windows/startup/ProgramStart.h"
 #include "windows/startup/ProgramWindows.h"
+#include "windows/startup/SideWindowsAhead.h"
 
 #include <QApplication>
 
@@ -19,5 +20,6 @@ int main(int argc, char* argv[])
     // side window is still open.
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(&fonts);
+    windows::BuildSideWindowsAhead(*program);
     return app.exec();
 }
