@@ -21,10 +21,12 @@
 #include "WorkingDirectory.h"
 #include "saved/SharedSpreadList.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -68,7 +70,31 @@ bool EditedLine(int i, int total)
     return total <= 3 ? i == 1 : i % 1000 == 500;
 }
 
-int Save(int saver, int count)
+// On a short list the work is over in moments, and a copy that wakes late
+// (five processes on two cores, under Wine) may start when another is done
+// already. Where that can happen each copy waits, after its first change,
+// until every saver has saved once: from then on all of them are at work,
+// and they race for every later change.
+bool EverySaverSavedOnce()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 60000) {
+        SpreadLines seen;
+        if (saved::LoadSpreadLines(List, seen)) {
+            int savers = 0;
+            for (int p = 0; p < Savers; ++p)
+                savers += seen.lines.indexOf(SavedLine(p, 0)) >= 0;
+            if (savers == Savers)
+                return true;
+        }
+        QThread::msleep(2);
+    }
+    std::fprintf(stderr, "the savers never all saved\n");
+    return false;
+}
+
+int Save(int saver, int count, bool meetOthers)
 {
     SharedSpreadList shared;
     testing::WaitForGo();
@@ -79,6 +105,8 @@ int Save(int saver, int count)
             std::fprintf(stderr, "save %d-%d: %s\n", saver, k, qPrintable(change.result.error));
             return 1;
         }
+        if (k == 0 && meetOthers && !EverySaverSavedOnce())
+            return 1;
     }
     testing::SayWorked(began, testing::Now());
     return 0;
@@ -111,6 +139,8 @@ int Edit(int total)
     SharedSpreadList shared;
     testing::WaitForGo();
     const qint64 began = testing::Now();
+    if (total <= 3 && !EverySaverSavedOnce())
+        return 1;
     for (int i = 0; i < total; ++i) {
         const bool remove = Deleted(i, total);
         if (!remove && !EditedLine(i, total))
@@ -152,7 +182,8 @@ int RunRole(const QString& role)
 {
     const QStringList parts = role.split(QLatin1Char(':'));
     if (parts.value(0) == QLatin1String("save"))
-        return Save(parts.value(1).toInt(), parts.value(2).toInt());
+        return Save(parts.value(1).toInt(), parts.value(2).toInt(),
+                    parts.value(3) == QLatin1String("meet"));
     if (parts.value(0) == QLatin1String("edit"))
         return Edit(parts.value(1).toInt());
     if (parts.value(0) == QLatin1String("restore"))
@@ -172,7 +203,6 @@ bool RunTogether(const QStringList& roles)
         environment.insert(QString::fromLatin1(RoleVariable), role);
         start.AddTo(environment);
         child->setProcessEnvironment(environment);
-        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child->start(QCoreApplication::applicationFilePath(), QStringList{});
         children.push_back(std::move(child));
     }
@@ -183,7 +213,9 @@ bool RunTogether(const QStringList& roles)
     for (auto& child : children) {
         if (!child->waitForFinished(90000) || child->exitStatus() != QProcess::NormalExit ||
             child->exitCode() != 0) {
-            qWarning("a writer failed");
+            // What it said, read here: a forwarded channel does not reach
+            // the test's output under Wine.
+            qWarning("a writer failed: %s", child->readAllStandardError().constData());
             return false;
         }
     }
@@ -244,7 +276,10 @@ private slots:
 
         QStringList roles;
         for (int p = 0; p < Savers; ++p)
-            roles.append(QStringLiteral("save:%1:%2").arg(p).arg(savesEach));
+            roles.append(QStringLiteral("save:%1:%2:%3")
+                             .arg(p)
+                             .arg(savesEach)
+                             .arg(startLines <= 3 ? "meet" : "alone"));
         roles.append(QStringLiteral("edit:%1").arg(startLines));
         QVERIFY(RunTogether(roles));
 
