@@ -61,27 +61,45 @@ QString SystemText(DWORD code)
     return reason;
 }
 
+enum class TargetNow { Free, InUse, Refused };
+
 // Whether another program has the file open without letting it be
 // removed (as Qt and most programs open files): Windows then refuses to
-// replace it, saying only "access denied".
-bool InUseByAnother(const std::wstring& target)
+// replace it, saying only "access denied". Free when it may be removed now.
+TargetNow LookAtTarget(const std::wstring& target)
 {
     const HANDLE probe = ::CreateFileW(
         target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
         ::CloseHandle(probe);
-        return false;
+        return TargetNow::Free;
     }
-    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+    return ::GetLastError() == ERROR_SHARING_VIOLATION ? TargetNow::InUse : TargetNow::Refused;
 }
 
 // Whether the replace may succeed once another program lets the file go.
+// A reader that held the file when it was refused may have let it go by
+// the time we look (another copy reading the list takes a millisecond):
+// that is tried again too, unless the file is read-only.
 bool HeldByAnother(DWORD error, const std::wstring& target)
 {
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
         return true;
-    return error == ERROR_ACCESS_DENIED && InUseByAnother(target);
+    if (error != ERROR_ACCESS_DENIED)
+        return false;
+    switch (LookAtTarget(target)) {
+        case TargetNow::InUse:
+            return true;
+        case TargetNow::Free: {
+            const DWORD attributes = ::GetFileAttributesW(target.c_str());
+            return attributes != INVALID_FILE_ATTRIBUTES &&
+                   !(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+        }
+        case TargetNow::Refused:
+            return false;
+    }
+    return false;
 }
 
 // The users a file made by this program belongs to: the user, and the

@@ -309,7 +309,7 @@ private slots:
             QVERIFY2(child->exitCode() == 0, child->readAllStandardError().constData());
         }
         // They wrote at the same time, or the test proves nothing.
-        QVERIFY(testing::StartTogether::AllOverlapped(children));
+        QVERIFY(start.AllOverlapped(children));
         CardNotes notes(Notes);
         for (int w = 0; w < Writers; ++w)
             for (int i = 0; i < CardsPerWriter; ++i) {

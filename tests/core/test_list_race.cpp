@@ -70,30 +70,6 @@ bool EditedLine(int i, int total)
     return total <= 3 ? i == 1 : i % 1000 == 500;
 }
 
-// On a short list the work is over in moments, and a copy that wakes late
-// (five processes on two cores, under Wine) may start when another is done
-// already. Where that can happen each copy waits, after its first change,
-// until every saver has saved once: from then on all of them are at work,
-// and they race for every later change.
-bool EverySaverSavedOnce()
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 60000) {
-        SpreadLines seen;
-        if (saved::LoadSpreadLines(List, seen)) {
-            int savers = 0;
-            for (int p = 0; p < Savers; ++p)
-                savers += seen.lines.indexOf(SavedLine(p, 0)) >= 0;
-            if (savers == Savers)
-                return true;
-        }
-        QThread::msleep(2);
-    }
-    std::fprintf(stderr, "the savers never all saved\n");
-    return false;
-}
-
 int Save(int saver, int count, bool meetOthers)
 {
     SharedSpreadList shared;
@@ -105,8 +81,12 @@ int Save(int saver, int count, bool meetOthers)
             std::fprintf(stderr, "save %d-%d: %s\n", saver, k, qPrintable(change.result.error));
             return 1;
         }
-        if (k == 0 && meetOthers && !EverySaverSavedOnce())
-            return 1;
+        // On a short list the work is over in moments, and a copy that
+        // wakes late (nine processes on two cores, under Wine) could start
+        // when another is done: there they all meet after the first save,
+        // and race for every later change.
+        if (k == 0 && meetOthers)
+            testing::WaitAtMeeting();
     }
     testing::SayWorked(began, testing::Now());
     return 0;
@@ -139,8 +119,8 @@ int Edit(int total)
     SharedSpreadList shared;
     testing::WaitForGo();
     const qint64 began = testing::Now();
-    if (total <= 3 && !EverySaverSavedOnce())
-        return 1;
+    if (total <= 3)
+        testing::WaitAtMeeting();
     for (int i = 0; i < total; ++i) {
         const bool remove = Deleted(i, total);
         if (!remove && !EditedLine(i, total))
@@ -178,6 +158,28 @@ int Edit(int total)
     return 0;
 }
 
+// As a list window of another copy that follows the file: reads the list
+// every few milliseconds until it holds `until` lines.
+int Follow(int until)
+{
+    testing::WaitForGo();
+    const qint64 began = testing::Now();
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        SpreadLines seen;
+        if (saved::LoadSpreadLines(List, seen) && seen.lines.size() >= until)
+            break;
+        if (waited.elapsed() > 60000) {
+            std::fprintf(stderr, "the saves never came\n");
+            return 1;
+        }
+        QThread::msleep(3);
+    }
+    testing::SayWorked(began, testing::Now());
+    return 0;
+}
+
 int RunRole(const QString& role)
 {
     const QStringList parts = role.split(QLatin1Char(':'));
@@ -186,6 +188,8 @@ int RunRole(const QString& role)
                     parts.value(3) == QLatin1String("meet"));
     if (parts.value(0) == QLatin1String("edit"))
         return Edit(parts.value(1).toInt());
+    if (parts.value(0) == QLatin1String("follow"))
+        return Follow(parts.value(1).toInt());
     if (parts.value(0) == QLatin1String("restore"))
         return Restore(parts.value(1).toInt());
     return 2;
@@ -193,7 +197,7 @@ int RunRole(const QString& role)
 
 // Starts the roles together and waits for them; false when one failed or
 // their work did not overlap.
-bool RunTogether(const QStringList& roles)
+bool RunTogether(const QStringList& roles, bool meeting = false)
 {
     testing::StartTogether start;
     std::vector<std::unique_ptr<QProcess>> children;
@@ -210,6 +214,10 @@ bool RunTogether(const QStringList& roles)
         qWarning("a writer never got ready");
         return false;
     }
+    if (meeting && !start.MeetWhenAllThere(children)) {
+        qWarning("a writer never came to the meeting");
+        return false;
+    }
     for (auto& child : children) {
         if (!child->waitForFinished(90000) || child->exitStatus() != QProcess::NormalExit ||
             child->exitCode() != 0) {
@@ -219,7 +227,7 @@ bool RunTogether(const QStringList& roles)
             return false;
         }
     }
-    if (!testing::StartTogether::AllOverlapped(children)) {
+    if (!start.AllOverlapped(children)) {
         qWarning("the writers did not work at the same time");
         return false;
     }
@@ -281,7 +289,7 @@ private slots:
                              .arg(savesEach)
                              .arg(startLines <= 3 ? "meet" : "alone"));
         roles.append(QStringLiteral("edit:%1").arg(startLines));
-        QVERIFY(RunTogether(roles));
+        QVERIFY(RunTogether(roles, startLines <= 3));
 
         QStringList expected;
         for (int i = 0; i < startLines; ++i) {
@@ -354,6 +362,26 @@ private slots:
         for (int p = 0; p < SaversHere; ++p)
             for (int k = 0; k < SavesEach; ++k)
                 QVERIFY2(list.contains(SavedLine(p, k)), qPrintable(SavedLine(p, k)));
+    }
+
+    // Other copies reading the list while one saves, as list windows that
+    // follow the file do: every save lands. (On Windows a reader holding the
+    // file refuses its replacement for a moment: the save waits for it.)
+    void savesWhileOtherCopiesReadLandEveryLine()
+    {
+        testing::WorkingDirectory work;
+        constexpr int SavesHere = 100;
+        constexpr int Followers = 2;
+        SpreadLines file{{StartLine(0)}, saved::SpreadEncoding::Ansi};
+        QVERIFY(saved::SaveSpreadLines(List, file));
+        QStringList roles = {QStringLiteral("save:0:%1").arg(SavesHere)};
+        for (int f = 0; f < Followers; ++f)
+            roles.append(QStringLiteral("follow:%1").arg(SavesHere + 1));
+        QVERIFY(RunTogether(roles));
+        const QStringList list = Read(List);
+        QCOMPARE(list.size(), qsizetype(SavesHere + 1));
+        for (int k = 0; k < SavesHere; ++k)
+            QCOMPARE(list.at(k + 1), SavedLine(0, k));
     }
 };
 

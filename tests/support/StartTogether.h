@@ -14,6 +14,7 @@
 //            QVERIFY(start.AllOverlapped(children));
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,8 @@
 namespace testing {
 
 inline const char GoFileVariable[] = "MORVELIN_GO_FILE";
+inline const char MeetFileVariable[] = "MORVELIN_MEET_FILE";
+inline const char WorkedFolderVariable[] = "MORVELIN_WORKED_FOLDER";
 
 inline qint64 Now()
 {
@@ -49,11 +52,27 @@ inline void WaitForGo()
         QThread::usleep(100);
 }
 
-// In the child: when its work began and ended, as the last line it prints.
+// In the child, for work that is over in moments: stops at the meeting
+// point until every child has reached it (see MeetWhenAllThere). From then
+// on all of them are at work, however late one woke.
+inline void WaitAtMeeting()
+{
+    std::printf("at meeting\n");
+    std::fflush(stdout);
+    const QString meet = qEnvironmentVariable(MeetFileVariable);
+    while (!QFileInfo::exists(meet))
+        QThread::usleep(100);
+}
+
+// In the child: when its work began and ended, in a file of its own in the
+// parent's folder (a child's last words on a pipe do not always reach the
+// parent under Wine).
 inline void SayWorked(qint64 began, qint64 ended)
 {
-    std::printf("worked %lld %lld\n", static_cast<long long>(began), static_cast<long long>(ended));
-    std::fflush(stdout);
+    QFile said(QDir(qEnvironmentVariable(WorkedFolderVariable))
+                   .filePath(QStringLiteral("worked-%1").arg(QCoreApplication::applicationPid())));
+    if (said.open(QIODevice::WriteOnly))
+        said.write(QByteArray::number(began) + ' ' + QByteArray::number(ended));
 }
 
 class StartTogether {
@@ -62,43 +81,65 @@ public:
     void AddTo(QProcessEnvironment& environment) const
     {
         environment.insert(QString::fromLatin1(GoFileVariable), goFile());
+        environment.insert(QString::fromLatin1(MeetFileVariable),
+                           folder_.filePath(QStringLiteral("meet")));
+        environment.insert(QString::fromLatin1(WorkedFolderVariable), folder_.path());
+        // The children may run as another user (a test of a folder that
+        // takes no new file): they write here what they did.
+        QFile::setPermissions(folder_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::WriteOther | QFileDevice::ExeOther);
     }
 
     // Waits until every child said "ready", then lets all go at once.
     bool WhenAllReady(const std::vector<std::unique_ptr<QProcess>>& children)
     {
+        return AllSaid(children, "ready") && QFile(goFile()).open(QIODevice::WriteOnly);
+    }
+
+    // Waits until every child reached its meeting point, then lets all go
+    // on at once.
+    bool MeetWhenAllThere(const std::vector<std::unique_ptr<QProcess>>& children)
+    {
+        return AllSaid(children, "at meeting") &&
+               QFile(folder_.filePath(QStringLiteral("meet"))).open(QIODevice::WriteOnly);
+    }
+
+    // After they ended: whether some moment found all of them at work.
+    bool AllOverlapped(const std::vector<std::unique_ptr<QProcess>>& children) const
+    {
+        const QFileInfoList said = QDir(folder_.path()).entryInfoList({QStringLiteral("worked-*")});
+        if (said.size() != qsizetype(children.size()))
+            return false;
+        qint64 lastBegan = 0;
+        qint64 firstEnded = std::numeric_limits<qint64>::max();
+        for (const QFileInfo& one : said) {
+            QFile file(one.filePath());
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QList<QByteArray> times = file.readAll().split(' ');
+            lastBegan = std::max(lastBegan, times.value(0).toLongLong());
+            firstEnded = std::min(firstEnded, times.value(1).toLongLong());
+        }
+        return lastBegan < firstEnded;
+    }
+
+private:
+    static bool AllSaid(const std::vector<std::unique_ptr<QProcess>>& children,
+                        const QByteArray& word)
+    {
         for (const auto& child : children) {
             QByteArray line;
-            while (line.trimmed() != "ready") {  // "\r\n" from a Windows child
+            while (line.trimmed() != word) {  // "\r\n" from a Windows child
                 while (!child->canReadLine())
                     if (!child->waitForReadyRead(30000))
                         return false;
                 line = child->readLine();
             }
         }
-        QFile go(goFile());
-        return go.open(QIODevice::WriteOnly);
+        return true;
     }
 
-    // After they ended: whether some moment found all of them at work.
-    static bool AllOverlapped(const std::vector<std::unique_ptr<QProcess>>& children)
-    {
-        qint64 lastBegan = 0;
-        qint64 firstEnded = std::numeric_limits<qint64>::max();
-        for (const auto& child : children) {
-            const QList<QByteArray> lines = child->readAllStandardOutput().split('\n');
-            const auto worked = std::find_if(lines.crbegin(), lines.crend(),
-                                             [](const auto& l) { return l.startsWith("worked "); });
-            if (worked == lines.crend())
-                return false;
-            const QList<QByteArray> times = worked->split(' ');
-            lastBegan = std::max(lastBegan, times.value(1).toLongLong());
-            firstEnded = std::min(firstEnded, times.value(2).toLongLong());
-        }
-        return lastBegan < firstEnded;
-    }
-
-private:
     QString goFile() const { return folder_.filePath(QStringLiteral("go")); }
 
     QTemporaryDir folder_;
