@@ -1,0 +1,146 @@
+// The "Prullenbak" window through the real event path: Ctrl+Z in the list
+// window opens it with the lines that left the list, newest first;
+// "Terugzetten" puts the selected line back where the list window shows
+// it; "Definitief wissen" asks first; Esc closes it and gives the keyboard
+// back to the list.
+
+#include "ListWindowView.h"
+#include "SavedSpreadsFixture.h"
+#include "saved/ListTrash.h"
+#include "windows/sidewindows/TrashWindow.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace testing;
+using windows::SpreadListWindow;
+using windows::TrashWindow;
+
+namespace {
+
+const QStringList Lines = {QStringLiteral("01.jan.27 (een) [0] 38 20 01"),
+                           QStringLiteral("02.jan.27 (twee) [1] 05 13 52"),
+                           QStringLiteral("03.jan.27 (drie) [2] 10 20 30")};
+
+QStringList TrashRows(TrashWindow* t)
+{
+    QStringList rows;
+    const QAbstractItemModel* model = t->entryList()->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        rows << model->index(i, 0).data().toString().section(QStringLiteral("   "), 1);
+    return rows;
+}
+
+void ClickRow(TrashWindow* t, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QListView* view = t->entryList();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                      view->visualRect(view->model()->index(row, 0)).center());
+}
+
+// Deletes the rows as the user does: a click on each, "Wis Selectie", OK.
+void DeleteRows(SavedSpreadsFixture& s, const QList<int>& rows)
+{
+    Click(s.list, rows.first());
+    for (int i = 1; i < rows.size(); ++i)
+        Click(s.list, rows.at(i), Qt::ControlModifier);
+    s.dialogs.questionAnswers.push_back(true);
+    QTest::mouseClick(Child<QPushButton>(s.list, "btWisSel"), Qt::LeftButton);
+}
+
+// Opens the trash by Ctrl+Z in the list, which has the keyboard.
+TrashWindow* OpenTrash(SavedSpreadsFixture& s)
+{
+    QApplication::setActiveWindow(s.list);
+    View(s.list)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    return s.list->trashWindow();
+}
+
+}  // namespace
+
+class TrashWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ctrlZOpensTheTrashNewestFirst()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        DeleteRows(s, {0});
+        DeleteRows(s, {1});  // "drie", now the second row
+        QCOMPARE(Shown(s.list), QStringList{Lines.at(1)});
+
+        TrashWindow* t = OpenTrash(s);
+        QVERIFY(t);
+        QVERIFY(t->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), t);
+        QCOMPARE(QApplication::focusWidget(), t->entryList());
+        QCOMPARE(t->windowTitle(), QStringLiteral("Prullenbak"));
+        // Deleted in the same second: the later one first.
+        QCOMPARE(TrashRows(t), (QStringList{Lines.at(2), Lines.at(0)}));
+        const QString shown = t->entryList()->model()->index(0, 0).data().toString();
+        // The moment it left, first.
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d   "))
+                     .match(shown)
+                     .hasMatch(),
+                 qPrintable(shown));
+        QCOMPARE(Child<QLabel>(t, "lbAantal")->text(),
+                 QStringLiteral("Regels in de prullenbak: 2 (de nieuwste bovenaan)"));
+    }
+
+    void terugzettenPutsTheLineBackOnShow()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        DeleteRows(s, {0, 2});
+        TrashWindow* t = OpenTrash(s);
+        QCOMPARE(TrashRows(t).size(), 2);
+        ClickRow(t, 1);  // "een"
+        QTest::mouseClick(Child<QPushButton>(t, "btTerugzetten"), Qt::LeftButton);
+        QCOMPARE(Shown(s.list), (QStringList{Lines.at(1), Lines.at(0)}));
+        QCOMPARE(Child<QLabel>(s.list, "lbTeller")->text(), QStringLiteral("Aantal vragen: 2"));
+        QCOMPARE(TrashRows(t), QStringList{Lines.at(2)});
+        QVERIFY(s.dialogs.errors.isEmpty());
+        QVERIFY(s.dialogs.informations.isEmpty());
+        // Pressed again with nothing selected: nothing happens.
+        QTest::mouseClick(Child<QPushButton>(t, "btTerugzetten"), Qt::LeftButton);
+        QCOMPARE(Shown(s.list), (QStringList{Lines.at(1), Lines.at(0)}));
+    }
+
+    void definitiefWissenAsksFirst()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        DeleteRows(s, {1});
+        TrashWindow* t = OpenTrash(s);
+        ClickRow(t, 0);
+        s.dialogs.questionAnswers.push_back(false);
+        QTest::mouseClick(Child<QPushButton>(t, "btDefinitief"), Qt::LeftButton);
+        QCOMPARE(s.dialogs.questions.last(),
+                 QStringLiteral("De geselecteerde regel definitief wissen?"));
+        QCOMPARE(TrashRows(t), QStringList{Lines.at(1)});
+        s.dialogs.questionAnswers.push_back(true);
+        QTest::mouseClick(Child<QPushButton>(t, "btDefinitief"), Qt::LeftButton);
+        QCOMPARE(TrashRows(t), QStringList{});
+        QVERIFY(!Child<QPushButton>(t, "btTerugzetten")->isEnabled());
+        QCOMPARE(Shown(s.list), (QStringList{Lines.at(0), Lines.at(2)}));
+    }
+
+    void escapeHandsTheKeyboardBackToTheList()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        TrashWindow* t = OpenTrash(s);
+        QTRY_COMPARE(QApplication::activeWindow(), t);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!t->isVisible());
+        QVERIFY(s.list->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), s.list);
+    }
+};
+
+QTEST_MAIN(TrashWindowTest)
+#include "test_trash_window.moc"
