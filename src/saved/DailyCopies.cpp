@@ -38,14 +38,14 @@ QString DailyCopies::PathFor(const QDate& day) const
 QStringList DailyCopies::Copies() const
 {
     QStringList names = QDir(folder_).entryList(QDir::Files, QDir::Name);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString& name) { return !CopyName.match(name).hasMatch(); }),
-                names.end());
+    names.erase(
+        std::remove_if(names.begin(), names.end(),
+                       [](const QString& name) { return !CopyName.match(name).hasMatch(); }),
+        names.end());
     return names;
 }
 
-FileResult DailyCopies::KeepBefore(const QDate& day, const SpreadLines& now,
-                                   bool listExists) const
+FileResult DailyCopies::KeepBefore(const QDate& day, const SpreadLines& now, bool listExists) const
 {
     if (!listExists || !day.isValid())
         return {};

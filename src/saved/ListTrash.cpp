@@ -58,9 +58,9 @@ bool StartsWithStamp(QStringView text)
     if (text.size() <= StampLength || text[StampLength] != u'\t' || text[4] != u'-' ||
         text[7] != u'-' || text[10] != u' ' || text[13] != u':' || text[16] != u':')
         return false;
-    const int year = DigitsAt(text, 0, 4), month = DigitsAt(text, 5, 2),
-              day = DigitsAt(text, 8, 2), hour = DigitsAt(text, 11, 2),
-              minute = DigitsAt(text, 14, 2), second = DigitsAt(text, 17, 2);
+    const int year = DigitsAt(text, 0, 4), month = DigitsAt(text, 5, 2), day = DigitsAt(text, 8, 2),
+              hour = DigitsAt(text, 11, 2), minute = DigitsAt(text, 14, 2),
+              second = DigitsAt(text, 17, 2);
     return year >= 0 && month >= 0 && day >= 0 && hour >= 0 && minute >= 0 && second >= 0 &&
            QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second);
 }

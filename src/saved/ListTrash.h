@@ -40,8 +40,8 @@ struct TrashEntry {
     // it (so that the text order is the time order); empty for a line the
     // program did not write.
     QString left;
-    QString line;    // the list line
-    QString text;    // the trash file's line, as it stands
+    QString line;  // the list line
+    QString text;  // the trash file's line, as it stands
 };
 
 QString TrashStamp(const QDateTime& moment);

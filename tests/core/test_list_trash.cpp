@@ -251,9 +251,9 @@ private slots:
         QCOMPARE(entry.line, line);
         QCOMPARE(entry.text, text);
         if (!left.isEmpty())
-            QCOMPARE(saved::FormatTrashLine(QDateTime::fromString(left, "yyyy-MM-dd HH:mm:ss"),
-                                            line),
-                     text);
+            QCOMPARE(
+                saved::FormatTrashLine(QDateTime::fromString(left, "yyyy-MM-dd HH:mm:ss"), line),
+                text);
     }
 
     // Every way a line leaves the list through the program puts it in the
@@ -341,8 +341,8 @@ private slots:
             clock.now = clock.now.addDays(1);
             SpreadLines seen;
             QVERIFY(saved::LoadSpreadLines(List, seen));
-            QVERIFY(shared.ReplaceLine(seen, 0, Line(QStringLiteral("dag %1").arg(day)))
-                        .listWritten);
+            QVERIFY(
+                shared.ReplaceLine(seen, 0, Line(QStringLiteral("dag %1").arg(day))).listWritten);
         }
         const QStringList copies = saved::DailyCopies(List).Copies();
         QCOMPARE(copies.size(), qsizetype(saved::DailyCopiesKept));
@@ -430,14 +430,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("size");  // the file made this large, sparse
         QTest::addColumn<bool>("readable");
-        QTest::newRow("bad bytes") << QByteArray("\xff\xfe\x00\xd8 \r\x00\n\x80\x81\x00\x01garbage",
-                                                 18)
-                                   << qint64(0) << true;
-        QTest::newRow("not UTF-8") << QByteArray("2027-01-03 14:05:09\t\xc3\x28\xa0\r\n\x00\x00")
-                                   << qint64(0) << true;
+        QTest::newRow("bad bytes")
+            << QByteArray("\xff\xfe\x00\xd8 \r\x00\n\x80\x81\x00\x01garbage", 18) << qint64(0)
+            << true;
+        QTest::newRow("not UTF-8")
+            << QByteArray("2027-01-03 14:05:09\t\xc3\x28\xa0\r\n\x00\x00") << qint64(0) << true;
         QTest::newRow("a huge line") << QByteArray(8 * 1024 * 1024, 'x') << qint64(0) << true;
-        QTest::newRow("too large") << QByteArray("a\r\n")
-                                   << qint64(saved::MaxListFileSize + 1) << false;
+        QTest::newRow("too large")
+            << QByteArray("a\r\n") << qint64(saved::MaxListFileSize + 1) << false;
         QTest::newRow("a folder") << QByteArray() << qint64(-1) << false;
     }
     void aDamagedTrashCostsNothing()
@@ -544,8 +544,8 @@ private slots:
         constexpr int Total = 30;
         WorkingDirectory work;
         Write(List, Numbered(Total));
-        QVERIFY(RunTogether({QStringLiteral("delete:0:%1").arg(Total),
-                             QStringLiteral("delete:1:%1").arg(Total)}));
+        QVERIFY(RunTogether(
+            {QStringLiteral("delete:0:%1").arg(Total), QStringLiteral("delete:1:%1").arg(Total)}));
         QCOMPARE(Read(List), QStringList{});
         const QHash<QString, int> trashed = Counted(TrashedLines());
         QCOMPARE(trashed.size(), Total);

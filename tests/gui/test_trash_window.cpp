@@ -87,8 +87,14 @@ private slots:
                      .match(shown)
                      .hasMatch(),
                  qPrintable(shown));
+        // The newest is selected: Tab to "Terugzetten" and Space put it back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btTerugzetten"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(Shown(s.list), (QStringList{Lines.at(1), Lines.at(2)}));
+        QCOMPARE(TrashRows(t), QStringList{Lines.at(0)});
         QCOMPARE(Child<QLabel>(t, "lbAantal")->text(),
-                 QStringLiteral("Regels in de prullenbak: 2 (de nieuwste bovenaan)"));
+                 QStringLiteral("Regels in de prullenbak: 1 (de nieuwste bovenaan)"));
     }
 
     void terugzettenPutsTheLineBackOnShow()

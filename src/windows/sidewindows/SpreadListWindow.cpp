@@ -144,8 +144,8 @@ void SpreadListWindow::CreateControls()
                           {8, row - 33, 90, 25}, Qt::StrongFocus);
     // In reading order: the two buttons above the list, the list, the row
     // of buttons below it.
-    QWidget* const tabOrder[] = {btWisLst, btKopieLst, lbxLijst, btPrullenbak, btWisSel,
-                                 btHerstel, btBewerk,  btKeuze,  btTerug};
+    QWidget* const tabOrder[] = {btWisLst,  btKopieLst, lbxLijst, btPrullenbak, btWisSel,
+                                 btHerstel, btBewerk,   btKeuze,  btTerug};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 

@@ -46,8 +46,7 @@ private:
     const saved::TrashSession& session_;
 };
 
-TrashWindow::TrashWindow(saved::ListSession& list, QWidget& listWindow)
-    : session_(list)
+TrashWindow::TrashWindow(saved::ListSession& list, QWidget& listWindow) : session_(list)
 {
     SetUpSideWindow(*this, "Prullenbak", QStringLiteral("Prullenbak"), ClientWidth, ClientHeight,
                     PixelFont("MS Sans Serif", 13));
@@ -103,8 +102,8 @@ TrashWindow::TrashWindow(saved::ListSession& list, QWidget& listWindow)
 void TrashWindow::ShowEntries()
 {
     model_->ShowAnew();
-    lbAantal->setText(QStringLiteral("Regels in de prullenbak: %1 (de nieuwste bovenaan)")
-                          .arg(session_.count()));
+    lbAantal->setText(
+        QStringLiteral("Regels in de prullenbak: %1 (de nieuwste bovenaan)").arg(session_.count()));
     if (session_.count() > 0)
         lbxPrullenbak->selectionModel()->setCurrentIndex(model_->index(0),
                                                          QItemSelectionModel::NoUpdate);
@@ -121,6 +120,11 @@ void TrashWindow::ShowTrash()
         return;
     }
     ShowEntries();
+    // The line that left last is the one most often wanted back: selected,
+    // Tab and Space put it back.
+    if (session_.count() > 0)
+        lbxPrullenbak->selectionModel()->setCurrentIndex(model_->index(0),
+                                                         QItemSelectionModel::ClearAndSelect);
     show();
     raise();
     activateWindow();
