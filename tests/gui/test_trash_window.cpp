@@ -13,6 +13,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace testing;
 using windows::SpreadListWindow;
@@ -145,6 +147,43 @@ private slots:
         QVERIFY(!t->isVisible());
         QVERIFY(s.list->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), s.list);
+    }
+
+    // On a low screen the window lies on it, and scrolls where it is too
+    // large: "Sluit", its far corner, can be reached and pressed.
+    void fitsALowScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("640x480") << QSize(640, 480);
+    }
+    void fitsALowScreen()
+    {
+        QFETCH(QSize, screen);
+        WorkingDirectory work;
+        platform::SetAvailableScreenArea(QRect(QPoint(0, 0), screen));
+        MainWindowFixture fx(screen);
+        WriteBytes(ListFile, AnsiBytes(Lines));
+        fx.form->btOpenenClick();
+        SpreadListWindow* list = listWindow();
+        QTest::mouseClick(Child<QPushButton>(list, "btPrullenbak"), Qt::LeftButton);
+        TrashWindow* t = list->trashWindow();
+        QVERIFY(t && t->isVisible());
+        QCoreApplication::processEvents();
+        const QRect free(QPoint(0, 0), screen);
+        QVERIFY(free.contains(t->frameGeometry()));
+        QAbstractButton* sluit = Child<QPushButton>(t, "btSluit");
+        if (auto* scroller = t->findChild<QScrollArea*>()) {
+            scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+            scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        const QRect inWindow(sluit->mapTo(t, QPoint(0, 0)), sluit->size());
+        QVERIFY(t->rect().contains(inWindow));
+        QCOMPARE(t->childAt(inWindow.center()), static_cast<QWidget*>(sluit));
+        QTest::mouseClick(t->childAt(inWindow.center()), Qt::LeftButton);
+        QVERIFY(!t->isVisible());
+        platform::SetAvailableScreenArea(QRect());
     }
 };
 
