@@ -8,6 +8,7 @@
 // (MORVELIN_TRASH_ROLE tells a child what to do), started together, and
 // check that their work overlapped.
 
+#include "ClosedFolder.h"
 #include "StartTogether.h"
 #include "WorkingDirectory.h"
 #include "saved/DailyCopies.h"
@@ -476,6 +477,41 @@ private slots:
         const QStringList after = Read(Trash);
         QCOMPARE(after.mid(0, before.lines.size()), before.lines);
         QCOMPARE(saved::ParseTrashLine(after.last()).line, Line("een"));
+    }
+
+    // Where the folder takes no new file, the list is written in place: so
+    // is a trash that exists; one that does not cannot be made, nor the
+    // folder of daily copies, and the change goes on as it always did.
+    void aFolderThatTakesNoNewFile_data()
+    {
+        QTest::addColumn<bool>("trashExists");
+        QTest::newRow("with a trash") << true;
+        QTest::newRow("without a trash") << false;
+    }
+    void aFolderThatTakesNoNewFile()
+    {
+        QFETCH(bool, trashExists);
+        RUN_IN_A_FOLDER_THAT_TAKES_NO_NEW_FILE_AS_A_USER(false);
+        WorkingDirectory work;
+        const FolderOpenedAgain reopened;
+        TestClock clock;
+        Write(List, {Line("een"), Line("twee")});
+        Write(QStringLiteral("MorvelinLijst.bak"), {Line("een"), Line("twee")});
+        const QString typed = QStringLiteral("met de hand");
+        if (trashExists)
+            Write(Trash, {typed});
+        QVERIFY(CloseToNewFiles(QStringLiteral(".")));
+        SharedSpreadList shared;
+        shared.SetClock(clock.clock());
+        const ListChange change =
+            shared.RemoveLines({{Line("een"), Line("twee")}, saved::SpreadEncoding::Ansi}, {1});
+        QVERIFY2(change.listWritten, qPrintable(change.result.error));
+        QCOMPARE(Read(List), QStringList{Line("een")});
+        QVERIFY(!QFileInfo::exists(Copies));
+        if (trashExists)
+            QCOMPARE(TrashedLines(), (QStringList{typed, Line("twee")}));
+        else
+            QVERIFY(!QFileInfo::exists(Trash));
     }
 
     // A misclick and the end of the run: "Wis Selectie", "Bewerk Opm.",
