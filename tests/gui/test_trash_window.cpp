@@ -137,6 +137,26 @@ private slots:
         QCOMPARE(Shown(s.list), (QStringList{Lines.at(0), Lines.at(2)}));
     }
 
+    // A trash that cannot be read: the error box names it and why, the
+    // window does not open, and a delete writes nothing.
+    void anUnreadableTrashSaysSo()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        QVERIFY(QDir().mkdir(QStringLiteral("MorvelinLijst.prullenbak.txt")));
+        TrashWindow* t = OpenTrash(s);
+        QVERIFY(!t->isVisible());
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(1));
+        QVERIFY2(s.dialogs.errors.first().startsWith(
+                     QStringLiteral("Kan bestand \"") +
+                     QDir::current().absoluteFilePath("MorvelinLijst.prullenbak.txt")),
+                 qPrintable(s.dialogs.errors.first()));
+        DeleteRows(s, {0});
+        QCOMPARE(s.dialogs.errors.size(), qsizetype(2));
+        QCOMPARE(Shown(s.list), Lines);
+        QCOMPARE(FileBytes(ListFile), AnsiBytes(Lines));
+    }
+
     void escapeHandsTheKeyboardBackToTheList()
     {
         SavedSpreadsFixture s;
