@@ -23,9 +23,11 @@
 #include <QHash>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 using namespace testing;
 using saved::ListChange;
@@ -569,6 +571,30 @@ private slots:
         QVERIFY(session.Follow().shownChanged);
         QCOMPARE(session.lines().lines, (QStringList{StartLine(1), StartLine(3)}));
         QCOMPARE(TrashedLines(), (QStringList{StartLine(0), StartLine(2)}));
+    }
+
+    // An editor that saves in place cuts the file and then writes it: a
+    // window that follows the file at that moment puts nothing in the trash.
+    void anEditorsCutTakesNothingAway()
+    {
+        WorkingDirectory work;
+        Write(List, Numbered(50));
+        const QByteArray whole = FileBytes(List);
+        SharedSpreadList shared;
+        saved::ListSession session(shared);
+        QVERIFY(session.Open().done);
+        QTest::qWait(20);  // a stamp of its own for the cut
+        QVERIFY(WriteBytes(List, QByteArray()));
+        std::thread editor([&whole] {
+            QThread::msleep(30);
+            WriteBytes(List, whole);
+        });
+        session.Follow();
+        editor.join();
+        QVERIFY(!QFileInfo::exists(Trash));
+        session.Follow();
+        QCOMPARE(session.lines().lines, Numbered(50));
+        QVERIFY(!QFileInfo::exists(Trash));
     }
 
     // Two copies deleting at once, part of the lines by both: every line
