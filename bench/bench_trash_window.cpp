@@ -9,6 +9,7 @@
 // the window's pixels on the server.
 
 #include "saved/ListTrash.h"
+#include "saved/SharedSpreadList.h"
 #include "saved/SpreadListFile.h"
 #include "support/LongSavedList.h"
 #include "windows/mainwindow/MainWindow.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -127,6 +129,45 @@ void BM_TrashReopening(benchmark::State& state)
     state.counters["to_frame"] = trashMs / FrameMs;
 }
 BENCHMARK(BM_TrashReopening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+
+// "Wis Lijst" on 100,000 lines: the backup, the trash (each line with its
+// moment) and the emptied list, in one locked step, the trash new each
+// time. Yardstick: writing the same lines as a list file once.
+void BM_ClearLongList(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(saved::ListFileName));
+    const QStringList lines = bench::LongList();
+    std::vector<qsizetype> all(size_t(lines.size()));
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = qsizetype(i);
+    for (auto _ : state) {
+        state.PauseTiming();
+        saved::SpreadLines file{lines, saved::SpreadEncoding::None};
+        if (!saved::SaveSpreadLines(path, file))
+            qFatal("cannot write the list");
+        QFile::remove(saved::TrashPathBeside(path));
+        saved::SharedSpreadList shared(path, folder.filePath(QStringLiteral("MorvelinLijst.bak")));
+        state.ResumeTiming();
+        const saved::ListChange change = shared.RemoveLines(file, all);
+        if (!change.listWritten)
+            state.SkipWithError("the list was not cleared");
+    }
+}
+BENCHMARK(BM_ClearLongList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WriteLongList(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(saved::ListFileName));
+    const QStringList lines = bench::LongList();
+    for (auto _ : state) {
+        saved::SpreadLines file{lines, saved::SpreadEncoding::None};
+        if (!saved::SaveSpreadLines(path, file))
+            state.SkipWithError("cannot write the list");
+    }
+}
+BENCHMARK(BM_WriteLongList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

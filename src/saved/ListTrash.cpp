@@ -118,8 +118,9 @@ FileResult ListTrash::Add(const QStringList& lines, const QDateTime& now,
     if (trash.encoding == SpreadEncoding::None)
         trash.encoding = listEncoding;
     trash.lines.reserve(trash.lines.size() + lines.size());
+    const QString left = TrashStamp(now) + QLatin1Char('\t');
     for (const QString& line : lines)
-        trash.lines.append(FormatTrashLine(now, line));
+        trash.lines.append(left + line);
     return Write(trash, now);
 }
 
