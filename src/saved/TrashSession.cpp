@@ -23,9 +23,16 @@ void TrashSession::Show(const SpreadLines& trash)
                      [](const TrashEntry& a, const TrashEntry& b) { return a.left > b.left; });
 }
 
+bool TrashSession::FileChanged() const
+{
+    return StampOf(path()) != stamp_;
+}
+
 SessionReply TrashSession::Open()
 {
     SessionReply reply;
+    // The stamp before the reading: a change while it reads is seen again.
+    stamp_ = StampOf(path());
     SpreadLines trash;
     const FileResult read = list_.file().trash().Read(trash);
     if (!read) {
@@ -51,6 +58,8 @@ SessionReply TrashSession::Outcome(const TrashChange& change, SessionReply reply
     if (!change.list.result && reply.error.isEmpty())
         reply.error = change.list.result.error;
     if (change.trashWritten || change.gone > 0) {
+        if (change.trashWritten)
+            stamp_ = StampOf(path());
         Show(change.trash);
         reply.shownChanged = true;
     }

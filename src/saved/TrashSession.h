@@ -4,6 +4,7 @@
 // the list's lock on a fresh reading of the trash (SharedSpreadList). The
 // window only draws the rows, asks the question and shows the replies.
 
+#include "saved/FileStamp.h"
 #include "saved/ListSession.h"
 #include "saved/ListTrash.h"
 
@@ -20,6 +21,9 @@ public:
 
     // Reads the trash file (no entries when there is none).
     SessionReply Open();
+    // Whether the file changed since it was read or written here (another
+    // change of the list, another copy of the program, an editor).
+    bool FileChanged() const;
     const QString& path() const;
 
     qsizetype count() const { return qsizetype(entries_.size()); }
@@ -39,6 +43,7 @@ private:
 
     ListSession& list_;
     std::vector<TrashEntry> entries_;
+    FileStamp stamp_;
 };
 
 }  // namespace saved

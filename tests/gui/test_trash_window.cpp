@@ -31,7 +31,7 @@ QStringList TrashRows(TrashWindow* t)
     QStringList rows;
     const QAbstractItemModel* model = t->entryList()->model();
     for (int i = 0; i < model->rowCount(); ++i)
-        rows << model->index(i, 0).data().toString().section(QStringLiteral("   "), 1);
+        rows << model->index(i, 0).data().toString().mid(22);  // after the moment
     return rows;
 }
 
@@ -135,6 +135,36 @@ private slots:
         QCOMPARE(TrashRows(t), QStringList{});
         QVERIFY(!Child<QPushButton>(t, "btTerugzetten")->isEnabled());
         QCOMPARE(Shown(s.list), (QStringList{Lines.at(0), Lines.at(2)}));
+    }
+
+    // An open trash shows what leaves the list meanwhile, and what another
+    // program wrote into it once the user comes back to it; the selection
+    // stays on its entries.
+    void anOpenTrashFollows()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        DeleteRows(s, {0});
+        TrashWindow* t = OpenTrash(s);
+        QCOMPARE(TrashRows(t), QStringList{Lines.at(0)});
+        DeleteRows(s, {0});  // "twee"
+        QCOMPARE(TrashRows(t), (QStringList{Lines.at(1), Lines.at(0)}));
+        ClickRow(t, 1);
+
+        QApplication::setActiveWindow(s.list);
+        QTest::qWait(20);  // a stamp of its own for the other program's write
+        saved::SpreadLines read;
+        QVERIFY(saved::LoadSpreadLines(QStringLiteral("MorvelinLijst.prullenbak.txt"), read));
+        read.lines.prepend(QStringLiteral("van een ander programma"));
+        QVERIFY(saved::SaveSpreadLines(QStringLiteral("MorvelinLijst.prullenbak.txt"), read));
+        QCOMPARE(TrashRows(t).size(), 2);
+        QApplication::setActiveWindow(t);
+        QTRY_COMPARE(TrashRows(t).size(), 3);
+        QCOMPARE(TrashRows(t).last(), QStringLiteral("van een ander programma"));
+        const QModelIndexList selected = t->entryList()->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 1);
+        QCOMPARE(TrashRows(t).at(1), Lines.at(0));
     }
 
     // A trash that cannot be read: the error box names it and why, the

@@ -273,6 +273,9 @@ bool SpreadListWindow::Answer(const saved::SessionReply& reply)
     if (!reply.keptBackupQuestion.isEmpty() &&
         platform::dialogs().Question(reply.keptBackupQuestion, this))
         Answer(session_.ReplaceBackup(reply.keptBackupWanted));
+    // What the change took out of the list shows in an open trash.
+    if (trash_)
+        trash_->FollowTrash();
     return reply.done;
 }
 
@@ -340,6 +343,8 @@ void SpreadListWindow::FollowFile()
     if (reply.shownChanged) {
         ShowSession(true);
         ShowCount();
+        if (trash_)
+            trash_->FollowTrash();
     }
 }
 

@@ -7,9 +7,11 @@
 #include "windows/sidewindows/SideWindowExit.h"
 
 #include <QAbstractListModel>
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QSet>
 
 #include <algorithm>
 
@@ -129,6 +131,34 @@ void TrashWindow::ShowTrash()
     raise();
     activateWindow();
     lbxPrullenbak->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TrashWindow::FollowTrash()
+{
+    if (!isVisible() || !session_.FileChanged())
+        return;
+    QSet<QString> selected;
+    for (const qsizetype row : SelectedRows())
+        selected.insert(session_.Entry(row).text);
+    const saved::SessionReply reply = session_.Open();
+    if (!reply.error.isEmpty()) {
+        platform::dialogs().Error(reply.error);
+        return;
+    }
+    ShowEntries();
+    QItemSelection selection;
+    for (qsizetype row = 0; row < session_.count(); ++row)
+        if (selected.contains(session_.Entry(row).text))
+            selection.select(model_->index(int(row)), model_->index(int(row)));
+    lbxPrullenbak->selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
+void TrashWindow::changeEvent(QEvent* event)
+{
+    // Coming back to the window, the user sees the trash as it is now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FollowTrash();
+    QWidget::changeEvent(event);
 }
 
 std::vector<qsizetype> TrashWindow::SelectedRows() const

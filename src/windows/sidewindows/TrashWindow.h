@@ -30,6 +30,9 @@ public:
 
     // Reads the trash file and shows the window, newest entry current.
     void ShowTrash();
+    // Reads the trash again when the file changed, keeping the selected
+    // entries selected where they still are.
+    void FollowTrash();
 
     void btTerugzettenClick();
     void btDefinitiefClick();
@@ -40,6 +43,9 @@ public:
 signals:
     // Lines went back into the list: its window shows them.
     void linesPutBack(const saved::SessionReply& reply);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     std::vector<qsizetype> SelectedRows() const;
