@@ -26,6 +26,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -138,6 +139,33 @@ int DeleteLines(int copy, int total)
     return 0;
 }
 
+// "Wis Lijst" on the list as read; when it changed meanwhile, on the list
+// read again, until it is empty.
+int ClearList()
+{
+    SharedSpreadList shared;
+    WaitForGo();
+    const qint64 began = Now();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        SpreadLines seen;
+        if (!saved::LoadSpreadLines(List, seen))
+            continue;
+        if (seen.lines.isEmpty()) {
+            SayWorked(began, Now());
+            return 0;
+        }
+        std::vector<qsizetype> all(size_t(seen.lines.size()));
+        for (size_t i = 0; i < all.size(); ++i)
+            all[i] = qsizetype(i);
+        const ListChange change = shared.RemoveLines(seen, all);
+        if (!change.result) {
+            std::fprintf(stderr, "%s\n", qPrintable(change.result.error));
+            return 1;
+        }
+    }
+    return 1;
+}
+
 int SaveLines(int saver, int count)
 {
     SharedSpreadList shared;
@@ -182,10 +210,14 @@ int RunRole(const QString& role)
         return SaveLines(parts.value(1).toInt(), parts.value(2).toInt());
     if (parts.value(0) == QLatin1String("putback"))
         return PutBackAll();
+    if (parts.value(0) == QLatin1String("clear"))
+        return ClearList();
     return 2;
 }
 
-bool RunTogether(const QStringList& roles)
+enum class Run { Overlapped, Failed, OneAfterAnother };
+
+Run RunOnce(const QStringList& roles)
 {
     StartTogether start;
     std::vector<std::unique_ptr<QProcess>> children;
@@ -200,12 +232,32 @@ bool RunTogether(const QStringList& roles)
         children.push_back(std::move(child));
     }
     if (!start.WhenAllReady(children))
-        return false;
+        return Run::Failed;
     for (auto& child : children)
         if (!child->waitForFinished(90000) || child->exitStatus() != QProcess::NormalExit ||
             child->exitCode() != 0)
-            return false;
-    return StartTogether::AllOverlapped(children);
+            return Run::Failed;
+    return StartTogether::AllOverlapped(children) ? Run::Overlapped : Run::OneAfterAnother;
+}
+
+// Sets the files up and runs the roles together; a run whose children
+// happened to work one after another (a busy machine) proves nothing and
+// is set up and run again.
+bool RunTogether(const std::function<void()>& setUp, const QStringList& roles)
+{
+    for (int run = 0; run < 5; ++run) {
+        setUp();
+        switch (RunOnce(roles)) {
+            case Run::Overlapped:
+                return true;
+            case Run::Failed:
+                return false;
+            case Run::OneAfterAnother:
+                qInfo("the copies worked one after another: run again");
+                break;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -605,9 +657,31 @@ private slots:
         // the file stood still for a moment (ReadingHeldStill).
         constexpr int Total = 30;
         WorkingDirectory work;
-        Write(List, Numbered(Total));
         QVERIFY(RunTogether(
+            [] {
+                QFile::remove(Trash);
+                Write(List, Numbered(Total));
+            },
             {QStringLiteral("delete:0:%1").arg(Total), QStringLiteral("delete:1:%1").arg(Total)}));
+        QCOMPARE(Read(List), QStringList{});
+        const QHash<QString, int> trashed = Counted(TrashedLines());
+        QCOMPARE(trashed.size(), Total);
+        for (int i = 0; i < Total; ++i)
+            QCOMPARE(trashed.value(StartLine(i)), 1);
+    }
+
+    // Two copies pressing "Wis Lijst" at the same moment: every line is in
+    // the trash once.
+    void twoCopiesClearingAtOnceKeepEveryLineOnce()
+    {
+        constexpr int Total = 20000;
+        WorkingDirectory work;
+        QVERIFY(RunTogether(
+            [] {
+                QFile::remove(Trash);
+                Write(List, Numbered(Total));
+            },
+            {QStringLiteral("clear"), QStringLiteral("clear")}));
         QCOMPARE(Read(List), QStringList{});
         const QHash<QString, int> trashed = Counted(TrashedLines());
         QCOMPARE(trashed.size(), Total);
@@ -622,13 +696,16 @@ private slots:
         constexpr int Trashed = 150;
         constexpr int SavesEach = 60;
         WorkingDirectory work;
-        Write(List, {Line("blijft")});
         QStringList trash;
         for (int i = 0; i < Trashed; ++i)
             trash.append(saved::FormatTrashLine(QDateTime::currentDateTime(), StartLine(i)));
-        Write(Trash, trash);
-        QVERIFY(RunTogether({"save:0:" + QString::number(SavesEach),
-                             "save:1:" + QString::number(SavesEach), "putback", "putback"}));
+        QVERIFY(RunTogether(
+            [&trash] {
+                Write(List, {Line("blijft")});
+                Write(Trash, trash);
+            },
+            {"save:0:" + QString::number(SavesEach), "save:1:" + QString::number(SavesEach),
+             "putback", "putback"}));
         const QHash<QString, int> list = Counted(Read(List));
         QCOMPARE(list.value(Line("blijft")), 1);
         for (int i = 0; i < Trashed; ++i)
