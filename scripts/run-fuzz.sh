@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the list file fuzz target with clang and the sanitizers in
+# Builds the list file and trash file fuzz targets with clang and the sanitizers in
 # build-fuzz/ and runs it for SECONDS (default 20). Fails on a crash, a
 # sanitizer report or a broken promise of the reader; the input that did it
 # is left in build-fuzz/ as crash-*, leak-*, timeout-* or oom-*.
@@ -12,7 +12,7 @@ seconds="${1:-20}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz \
   -DMORVELIN_BUILD_FUZZ=ON -DMORVELIN_BUILD_TESTS=OFF -DMORVELIN_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --target fuzz_spread_list -j"$(nproc)"
+cmake --build build-fuzz --target fuzz_spread_list fuzz_list_trash -j"$(nproc)"
 
 # New inputs go to a working corpus; the committed seeds stay as they are.
 work=build-fuzz/corpus/spread_list
@@ -21,3 +21,11 @@ mkdir -p "$work"
   -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix=build-fuzz/ \
   "$work" fuzz/corpus/spread_list
+
+# The trash file beside the list, the same way.
+work=build-fuzz/corpus/list_trash
+mkdir -p "$work"
+./build-fuzz/fuzz/fuzz_list_trash \
+  -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+  "$work" fuzz/corpus/list_trash

@@ -212,7 +212,17 @@ SessionReply ListSession::Follow()
     SpreadLines now;
     if (stamp.exists && !LoadSpreadLines(file_.listPath(), now))
         return reply;  // unreadable for now (half written, or too large): the lines stay
-    Adopt(now, stamp);
+    FileStamp adopted = stamp;
+    if (!LinesLeaving(lines_.lines, now.lines).isEmpty()) {
+        // Under the lock, on a reading that held still: an editor caught
+        // between cutting the file and writing it took nothing away.
+        const ListChange change = file_.TrashVanished(lines_.lines, stamp_.size);
+        if (change.hasList) {
+            now = change.list;
+            adopted = change.stamp;
+        }
+    }
+    Adopt(now, adopted);
     reply.done = reply.shownChanged = true;
     return reply;
 }
@@ -385,6 +395,22 @@ SessionReply ListSession::FinishEdit(const AskedChange& edit, const QString& com
     if (filtering()) {
         Refilter();  // the edited line may no longer match
         reply.shownChanged = true;
+    }
+    return reply;
+}
+
+SessionReply ListSession::PutBack(const QStringList& entries, TrashChange& change)
+{
+    change = file_.PutBack(entries);
+    SessionReply reply = Outcome(change.list);
+    if (!change.list.listWritten)
+        return reply;
+    if (open_) {
+        ShowWritten(change.list);
+        MakeLastRowCurrent();
+        reply.shownChanged = true;
+    } else {
+        stamp_ = change.list.stamp;
     }
     return reply;
 }

@@ -133,8 +133,13 @@ public:
     // "Herstel". The reply's information says when no backup was found.
     SessionReply Restore();
     // Reads the file again when its stamp changed (another program wrote
-    // it); shownChanged when the lines on show changed.
+    // it); shownChanged when the lines on show changed. Lines it took out
+    // go to the trash.
     SessionReply Follow();
+    // "Terugzetten" in the trash window: the entries go back into the list
+    // (see SharedSpreadList::PutBack), which is on show afterwards, the
+    // lines put back last; change tells what happened.
+    SessionReply PutBack(const QStringList& entries, TrashChange& change);
     // The user agreed to let the backup go that a change kept: it gets the
     // list as it now is.
     SessionReply ReplaceBackup(const SpreadLines& backupWanted);

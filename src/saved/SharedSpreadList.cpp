@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -34,8 +35,24 @@ SharedSpreadList::SharedSpreadList()
 }
 
 SharedSpreadList::SharedSpreadList(const QString& listPath, const QString& backupPath)
-    : listPath_(listPath), backupPath_(backupPath), copies_(listPath)
+    : listPath_(listPath),
+      backupPath_(backupPath),
+      copies_(listPath),
+      trash_(listPath),
+      dailyCopies_(listPath)
 {
+}
+
+bool SharedSpreadList::KeepDailyCopy(ListChange& change)
+{
+    change.result = dailyCopies_.KeepBefore(clock_().date(), change.list, change.stamp.exists);
+    return change.result.ok;
+}
+
+bool SharedSpreadList::ToTrash(ListChange& change, const QStringList& lines)
+{
+    change.result = trash_.Add(lines, clock_(), change.list.encoding);
+    return change.result.ok;
 }
 
 bool SharedSpreadList::ReadList(ListChange& change, qint64 sizeBefore)
@@ -140,7 +157,7 @@ ListChange SharedSpreadList::Append(const QString& line, const FileStamp& knownB
     ListChange change;
     const qint64 sizeBefore = std::max(knownBefore.size, StampOf(listPath_).size);
     const FileLock lock(listPath_);
-    if (!Locked(lock, change) || !ReadList(change, sizeBefore))
+    if (!Locked(lock, change) || !ReadList(change, sizeBefore) || !KeepDailyCopy(change))
         return change;
     SpreadLines lines = change.list;
     lines.lines.append(line);
@@ -166,6 +183,13 @@ ListChange SharedSpreadList::RemoveLines(const SpreadLines& seen,
         change.changedMeanwhile = true;
         return change;
     }
+    QStringList leaving;
+    for (const qsizetype row : found)
+        leaving.append(change.list.lines.at(row));
+    // The trash before the list: a kill in between leaves a line in both,
+    // never in neither.
+    if (!KeepDailyCopy(change) || !ToTrash(change, leaving))
+        return change;
     SpreadLines before = change.list;
     if (!WriteBackupLines(change, before, before.lines))
         return change;
@@ -210,6 +234,8 @@ ListChange SharedSpreadList::ReplaceLine(const SpreadLines& seen, qsizetype row,
         change.changedMeanwhile = true;
         return change;
     }
+    if (!KeepDailyCopy(change) || !ToTrash(change, {change.list.lines.at(found.front())}))
+        return change;
     SpreadLines edited = change.list;
     edited.lines[found.front()] = text;
     const bool backupWasOwn = BackupIsOwn();
@@ -235,7 +261,7 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
     change.result = LoadSpreadLines(backupPath_, restored);
     if (!change.result)
         return change;
-    if (!ReadList(change))
+    if (!ReadList(change) || !KeepDailyCopy(change))
         return change;
     // Lines that came into the list after the change the backup undoes were
     // added by others: they stay. Where this copy did not write the backup,
@@ -246,8 +272,99 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
     // it comes back once.
     const QStringList added = LinesAddedSince(before, change.list.lines, restored.lines);
     restored.lines += added;
+    if (!ToTrash(change, LinesLeaving(change.list.lines, restored.lines)))
+        return change;
     if (WriteList(change, restored) && backupWasOwn)
         listAfterOwnChange_ = restored.lines;
+    return change;
+}
+
+TrashChange SharedSpreadList::PutBack(const QStringList& entries)
+{
+    TrashChange change;
+    ListChange& list = change.list;
+    const FileLock lock(listPath_);
+    if (!Locked(lock, list) || !ReadList(list))
+        return change;
+    list.result = trash_.Read(change.trash);
+    if (!list.result)
+        return change;
+    // Taken from the trash as it now is: an entry another copy put back
+    // meanwhile is gone from it and comes back only once.
+    const std::vector<TrashEntry> taken = TakeEntries(change.trash.lines, entries);
+    change.gone = qsizetype(entries.size()) - qsizetype(taken.size());
+    if (taken.empty())
+        return change;
+    QHash<QString, int> held;
+    for (const QString& line : list.list.lines)
+        ++held[line];
+    SpreadLines after = list.list;
+    for (const TrashEntry& entry : taken) {
+        int& count = held[entry.line];
+        if (count > 0) {
+            ++change.alreadyThere;
+            continue;
+        }
+        count = 1;
+        after.lines.append(entry.line);
+        ++change.putBack;
+    }
+    if (change.putBack > 0) {
+        // The list first: a kill before the trash is written leaves the
+        // entry in the trash too, and putting it back again only takes it
+        // out of the trash.
+        if (!KeepDailyCopy(list))
+            return change;
+        SpreadLines before = list.list;
+        if (!WriteBackupLines(list, before, before.lines) || !WriteList(list, after))
+            return change;
+        listAfterOwnChange_ = after.lines;
+    }
+    list.result = trash_.Write(change.trash, clock_());
+    change.trashWritten = list.result.ok;
+    return change;
+}
+
+TrashChange SharedSpreadList::ForgetFromTrash(const QStringList& entries)
+{
+    TrashChange change;
+    ListChange& list = change.list;
+    const FileLock lock(listPath_);
+    if (!Locked(lock, list))
+        return change;
+    list.result = trash_.Read(change.trash);
+    if (!list.result)
+        return change;
+    const std::vector<TrashEntry> taken = TakeEntries(change.trash.lines, entries);
+    change.gone = qsizetype(entries.size()) - qsizetype(taken.size());
+    if (taken.empty())
+        return change;
+    list.result = trash_.Write(change.trash, clock_());
+    change.trashWritten = list.result.ok;
+    return change;
+}
+
+ListChange SharedSpreadList::TrashVanished(const QStringList& seen, qint64 sizeBefore)
+{
+    ListChange change;
+    const FileLock lock(listPath_);
+    if (!Locked(lock, change) || !ReadList(change, sizeBefore))
+        return change;
+    QStringList vanished = LinesLeaving(seen, change.list.lines);
+    if (vanished.isEmpty())
+        return change;
+    // A copy of this program that removed them put them in the trash in
+    // the same step: those are not kept twice.
+    SpreadLines trash;
+    change.result = trash_.Read(trash);
+    if (!change.result)
+        return change;
+    QStringList inTrash;
+    inTrash.reserve(trash.lines.size());
+    for (const QString& text : trash.lines)
+        inTrash.append(ParseTrashLine(text).line);
+    vanished = LinesLeaving(vanished, inTrash);
+    ToTrash(change, vanished);
     return change;
 }
 

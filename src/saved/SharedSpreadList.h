@@ -16,7 +16,9 @@
 // list shorter, without the user's word (backupKept, ReplaceBackup).
 
 #include "saved/CopiesInFolder.h"
+#include "saved/DailyCopies.h"
 #include "saved/FileStamp.h"
+#include "saved/ListTrash.h"
 #include "saved/SpreadListFile.h"
 
 #include <vector>
@@ -44,6 +46,17 @@ struct ListChange {
     qsizetype backupLines = 0;
     // What the change would have written to the backup, for ReplaceBackup.
     SpreadLines backupWanted;
+};
+
+// A change of the trash ("Terugzetten", "Definitief wissen"): the list
+// part as for the list's own changes, and the trash as it is afterwards.
+struct TrashChange {
+    ListChange list;
+    bool trashWritten = false;
+    SpreadLines trash;
+    qsizetype putBack = 0;       // lines that went back into the list
+    qsizetype alreadyThere = 0;  // entries whose line the list held already
+    qsizetype gone = 0;          // entries no longer in the trash (another copy took them)
 };
 
 class SharedSpreadList {
@@ -83,6 +96,23 @@ public:
     // written: the user's answer to its question.
     ListChange ReplaceBackup(const SpreadLines& wanted);
 
+    // The trash and the daily copies: every change above keeps what it
+    // takes out of the list in the trash, and the list as it stood before
+    // the day's first change in a daily copy, in the same locked step.
+    const ListTrash& trash() const { return trash_; }
+    const DailyCopies& dailyCopies() const { return dailyCopies_; }
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+    // "Terugzetten": the trash entries (their lines in the trash file) go
+    // back into the list, at its end, and out of the trash; an entry whose
+    // line the list already holds only leaves the trash.
+    TrashChange PutBack(const QStringList& entries);
+    // "Definitief wissen": the entries leave the trash.
+    TrashChange ForgetFromTrash(const QStringList& entries);
+    // The list window saw the lines seen; the file now lacks some (another
+    // program removed them): those the trash does not hold yet go there.
+    // sizeBefore is the file's size when seen was read (see ReadList).
+    ListChange TrashVanished(const QStringList& seen, qint64 sizeBefore);
+
     bool BackupExists() const;
     // Whether the backup is still the one this copy wrote last.
     bool BackupIsOwn() const;
@@ -107,9 +137,17 @@ private:
                           bool shorterAsked = false);
     bool BackupMayShrinkTo(const QStringList& read, qsizetype lines, ListChange& change) const;
 
+    // The list as it stands goes to the day's copy when it has none yet.
+    bool KeepDailyCopy(ListChange& change);
+    // Lines that leave the list go to the trash; false on a failure.
+    bool ToTrash(ListChange& change, const QStringList& lines);
+
     QString listPath_;
     QString backupPath_;
     CopiesInFolder copies_;
+    ListTrash trash_;
+    DailyCopies dailyCopies_;
+    Clock clock_ = SystemNow;
 
     // Whether the backup is still the one this copy wrote last: its stamp
     // then, and the list as this copy's changes since left it. Lines of the

@@ -315,7 +315,9 @@ private slots:
         QVERIFY(shared.Append(Line("een")).listWritten);
         QVERIFY(shared.RemoveLines(Seen({Line("een")}), {0}).listWritten);
         shared.EndOfRun();
-        QCOMPARE(QDir().entryList(QDir::Files), QStringList{List});
+        // The line removed is in the trash.
+        QCOMPARE(QDir().entryList(QDir::Files),
+                 (QStringList{QStringLiteral("MorvelinLijst.prullenbak.txt"), List}));
     }
 
     // An editor saves in place: it cuts the file and writes it again. A

@@ -10,6 +10,7 @@
 #include "windows/sidewindows/MagicCardWindow.h"
 #include "windows/sidewindows/OracleWindow.h"
 #include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/sidewindows/TrashWindow.h"
 
 #include <QButtonGroup>
 #include <QFontInfo>
@@ -199,6 +200,7 @@ private slots:
         if (fourCards)
             fixture.form->ToggleSpreadMode();
         testing::listWindow()->show();
+        testing::listWindow()->btPrullenbakClick();
         testing::oracleWindow()->show();
         testing::magicCardWindow()->show();
         testing::helpWindow()->show();
@@ -207,7 +209,8 @@ private slots:
         QStringList faults;
         for (const QWidget* window :
              QList<const QWidget*>{fixture.form, testing::magicCardWindow(), testing::helpWindow(),
-                                   testing::listWindow(), testing::oracleWindow()})
+                                   testing::listWindow(), testing::oracleWindow(),
+                                   testing::listWindow()->trashWindow()})
             faults << Faults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

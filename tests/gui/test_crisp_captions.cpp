@@ -5,6 +5,8 @@
 
 #include "MainWindowFixture.h"
 #include "windows/platformglue/QtFonts.h"
+#include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/sidewindows/TrashWindow.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -64,6 +66,8 @@ private slots:
                                 testing::magicCardWindow(), testing::helpWindow()};
         for (QWidget* w : windows)
             w->show();
+        testing::listWindow()->btPrullenbakClick();
+        windows << testing::listWindow()->trashWindow();
         QCoreApplication::processEvents();
         const qreal ratio = fx.form->devicePixelRatioF();
         qInfo("screen scale %g", ratio);

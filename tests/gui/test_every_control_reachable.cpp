@@ -8,7 +8,9 @@
 #include "MainWindowFixture.h"
 #include "WorkingDirectory.h"
 #include "windows/sidewindows/CardBookWindow.h"
+#include "windows/sidewindows/SpreadListWindow.h"
 #include "windows/sidewindows/StatisticsWindow.h"
+#include "windows/sidewindows/TrashWindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -107,6 +109,11 @@ QWidget* OpenWindow(const QString& name)
         }
         return listWindow();
     }
+    if (name == QLatin1String("Prullenbak")) {
+        ShowSideWindow(QStringLiteral("Lijst"));
+        listWindow()->btPrullenbakClick();
+        return listWindow()->trashWindow();
+    }
     if (!name.startsWith(QLatin1String("Kaartenboek")))
         return ShowSideWindow(name);
     windows::CardBookWindow& book = Windows().cardBookWindow();
@@ -126,16 +133,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("screen");
-        const char* const windows[] = {"main window",
-                                       "main window, four cards",
-                                       "Magic Card",
-                                       "Help Info",
-                                       "Orakel 1915",
-                                       "Lijst",
-                                       "Lijst with the find bar",
-                                       "Statistiek",
-                                       "Kaartenboek",
-                                       "Kaartenboek page"};
+        const char* const windows[] = {
+            "main window",     "main window, four cards", "Magic Card", "Help Info",  "Orakel 1915",
+            "Lijst",           "Lijst with the find bar", "Prullenbak", "Statistiek", "Kaartenboek",
+            "Kaartenboek page"};
         const QSize screens[] = {{800, 600}, {1024, 768}, {1920, 1080}, {2560, 1440}};
         for (const char* window : windows)
             for (const QSize& screen : screens)

@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(FoundText(w), found);
         // The window grows by the bar; the list keeps its size.
         QVERIFY(w->height() > SpreadListWindow::ClientHeight);
-        QCOMPARE(View(w)->height(), 482);
+        QCOMPARE(View(w)->height(), 449);
         // The whole file is still counted.
         QCOMPARE(Child<QLabel>(w, "lbTeller")->text(), QStringLiteral("Aantal vragen: 5"));
 

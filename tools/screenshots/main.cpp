@@ -18,6 +18,7 @@
 #include "windows/sidewindows/OracleWindow.h"
 #include "windows/sidewindows/SpreadListWindow.h"
 #include "windows/sidewindows/StatisticsWindow.h"
+#include "windows/sidewindows/TrashWindow.h"
 #include "windows/startup/ProgramStart.h"
 #include "windows/startup/ProgramWindows.h"
 
@@ -66,6 +67,14 @@ int main(int argc, char* argv[])
         "19.sep.24 (Verhuizing) [1] 17 40 48\r\n"
         "03.dec.24 (...) [2] 10 20 30\r\n");
     list.close();
+    QFile trash(QStringLiteral("MorvelinLijst.prullenbak.txt"));
+    if (!trash.open(QIODevice::WriteOnly))
+        return 1;
+    trash.write(
+        "2024-11-02 20:14:51\t28.okt.24 (Nieuwe baan?) [0] 27 03 44\r\n"
+        "2024-12-01 09:30:12\t01.dec.24 (Harten Heer,Ruiten Tien) [1] 39 10 22\r\n"
+        "2024-12-13 21:02:07\t12.dec.24 (...) [3] 08 16 31\r\n");
+    trash.close();
 
     platform::SetToday(QDate(2024, 12, 14));
     const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
@@ -98,6 +107,11 @@ int main(int argc, char* argv[])
     Choose(38, 20, 1, 0);
     started->listWindow().OpenSpreadList();
     ok &= Save(&started->listWindow(), out + QStringLiteral("/list-window.png"));
+    started->listWindow().btPrullenbakClick();
+    if (windows::TrashWindow* trashWindow = started->listWindow().trashWindow()) {
+        ok &= Save(trashWindow, out + QStringLiteral("/prullenbak.png"));
+        trashWindow->hide();
+    }
 
     // Finding in the list, and the statistics of what was found.
     started->listWindow().OpenFindBar();

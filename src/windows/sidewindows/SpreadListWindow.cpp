@@ -11,6 +11,7 @@
 #include "windows/platformglue/WindowsOnScreen.h"
 #include "windows/sidewindows/ListFindBar.h"
 #include "windows/sidewindows/ListRowsModel.h"
+#include "windows/sidewindows/TrashWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,6 +90,8 @@ SpreadListWindow::SpreadListWindow(spread::SpreadModel& spread, QWidget& mainWin
     CreateControls();
 }
 
+SpreadListWindow::~SpreadListWindow() = default;
+
 void SpreadListWindow::CreateControls()
 {
     auto button = [this](const char* name, const QString& caption, const QString& hint, QRect at,
@@ -136,9 +139,12 @@ void SpreadListWindow::CreateControls()
                {282, row, 66, 25}, Qt::StrongFocus);
     btTerug =
         button("btTerug", QStringLiteral("&Sluit"), QString(), {366, row, 75, 25}, Qt::StrongFocus);
+    btPrullenbak = button("btPrullenbak", QStringLiteral("Prullenbak"),
+                          QStringLiteral("Gewiste en vervangen regels (Ctrl+Z)"),
+                          {8, row - 33, 90, 25}, Qt::StrongFocus);
     // In reading order: the two buttons above the list, the list, the row
     // of buttons below it.
-    QWidget* const tabOrder[] = {btWisLst,  btKopieLst, lbxLijst, btWisSel,
+    QWidget* const tabOrder[] = {btWisLst,  btKopieLst, lbxLijst, btPrullenbak, btWisSel,
                                  btHerstel, btBewerk,   btKeuze,  btTerug};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
@@ -151,7 +157,7 @@ void SpreadListWindow::CreateList()
     model_ = new ListRowsModel(session_, this);
     lbxLijst = new QListView(this);
     lbxLijst->setObjectName(QStringLiteral("lbxLijst"));
-    lbxLijst->setGeometry(8, 40, 433, 482);
+    lbxLijst->setGeometry(8, 40, 433, 449);
     lbxLijst->setFont(MainWindowFont());
     lbxLijst->setModel(model_);
     lbxLijst->setItemDelegate(new WideLineDelegate(lbxLijst));
@@ -178,6 +184,8 @@ void SpreadListWindow::ConnectControls()
 
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(find, &QShortcut::activated, this, &SpreadListWindow::OpenFindBar);
+    auto* trash = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    connect(trash, &QShortcut::activated, btPrullenbak, &QPushButton::click);
     auto* statistics = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     connect(statistics, &QShortcut::activated, this, &SpreadListWindow::statisticsRequested);
     connect(model_, &QAbstractItemModel::modelReset, this, &SpreadListWindow::ShowFound);
@@ -203,6 +211,7 @@ void SpreadListWindow::ConnectControls()
     connect(btBewerk, &QPushButton::clicked, this, &SpreadListWindow::btBewerkClick);
     connect(btKeuze, &QPushButton::clicked, this, &SpreadListWindow::btKeuzeClick);
     connect(btTerug, &QPushButton::clicked, this, &SpreadListWindow::btTerugClick);
+    connect(btPrullenbak, &QPushButton::clicked, this, &SpreadListWindow::btPrullenbakClick);
 }
 
 // --- the view of the session ---------------------------------------------------
@@ -264,6 +273,9 @@ bool SpreadListWindow::Answer(const saved::SessionReply& reply)
     if (!reply.keptBackupQuestion.isEmpty() &&
         platform::dialogs().Question(reply.keptBackupQuestion, this))
         Answer(session_.ReplaceBackup(reply.keptBackupWanted));
+    // What the change took out of the list shows in an open trash.
+    if (trash_)
+        trash_->FollowTrash();
     return reply.done;
 }
 
@@ -331,6 +343,8 @@ void SpreadListWindow::FollowFile()
     if (reply.shownChanged) {
         ShowSession(true);
         ShowCount();
+        if (trash_)
+            trash_->FollowTrash();
     }
 }
 
@@ -558,6 +572,27 @@ void SpreadListWindow::btKeuzeClick()
 void SpreadListWindow::btTerugClick()
 {
     close();
+}
+
+void SpreadListWindow::btPrullenbakClick()
+{
+    if (!trash_) {
+        trash_ = std::make_unique<TrashWindow>(session_, *this);
+        connect(trash_.get(), &TrashWindow::linesPutBack, this, &SpreadListWindow::ShowPutBack);
+    }
+    trash_->ShowTrash();
+}
+
+void SpreadListWindow::ShowPutBack(const saved::SessionReply& reply)
+{
+    if (!reply.shownChanged)
+        return;
+    ShowSession();
+    ShowCount();
+    MakeLastLineCurrent();
+    if (!reply.keptBackupQuestion.isEmpty() &&
+        platform::dialogs().Question(reply.keptBackupQuestion, this))
+        Answer(session_.ReplaceBackup(reply.keptBackupWanted));
 }
 
 // --- closing -------------------------------------------------------------------

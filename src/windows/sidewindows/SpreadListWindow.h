@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QFileSystemWatcher;
@@ -28,6 +29,7 @@ namespace windows {
 
 class ListFindBar;
 class ListRowsModel;
+class TrashWindow;
 
 // The view of the list session (saved::ListSession): the session holds the
 // lines, the search, the selection and every change; the window shows
@@ -38,6 +40,7 @@ public:
     // Spreads reopen on `spread`; `mainWindow` comes back to the front when
     // the list closes.
     SpreadListWindow(spread::SpreadModel& spread, QWidget& mainWindow, QWidget* parent = nullptr);
+    ~SpreadListWindow() override;
 
     static constexpr int ClientWidth = 449;
     static constexpr int ClientHeight = 566;
@@ -68,6 +71,9 @@ public:
     void btBewerkClick();
     void btKeuzeClick();
     void btTerugClick();
+    // "Prullenbak" (Ctrl+Z): the lines that left the list.
+    void btPrullenbakClick();
+    TrashWindow* trashWindow() const { return trash_.get(); }
 
     const saved::SpreadLines& lines() const { return session_.lines(); }
     saved::ListSession& session() { return session_; }
@@ -127,6 +133,9 @@ private:
     QPushButton* btBewerk = nullptr;
     QPushButton* btKeuze = nullptr;
     QPushButton* btTerug = nullptr;
+    QPushButton* btPrullenbak = nullptr;
+    std::unique_ptr<TrashWindow> trash_;
+    void ShowPutBack(const saved::SessionReply& reply);
     void CreateControls();
     void CreateList();
     void ConnectControls();
