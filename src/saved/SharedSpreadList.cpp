@@ -178,8 +178,15 @@ ListChange SharedSpreadList::RemoveLines(const SpreadLines& seen,
     for (qsizetype i = 0; i < before.lines.size(); ++i)
         if (!drop[size_t(i)])
             remaining.lines.append(before.lines.at(i));
-    if (WriteList(change, remaining))
+    if (WriteList(change, remaining)) {
         listAfterOwnChange_ = remaining.lines;
+        std::vector<qsizetype> rowMap(drop.size(), -1);
+        qsizetype next = 0;
+        for (size_t i = 0; i < drop.size(); ++i)
+            if (!drop[i])
+                rowMap[i] = next++;
+        TellLinesChanged(change, before.lines, rowMap);
+    }
     return change;
 }
 
@@ -212,11 +219,16 @@ ListChange SharedSpreadList::ReplaceLine(const SpreadLines& seen, qsizetype row,
     }
     SpreadLines edited = change.list;
     edited.lines[found.front()] = text;
+    const QStringList before = change.list.lines;
     const bool backupWasOwn = BackupIsOwn();
     if (WriteList(change, edited)) {
         change.changedRow = found.front();
         if (backupWasOwn)
             listAfterOwnChange_ = edited.lines;
+        std::vector<qsizetype> rowMap(size_t(before.size()));
+        for (size_t i = 0; i < rowMap.size(); ++i)
+            rowMap[i] = qsizetype(i);
+        TellLinesChanged(change, before, rowMap);
     }
     return change;
 }
@@ -249,6 +261,16 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
     if (WriteList(change, restored) && backupWasOwn)
         listAfterOwnChange_ = restored.lines;
     return change;
+}
+
+void SharedSpreadList::TellLinesChanged(ListChange& change, const QStringList& before,
+                                        const std::vector<qsizetype>& rowMap) const
+{
+    if (!linesChanged_)
+        return;
+    const FileResult result = linesChanged_(before, change.list.lines, rowMap);
+    if (!result)
+        change.besideError = result.error;
 }
 
 void SharedSpreadList::EndOfRun()

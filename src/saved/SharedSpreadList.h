@@ -19,6 +19,7 @@
 #include "saved/FileStamp.h"
 #include "saved/SpreadListFile.h"
 
+#include <functional>
 #include <vector>
 
 namespace saved {
@@ -44,7 +45,17 @@ struct ListChange {
     qsizetype backupLines = 0;
     // What the change would have written to the backup, for ReplaceBackup.
     SpreadLines backupWanted;
+    // What is kept beside the list by line (the outcome notes) could not
+    // follow the change: the reason, for the error box.
+    QString besideError;
 };
+
+// Told under the list's lock, right after a change of this copy removed or
+// edited lines, so that what is kept beside the list by line follows in the
+// same step: before and after are the list around the change, rowMap gives
+// each line of before its row in after (-1: removed).
+using LinesChangedHook = std::function<FileResult(
+    const QStringList& before, const QStringList& after, const std::vector<qsizetype>& rowMap)>;
 
 class SharedSpreadList {
 public:
@@ -83,6 +94,8 @@ public:
     // written: the user's answer to its question.
     ListChange ReplaceBackup(const SpreadLines& wanted);
 
+    void SetLinesChangedHook(LinesChangedHook hook) { linesChanged_ = std::move(hook); }
+
     bool BackupExists() const;
     // Whether the backup is still the one this copy wrote last.
     bool BackupIsOwn() const;
@@ -107,9 +120,13 @@ private:
                           bool shorterAsked = false);
     bool BackupMayShrinkTo(const QStringList& read, qsizetype lines, ListChange& change) const;
 
+    void TellLinesChanged(ListChange& change, const QStringList& before,
+                          const std::vector<qsizetype>& rowMap) const;
+
     QString listPath_;
     QString backupPath_;
     CopiesInFolder copies_;
+    LinesChangedHook linesChanged_;
 
     // Whether the backup is still the one this copy wrote last: its stamp
     // then, and the list as this copy's changes since left it. Lines of the
