@@ -44,7 +44,7 @@ OutcomeField::OutcomeField(saved::ListSession& session,
     save_->setToolTip(QStringLiteral("Ook bewaard bij een andere regel of het sluiten"));
     save_->setToolTipDuration(HintDurationMs);
     connect(save_, &QPushButton::clicked, this, [this] {
-        failedText_.clear();
+        failedText_.reset();
         SaveTyped();
     });
     connect(text_, &QPlainTextEdit::textChanged, this, &OutcomeField::KeepWithinLength);
@@ -89,7 +89,7 @@ void OutcomeField::ShowCurrent()
     seen_ = session_.lines();
     line_ = line;
     shownText_ = note ? note->text : QString();
-    failedText_.clear();
+    failedText_.reset();
     if (text_->toPlainText() != shownText_) {
         const QSignalBlocker quiet(text_);
         text_->setPlainText(shownText_);
@@ -104,13 +104,13 @@ bool OutcomeField::SaveTyped()
     if (saving_ || !Typed())
         return true;
     const QString typed = text_->toPlainText();
-    if (typed == failedText_)
+    if (failedText_ && typed == *failedText_)
         return false;
     saving_ = true;
     const saved::SessionReply reply = session_.SaveOutcome(seen_, line_, typed);
     if (reply.done) {
         shownText_ = typed;
-        failedText_.clear();
+        failedText_.reset();
         ShowHeading(session_.OutcomeOfLine(line_));
     } else {
         failedText_ = typed;

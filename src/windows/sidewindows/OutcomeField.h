@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -59,7 +60,7 @@ private:
     saved::SpreadLines seen_;
     qsizetype line_ = -1;
     QString shownText_;
-    QString failedText_;  // not written again until it changes
+    std::optional<QString> failedText_;  // not written again until it changes
     QString faultTold_;
     bool saving_ = false;
 };
