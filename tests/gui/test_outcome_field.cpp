@@ -8,7 +8,10 @@
 #include "platform/Platform.h"
 #include "saved/OutcomeNotes.h"
 #include "windows/sidewindows/OutcomeField.h"
+#include "windows/sidewindows/StatisticsWindow.h"
+#include "windows/startup/ProgramWindows.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -156,6 +159,40 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("promotie"));
         QCOMPARE(Shown(w), QStringList{Lines.at(0)});
         QCOMPARE(Field(w)->toPlainText(), QStringLiteral("Promotie!"));
+    }
+
+    // "Alleen met uitkomst" counts the readings with a note, with the list
+    // open (and a search on) and with it closed.
+    void statisticsOfTheReadingsWithANote()
+    {
+        SavedSpreadsFixture s;
+        WriteBytes(ListFile, AnsiBytes(Lines));
+        {
+            saved::OutcomeNotes notes(Notes, ListFile);
+            QVERIFY(notes.Save(Lines, 0, QStringLiteral("ja"), platform::Today()).written);
+            QVERIFY(notes.Save(Lines, 2, QStringLiteral("Zanzibar"), platform::Today()).written);
+        }
+        s.form->btOpenenClick();
+        SpreadListWindow* w = s.list;
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
+        windows::StatisticsWindow& stats = Windows().statisticsWindow();
+        auto* summary = Child<QLabel>(&stats, "lbStatOmvang");
+        QCOMPARE(summary->text(), QStringLiteral("3 leggingen, van 14-06-2024 tot 16-06-2024"));
+        QTest::mouseClick(Child<QCheckBox>(&stats, "cbStatUitkomst"), Qt::LeftButton);
+        QCOMPARE(summary->text(),
+                 QStringLiteral("2 leggingen met uitkomst, van 14-06-2024 tot 16-06-2024"));
+        // A search and a new note follow.
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zanzibar"));
+        QCOMPARE(summary->text(),
+                 QStringLiteral("1 legging (gevonden) met uitkomst, op 16-06-2024"));
+        // The list closed: the whole file with its notes.
+        w->close();
+        Windows().ShowStatistics(false);
+        QCOMPARE(summary->text(),
+                 QStringLiteral("2 leggingen met uitkomst, van 14-06-2024 tot 16-06-2024"));
     }
 
     void withoutLinesTheFieldTakesNothing()

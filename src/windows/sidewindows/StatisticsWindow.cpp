@@ -13,6 +13,7 @@
 #include "windows/sidewindows/StatisticsChartView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -77,6 +78,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     deckLabel->setBuddy(deck_);
     auto* measureLabel = new QLabel(QStringLiteral("&Diagram:"), this);
     measureLabel->setBuddy(measure_);
+    withOutcome_ = new QCheckBox(QStringLiteral("Alleen met &uitkomst"), this);
+    withOutcome_->setObjectName(QStringLiteral("cbStatUitkomst"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("lbStatOmvang"));
 
@@ -111,6 +114,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     choices->addWidget(measureLabel);
     choices->addWidget(measure_);
     choices->addSpacing(12);
+    choices->addWidget(withOutcome_);
+    choices->addSpacing(12);
     choices->addWidget(summary_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy_);
@@ -138,6 +143,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
 
     connect(deck_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
     connect(measure_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
+    connect(withOutcome_, &QCheckBox::toggled, this, &StatisticsWindow::onlyWithOutcomeChanged);
     connect(copy_, &QPushButton::clicked, this, &StatisticsWindow::CopyChart);
     connect(save_, &QPushButton::clicked, this, &StatisticsWindow::SaveChart);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
@@ -178,6 +184,8 @@ void StatisticsWindow::Recount()
                          : QStringLiteral("%1 leggingen").arg(statistics.readings);
     if (found_)
         extent += QStringLiteral(" (gevonden)");
+    if (onlyWithOutcome())
+        extent += QStringLiteral(" met uitkomst");
     if (statistics.first.isValid())
         extent +=
             statistics.first == statistics.last
@@ -212,6 +220,11 @@ void StatisticsWindow::Recount()
         table_->setItem(row, MagicColumn, NumberItem::Count(counts.magic));
     }
     table_->setSortingEnabled(true);
+}
+
+bool StatisticsWindow::onlyWithOutcome() const
+{
+    return withOutcome_->isChecked();
 }
 
 QImage StatisticsWindow::ChartImage() const
