@@ -41,7 +41,8 @@ QDate ParseDate(const QString& text)
     QDate date = QDate::fromString(text, DateFormat);
     if (!date.isValid())
         date = QDate::fromString(text, Qt::ISODate);
-    return date;
+    // Written back as four digits of a year.
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999 ? date : QDate();
 }
 
 }  // namespace
@@ -51,9 +52,6 @@ QString NormalizedOutcome(const QString& text)
     QString normal = text;
     normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // What a rich text field makes of a line break.
-    normal.replace(QChar(0x2029), QLatin1Char('\n'));
-    normal.replace(QChar(0x2028), QLatin1Char('\n'));
     return normal;
 }
 
