@@ -31,8 +31,8 @@ const char RoleVariable[] = "MORVELIN_OUTCOME_ROLE";
 const QString List = QStringLiteral("MorvelinLijst.txt");
 const QString Notes = QStringLiteral("MorvelinLijst.uitkomst.txt");
 constexpr int Writers = 4;
-constexpr int LinesPerWriter = 5;
-constexpr int Rounds = 4;
+constexpr int LinesPerWriter = 25;
+constexpr int Rounds = 1;
 
 QString Line(const QString& comment, const QString& code = QStringLiteral("0] 38 20 01"),
              const QString& date = QStringLiteral("14.jun.24"))
@@ -365,6 +365,24 @@ private slots:
         QCOMPARE(NotesAfterRestart(),
                  (QStringList{QStringLiteral("<geen>"), QStringLiteral("eerste"),
                               QStringLiteral("tweede")}));
+    }
+
+    // The only other line of that day and spread does not take the note of
+    // a line deleted through the program, though a hand edit would look so.
+    void aDeletedLinesNoteGoesToNoOtherLine()
+    {
+        WorkingDirectory dir;
+        const QString gone = Line(QStringLiteral("weg"));
+        Write(List, {gone, Line(QStringLiteral("blijft"))});
+        SharedSpreadList file;
+        ListSession session(file);
+        QVERIFY(session.Open().done);
+        QVERIFY(SaveNote(session, 0, QStringLiteral("van de gewiste")));
+        QVERIFY(session.Remove({session.lines(), {0}, {}, {}}).done);
+        QCOMPARE(NotesAfterRestart(), QStringList{QStringLiteral("<geen>")});
+        QVERIFY(file.Append(gone).listWritten);
+        QCOMPARE(NotesAfterRestart(),
+                 (QStringList{QStringLiteral("<geen>"), QStringLiteral("van de gewiste")}));
     }
 
     // --- finding and counting ----------------------------------------------------
