@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const OutcomeNote& note : parse.notes)
             if (!note.text.isEmpty())
                 kept.push_back(note);
-        const OutcomeParse again = ParseOutcomeLines(FormatOutcomeLines(parse.notes, parse.comments));
+        const OutcomeParse again =
+            ParseOutcomeLines(FormatOutcomeLines(parse.notes, parse.comments));
         if (!again.fault.isEmpty() || !SameNotes(again.notes, kept) ||
             again.comments != parse.comments)
             abort();
