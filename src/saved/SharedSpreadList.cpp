@@ -26,6 +26,23 @@ bool AllFound(const std::vector<qsizetype>& rows)
     return std::none_of(rows.cbegin(), rows.cend(), [](qsizetype row) { return row < 0; });
 }
 
+// The one row in which two lists of the same length differ; -1 when they
+// differ in none or in more.
+qsizetype OnlyRowChanged(const QStringList& before, const QStringList& after)
+{
+    if (before.size() != after.size())
+        return -1;
+    qsizetype changed = -1;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before.at(i) == after.at(i))
+            continue;
+        if (changed >= 0)
+            return -1;
+        changed = i;
+    }
+    return changed;
+}
+
 }  // namespace
 
 SharedSpreadList::SharedSpreadList()
@@ -258,8 +275,20 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
     // it comes back once.
     const QStringList added = LinesAddedSince(before, change.list.lines, restored.lines);
     restored.lines += added;
-    if (WriteList(change, restored) && backupWasOwn)
-        listAfterOwnChange_ = restored.lines;
+    const QStringList replaced = change.list.lines;
+    if (WriteList(change, restored)) {
+        if (backupWasOwn)
+            listAfterOwnChange_ = restored.lines;
+        // Undoing a comment edit gives one line its old text back: what is
+        // kept beside it goes back with it.
+        const qsizetype row = OnlyRowChanged(replaced, restored.lines);
+        if (row >= 0) {
+            std::vector<qsizetype> rowMap(size_t(replaced.size()));
+            for (size_t i = 0; i < rowMap.size(); ++i)
+                rowMap[i] = qsizetype(i);
+            TellLinesChanged(change, replaced, rowMap);
+        }
+    }
     return change;
 }
 

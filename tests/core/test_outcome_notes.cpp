@@ -256,6 +256,14 @@ private slots:
         QCOMPARE(NoteOf(session, 1), QStringLiteral("uitkomst van twee"));
         QVERIFY(QString::fromLatin1(FileBytes(Notes)).contains(Line(QStringLiteral("2 bewerkt"))));
 
+        // "Herstel" gives the line its old comment back, and the note.
+        QVERIFY(session.Restore().done);
+        QCOMPARE(session.lines().lines.at(1), Line(QStringLiteral("twee")));
+        QCOMPARE(NoteOf(session, 1), QStringLiteral("uitkomst van twee"));
+        session.Select({1}, 1);
+        QVERIFY(session.BeginEdit(edit).done);
+        QVERIFY(session.FinishEdit(edit, QStringLiteral("2 bewerkt")).done);
+
         // Closed and opened again, and in a new run.
         session.Close();
         QVERIFY(session.Open().done);
@@ -383,6 +391,32 @@ private slots:
         QVERIFY(file.Append(gone).listWritten);
         QCOMPARE(NotesAfterRestart(),
                  (QStringList{QStringLiteral("<geen>"), QStringLiteral("van de gewiste")}));
+    }
+
+    // The window follows the file: lines another program put in front and
+    // a note another copy wrote are there at the next look.
+    void followingTheFileKeepsTheLink()
+    {
+        WorkingDirectory dir;
+        Write(List, {Line(QStringLiteral("een")), Line(QStringLiteral("twee"))});
+        SharedSpreadList file;
+        ListSession session(file);
+        QVERIFY(session.Open().done);
+        QVERIFY(SaveNote(session, 1, QStringLiteral("van mij")));
+        Write(List, {Line(QStringLiteral("nieuw")), Line(QStringLiteral("een")),
+                     Line(QStringLiteral("twee"))});
+        {
+            saved::OutcomeNotes other(Notes, List);
+            QVERIFY(other
+                        .Save({Line(QStringLiteral("nieuw")), Line(QStringLiteral("een")),
+                               Line(QStringLiteral("twee"))},
+                              1, QStringLiteral("van de ander"), QDate(2027, 1, 2))
+                        .written);
+        }
+        QVERIFY(session.Follow().shownChanged);
+        QCOMPARE(NoteOf(session, 0), QStringLiteral("<geen>"));
+        QCOMPARE(NoteOf(session, 1), QStringLiteral("van de ander"));
+        QCOMPARE(NoteOf(session, 2), QStringLiteral("van mij"));
     }
 
     // --- finding and counting ----------------------------------------------------
