@@ -5,6 +5,7 @@
 // copies writing notes at once (real processes: the test program runs
 // itself as the writers, MORVELIN_OUTCOME_ROLE telling a child what to do).
 
+#include "ClosedFolder.h"
 #include "StartTogether.h"
 #include "WorkingDirectory.h"
 #include "journal/FindQuery.h"
@@ -417,6 +418,36 @@ private slots:
         QCOMPARE(NoteOf(session, 0), QStringLiteral("<geen>"));
         QCOMPARE(NoteOf(session, 1), QStringLiteral("van de ander"));
         QCOMPARE(NoteOf(session, 2), QStringLiteral("van mij"));
+    }
+
+    // Where the folder takes no new file, the notes are written in place,
+    // as the list is, and still follow "Bewerk Opm.". As a user: root
+    // writes any folder.
+    void inAFolderThatTakesNoNewFileTheNotesAreWrittenInPlace()
+    {
+        RUN_IN_A_FOLDER_THAT_TAKES_NO_NEW_FILE_AS_A_USER(false);
+        WorkingDirectory dir;
+        const FolderOpenedAgain reopened;
+        Write(List, {Line(QStringLiteral("een")), Line(QStringLiteral("twee"))});
+        Write(Notes, {QStringLiteral("# uitkomsten")});
+        Write(QStringLiteral("MorvelinLijst.bak"), {});  // the backup too is written in place
+        QVERIFY(CloseToNewFiles(QStringLiteral(".")));
+        QVERIFY(saved::SavesInPlace(Notes));
+        SharedSpreadList file;
+        ListSession session(file);
+        QVERIFY(session.Open().done);
+        QVERIFY(SaveNote(session, 1, QStringLiteral("ter plaatse")));
+        session.Select({1}, 1);
+        saved::AskedChange edit;
+        QVERIFY(session.BeginEdit(edit).done);
+        const saved::SessionReply edited = session.FinishEdit(edit, QStringLiteral("2"));
+        QVERIFY2(edited.done && edited.error.isEmpty(), qPrintable(edited.error));
+        QCOMPARE(NotesAfterRestart(),
+                 (QStringList{QStringLiteral("<geen>"), QStringLiteral("ter plaatse")}));
+        QCOMPARE(FileBytes(Notes), QByteArray("# uitkomsten\r\n\r\n"
+                                              "Legging: 14.jun.24 (2) [0] 38 20 01\r\n"
+                                              "Datum: 03-01-2027\r\n"
+                                              "| ter plaatse\r\n"));
     }
 
     // --- finding and counting ----------------------------------------------------
