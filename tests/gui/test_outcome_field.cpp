@@ -134,6 +134,34 @@ private slots:
         QCOMPARE(NoteInFile(2), QStringLiteral("<geen>"));
     }
 
+    // "Bewerk Opm." with a note typed: the note is written first, goes
+    // with the line, and what is typed after it lands on the edited line.
+    void aNoteTypedAroundBewerkOpmStaysWithTheLine()
+    {
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        SpreadListWindow* w = s.list;
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        Click(w, 1);
+        ClickInto(Field(w));
+        QTest::keyClicks(Field(w), QStringLiteral("eerst"));
+        s.dialogs.inputAnswers.push_back(QStringLiteral("Liefde, bewerkt"));
+        QTest::mouseClick(Child<QPushButton>(w, "btBewerk"), Qt::LeftButton);
+        QCOMPARE(Shown(w).at(1), QStringLiteral("15.jun.24 (Liefde, bewerkt) [1] 40 02 03"));
+        QCOMPARE(Field(w)->toPlainText(), QStringLiteral("eerst"));
+        ClickInto(Field(w));
+        QTest::keyClick(Field(w), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(Field(w), QStringLiteral(", dan meer"));
+        Click(w, 1);
+        QVERIFY(s.dialogs.informations.isEmpty());
+        QVERIFY(s.dialogs.errors.isEmpty());
+        saved::OutcomeNotes notes(Notes, ListFile);
+        notes.Refresh();
+        const QStringList now = s.list->lines().lines;
+        QCOMPARE(notes.NoteOfRow(now, 1)->text, QStringLiteral("eerst, dan meer"));
+        QCOMPARE(notes.NoteFor(now.at(1), 0)->text, QStringLiteral("eerst, dan meer"));
+    }
+
     void theFieldTakesAFewThousandCharacters()
     {
         SavedSpreadsFixture s;

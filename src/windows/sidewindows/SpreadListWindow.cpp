@@ -568,6 +568,8 @@ void SpreadListWindow::btBewerkClick()
     if (row >= 0)
         lbxLijst->selectionModel()->select(model_->index(int(row)), QItemSelectionModel::Select);
     selectingInCode_ = false;
+    // The note went with the line: the field now stands for its new text.
+    outcome_->ShowCurrent();
 }
 
 void SpreadListWindow::btKeuzeClick()
