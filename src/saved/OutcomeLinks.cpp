@@ -65,7 +65,7 @@ OutcomeLinks LinkOutcomes(const QStringList& lines, const std::vector<OutcomeNot
     }
     std::vector<size_t> unplaced;
     for (size_t i = 0; i < notes.size(); ++i) {
-        const std::vector<qsizetype>& rows = rowsOfText.value(notes[i].line);
+        const std::vector<qsizetype>& rows = *rowsOfText.constFind(notes[i].line);
         const qsizetype twin = notes[i].twin;
         // A second entry for the same line (a copy made by hand) stays in
         // the file but shows nowhere.
@@ -100,7 +100,10 @@ OutcomeLinks LinkOutcomes(const QStringList& lines, const std::vector<OutcomeNot
             rowsOfKey[key].push_back(row);
     }
     for (auto it = notesOfKey.cbegin(); it != notesOfKey.cend(); ++it) {
-        const std::vector<qsizetype> rows = rowsOfKey.value(it.key());
+        const auto found = rowsOfKey.constFind(it.key());
+        if (found == rowsOfKey.cend())
+            continue;
+        const std::vector<qsizetype>& rows = *found;
         if (it->size() != 1 || rows.size() != 1)
             continue;
         const qsizetype row = rows.front();
