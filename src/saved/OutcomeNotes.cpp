@@ -69,10 +69,12 @@ const OutcomeLinks& OutcomeNotes::LinksFor(const QStringList& lines)
 {
     if (linkedVersion_ != notesVersion_ || linkedLines_ != lines) {
         links_ = LinkOutcomes(lines, notes_);
-        linkedLines_ = lines;
         linkedVersion_ = notesVersion_;
         ++linksVersion_;
     }
+    // The same text shared from now on: the next call compares no line (a
+    // list read again compares them once).
+    linkedLines_ = lines;
     return links_;
 }
 
