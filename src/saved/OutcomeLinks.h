@@ -12,11 +12,11 @@
 //    waits for that line and takes no other.
 // 3. Any other note belongs to no line for now, and stays in the file.
 //
-// When the program itself changes lines ("Bewerk Opm.", deleting), the notes
-// follow in the same step under the list's lock: a note of an edited line
-// takes its new text; a note of a deleted line keeps the line's text and is
-// marked deleted, with a place after the identical lines that remain, so
-// that the line brought back (the very same text) finds its note again.
+// When the program itself changes lines ("Bewerk Opm.", deleting, a
+// "Herstel" that undoes a comment edit), the notes follow in the same step
+// under the list's lock: a note of an edited line takes its new text; a note of a deleted line
+// keeps the line's text and is marked deleted, with a place after the identical lines that remain,
+// so that the line brought back (the very same text) finds its note again.
 
 #include "saved/OutcomeFile.h"
 

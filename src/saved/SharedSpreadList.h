@@ -51,7 +51,8 @@ struct ListChange {
 };
 
 // Told under the list's lock, right after a change of this copy removed or
-// edited lines, so that what is kept beside the list by line follows in the
+// edited lines ("Wis Selectie", "Wis Lijst", "Bewerk Opm.", a "Herstel" that
+// gives one line its old text back), so that what is kept beside the list by line follows in the
 // same step: before and after are the list around the change, rowMap gives
 // each line of before its row in after (-1: removed).
 using LinesChangedHook = std::function<FileResult(
