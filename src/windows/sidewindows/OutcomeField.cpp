@@ -77,14 +77,18 @@ void OutcomeField::ShowHeading(const saved::OutcomeNote* note)
 
 void OutcomeField::ShowCurrent()
 {
-    const qsizetype line = session_.isOpen() ? session_.currentLine() : -1;
+    const auto current = [this] { return session_.isOpen() ? session_.currentLine() : -1; };
+    qsizetype line = current();
     const QStringList& lines = session_.lines().lines;
     const bool sameLine = line >= 0 && line == line_ && seen_.lines.size() > line &&
                           lines.at(line) == seen_.lines.at(line);
     if (sameLine && Typed())
         return;  // the user is typing this line's note
-    if (!sameLine && Typed())
+    if (!sameLine && Typed()) {
         SaveTyped();
+        // Written, a note may change what the find bar lets through.
+        line = current();
+    }
     const saved::OutcomeNote* note = line >= 0 ? session_.OutcomeOfLine(line) : nullptr;
     seen_ = session_.lines();
     line_ = line;
