@@ -43,13 +43,14 @@ bool SameNotes(const std::vector<OutcomeNote>& a, const std::vector<OutcomeNote>
 void CheckLinks(const QStringList& lines, const std::vector<OutcomeNote>& notes)
 {
     const OutcomeLinks links = LinkOutcomes(lines, notes);
-    if (links.rowOfNote.size() != notes.size() || links.noteOfRow.size() != size_t(lines.size()))
+    if (links.rowOfNote.size() != notes.size() ||
+        (!notes.empty() && links.noteOfRow.size() != size_t(lines.size())))
         abort();
     for (size_t i = 0; i < notes.size(); ++i) {
         const qsizetype row = links.rowOfNote[i];
         if (row < -1 || row >= lines.size())
             abort();
-        if (row >= 0 && links.noteOfRow[size_t(row)] != qsizetype(i))
+        if (row >= 0 && links.NoteAt(row) != qsizetype(i))
             abort();
         if (row >= 0 && !links.byDateAndCode[i] &&
             (lines.at(row) != notes[i].line || TwinOf(lines, row) != notes[i].twin))

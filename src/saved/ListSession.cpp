@@ -68,6 +68,8 @@ void ListSession::Close()
     open_ = false;
     entries_.Clear();
     lines_ = SpreadLines();
+    outcomes_.ForgetLinks();
+    foldedOutcomes_ = journal::LineTexts();
     query_ = journal::FindQuery();
     shownRows_ = journal::Rows();
     selected_ = std::vector<qsizetype>();
@@ -168,7 +170,7 @@ journal::StatisticsPerDeck ListSession::CountShownWithOutcome()
     const qsizetype shown = shownCount();
     for (qsizetype row = 0; row < shown; ++row) {
         const qsizetype line = LineOfRow(row);
-        if (links.noteOfRow[size_t(line)] >= 0)
+        if (links.NoteAt(line) >= 0)
             rows.push_back(quint32(line));
     }
     return entries_.Count(lines_.lines, &rows);
@@ -201,7 +203,7 @@ const OutcomeNote* ListSession::OutcomeOfLine(qsizetype line)
 {
     if (line < 0 || line >= lines_.lines.size())
         return nullptr;
-    const qsizetype note = OutcomeLinksNow().noteOfRow[size_t(line)];
+    const qsizetype note = OutcomeLinksNow().NoteAt(line);
     return note >= 0 ? &outcomes_.notes()[size_t(note)] : nullptr;
 }
 

@@ -50,9 +50,9 @@ OutcomeLinks LinkOutcomes(const QStringList& lines, const std::vector<OutcomeNot
     OutcomeLinks links;
     links.rowOfNote.assign(notes.size(), -1);
     links.byDateAndCode.assign(notes.size(), false);
-    links.noteOfRow.assign(size_t(lines.size()), -1);
     if (notes.empty())
         return links;
+    links.noteOfRow.assign(size_t(lines.size()), -1);
 
     // 1. By text and place: the rows of each text that a note names.
     QHash<QString, std::vector<qsizetype>> rowsOfText;
@@ -72,7 +72,7 @@ OutcomeLinks LinkOutcomes(const QStringList& lines, const std::vector<OutcomeNot
         if (twin >= 0 && twin < qsizetype(rows.size()) &&
             links.noteOfRow[size_t(rows[size_t(twin)])] < 0) {
             links.rowOfNote[i] = rows[size_t(twin)];
-            links.noteOfRow[size_t(rows[size_t(twin)])] = qsizetype(i);
+            links.noteOfRow[size_t(rows[size_t(twin)])] = qint32(i);
         } else if (!notes[i].lineRemoved) {
             unplaced.push_back(i);
         }
@@ -111,7 +111,7 @@ OutcomeLinks LinkOutcomes(const QStringList& lines, const std::vector<OutcomeNot
             continue;
         const size_t i = it->front();
         links.rowOfNote[i] = row;
-        links.noteOfRow[size_t(row)] = qsizetype(i);
+        links.noteOfRow[size_t(row)] = qint32(i);
         links.byDateAndCode[i] = true;
     }
     return links;

@@ -27,10 +27,16 @@
 namespace saved {
 
 // Where each note belongs: rowOfNote[i] the line of notes[i] (-1 none), and
-// noteOfRow[row] the note of each line (-1 none).
+// NoteAt(row) the note of each line (-1 none).
 struct OutcomeLinks {
     std::vector<qsizetype> rowOfNote;
-    std::vector<qsizetype> noteOfRow;
+    // Per line, four bytes (a list has at most a million lines); empty
+    // when there are no notes, so a list without them costs nothing more.
+    std::vector<qint32> noteOfRow;
+    qsizetype NoteAt(qsizetype row) const
+    {
+        return row >= 0 && size_t(row) < noteOfRow.size() ? noteOfRow[size_t(row)] : -1;
+    }
     // Whether the note found its line only by date and spread code.
     std::vector<bool> byDateAndCode;
 };

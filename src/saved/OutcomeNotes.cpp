@@ -67,22 +67,31 @@ void OutcomeNotes::Refresh()
 
 const OutcomeLinks& OutcomeNotes::LinksFor(const QStringList& lines)
 {
-    if (linkedVersion_ != notesVersion_ || linkedLines_ != lines) {
+    // The lines linked last are held here, so the list they share cannot
+    // change in place: the same data is the same text, other data is linked
+    // anew (no slower than comparing it line by line).
+    if (linkedVersion_ != notesVersion_ || linkedLines_.size() != lines.size() ||
+        linkedLines_.constData() != lines.constData()) {
         links_ = LinkOutcomes(lines, notes_);
+        linkedLines_ = lines;
         linkedVersion_ = notesVersion_;
         ++linksVersion_;
     }
-    // The same text shared from now on: the next call compares no line (a
-    // list read again compares them once).
-    linkedLines_ = lines;
     return links_;
+}
+
+void OutcomeNotes::ForgetLinks()
+{
+    linkedLines_ = QStringList();
+    links_ = OutcomeLinks();
+    linkedVersion_ = ~quint64(0);
 }
 
 const OutcomeNote* OutcomeNotes::NoteOfRow(const QStringList& lines, qsizetype row)
 {
     if (row < 0 || row >= lines.size())
         return nullptr;
-    const qsizetype note = LinksFor(lines).noteOfRow[size_t(row)];
+    const qsizetype note = LinksFor(lines).NoteAt(row);
     return note >= 0 ? &notes_[size_t(note)] : nullptr;
 }
 
@@ -135,7 +144,7 @@ OutcomeSaved OutcomeNotes::Save(const QStringList& seen, qsizetype row, const QS
     const OutcomeLinks links = LinkOutcomes(now.lines, notes);
     bool changed = SettleLinks(notes, now.lines, links);
     const QString wanted = NormalizedOutcome(text);
-    const qsizetype index = links.noteOfRow[size_t(found)];
+    const qsizetype index = links.NoteAt(found);
     if (index >= 0) {
         OutcomeNote& note = notes[size_t(index)];
         if (note.text != wanted) {

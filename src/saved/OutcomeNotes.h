@@ -56,6 +56,9 @@ public:
     // For the lines of a list, the note of each (OutcomeLinks.h); made anew
     // only when the lines or the notes changed since the last call.
     const OutcomeLinks& LinksFor(const QStringList& lines);
+    // Lets go of the lines linked last (the list window closed): their
+    // memory goes now, not at the next reading.
+    void ForgetLinks();
     // Counts the times LinksFor linked anew.
     quint64 linksVersion() const { return linksVersion_; }
     // The note of line `row` of lines; nothing when it has none.
