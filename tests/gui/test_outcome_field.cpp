@@ -106,6 +106,9 @@ private slots:
         QTest::keyClick(View(w), Qt::Key_Up);
         QCOMPARE(CurrentRow(w), 0);
         QCOMPARE(Field(w)->toPlainText(), QStringLiteral("Nieuwe baan\nin Gent."));
+        // Alt+U takes the keyboard into the field, as the help text says.
+        QTest::keyClick(View(w), Qt::Key_U, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), Field(w));
         QVERIFY(s.dialogs.errors.isEmpty());
     }
 
