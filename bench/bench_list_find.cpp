@@ -10,6 +10,7 @@
 
 #include "journal/CardStatistics.h"
 #include "saved/ListSession.h"
+#include "saved/OutcomeNotes.h"
 #include "spread/SpreadModel.h"
 #include "support/LongSavedList.h"
 #include "support/RatioReporter.h"
@@ -20,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QFile>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -145,6 +148,34 @@ void BM_KeystrokeWithStatistiek(benchmark::State& state)
     program->statisticsWindow().close();
 }
 
+// Outcome notes on one line in fifty (2,000 on 100,000 lines), a few
+// sentences each: a keystroke also looks through their text.
+void BM_KeystrokeWithOutcomes(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    OpenFreshList(count);
+    const QStringList& lines = List().lines().lines;
+    std::vector<saved::OutcomeNote> notes;
+    QHash<QString, qsizetype> seen;  // identical lines before, per text
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const qsizetype twin = seen[lines.at(row)]++;
+        if (row % 50 != 0)
+            continue;
+        notes.push_back({lines.at(row), twin, QDate(2026, 12, 1),
+                         QStringLiteral("De verhuizing ging door in het voorjaar.\nHet nieuwe "
+                                        "werk bevalt goed, al is de reis lang."),
+                         false});
+    }
+    saved::SpreadLines file{saved::FormatOutcomeLines(notes), saved::SpreadEncoding::Utf8Bom};
+    const QString path = saved::OutcomePathBeside(saved::ListFileName);
+    if (!saved::SaveSpreadLines(path, file)) {
+        state.SkipWithError("notes not written");
+        return;
+    }
+    MeasureKeystroke(state, QStringLiteral("verhuizin"), Qt::Key_G, QStringLiteral("g"));
+    QFile::remove(path);
+}
+
 void Register()
 {
     for (const int count : {100000, 1000000}) {
@@ -155,7 +186,8 @@ void Register()
                  {"BM_FirstKeystrokeAfterEmptying", BM_FirstKeystrokeAfterEmptying},
                  {"BM_Keystroke", BM_Keystroke},
                  {"BM_KeystrokeCardName", BM_KeystrokeCardName},
-                 {"BM_KeystrokeWithStatistiek", BM_KeystrokeWithStatistiek}})
+                 {"BM_KeystrokeWithStatistiek", BM_KeystrokeWithStatistiek},
+                 {"BM_KeystrokeWithOutcomes", BM_KeystrokeWithOutcomes}})
             benchmark::RegisterBenchmark(name, function)->Arg(count)->Unit(benchmark::kMillisecond);
     }
 }
@@ -193,14 +225,14 @@ int main(int argc, char** argv)
         const std::string yardstick = std::string("BM_ExactCaseScan/") + count;
         for (const char* measured :
              {"BM_FirstKeystrokeAfterCtrlF", "BM_FirstKeystrokeAfterEmptying", "BM_Keystroke",
-              "BM_KeystrokeCardName", "BM_KeystrokeWithStatistiek"}) {
+              "BM_KeystrokeCardName", "BM_KeystrokeWithStatistiek", "BM_KeystrokeWithOutcomes"}) {
             const std::string name = std::string(measured) + "/" + count;
             bench::PrintRatio(reporter, name.c_str(), name, yardstick);
         }
     }
     for (const char* measured :
          {"BM_FirstKeystrokeAfterCtrlF", "BM_FirstKeystrokeAfterEmptying", "BM_Keystroke",
-          "BM_KeystrokeCardName", "BM_KeystrokeWithStatistiek"}) {
+          "BM_KeystrokeCardName", "BM_KeystrokeWithStatistiek", "BM_KeystrokeWithOutcomes"}) {
         PrintBudget(reporter, std::string(measured) + "/100000", 16);
         PrintBudget(reporter, std::string(measured) + "/1000000", 50);
     }

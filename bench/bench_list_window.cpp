@@ -7,6 +7,7 @@
 
 #include "catalogue/CardPicture.h"
 #include "platform/Platform.h"
+#include "saved/OutcomeNotes.h"
 #include "saved/SpreadLine.h"
 #include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QKeyEvent>
 #include <QListView>
 
@@ -139,6 +141,34 @@ void BM_ArrowKeyReopen(benchmark::State& state)
     list->hide();
 }
 BENCHMARK(BM_ArrowKeyReopen)->Unit(benchmark::kMillisecond);
+
+// The same step with outcome notes on one line in fifty: the note of each
+// line reached is shown beside the list. Against BM_ArrowKeyReopen.
+void BM_ArrowKeyReopenWithOutcomes(benchmark::State& state)
+{
+    saved::SpreadLines list;
+    if (!saved::LoadSpreadLines(saved::ListFileName, list)) {
+        state.SkipWithError("list not read");
+        return;
+    }
+    std::vector<saved::OutcomeNote> notes;
+    QHash<QString, qsizetype> seen;  // identical lines before, per text
+    for (qsizetype row = 0; row < list.lines.size(); ++row) {
+        const qsizetype twin = seen[list.lines.at(row)]++;
+        if (row % 50 < 2)  // the line in the middle and its neighbour too
+            notes.push_back({list.lines.at(row), twin, QDate(2026, 12, 1),
+                             QStringLiteral("Het werd een verhuizing, in het voorjaar."), false});
+    }
+    saved::SpreadLines file{saved::FormatOutcomeLines(notes), saved::SpreadEncoding::Utf8Bom};
+    const QString path = saved::OutcomePathBeside(saved::ListFileName);
+    if (!saved::SaveSpreadLines(path, file)) {
+        state.SkipWithError("notes not written");
+        return;
+    }
+    BM_ArrowKeyReopen(state);
+    QFile::remove(path);
+}
+BENCHMARK(BM_ArrowKeyReopenWithOutcomes)->Unit(benchmark::kMillisecond);
 
 // The list's own share of a step: the same keys with two lines selected,
 // so the list moves and repaints but nothing is reopened.

@@ -12,7 +12,7 @@ seconds="${1:-20}"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz \
   -DMORVELIN_BUILD_FUZZ=ON -DMORVELIN_BUILD_TESTS=OFF -DMORVELIN_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --target fuzz_spread_list fuzz_list_trash -j"$(nproc)"
+cmake --build build-fuzz --target fuzz_spread_list fuzz_list_trash fuzz_outcome_notes -j"$(nproc)"
 
 # New inputs go to a working corpus; the committed seeds stay as they are.
 work=build-fuzz/corpus/spread_list
@@ -22,10 +22,17 @@ mkdir -p "$work"
   -print_final_stats=1 -artifact_prefix=build-fuzz/ \
   "$work" fuzz/corpus/spread_list
 
-# The trash file beside the list, the same way.
+# The trash file beside the list, for half the time.
 work=build-fuzz/corpus/list_trash
 mkdir -p "$work"
 ./build-fuzz/fuzz/fuzz_list_trash \
-  -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+  -max_total_time="$(( (seconds + 1) / 2 ))" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix=build-fuzz/ \
   "$work" fuzz/corpus/list_trash
+# The outcome notes file's reader, for half the time.
+work=build-fuzz/corpus/outcome_notes
+mkdir -p "$work"
+./build-fuzz/fuzz/fuzz_outcome_notes \
+  -max_total_time="$(( (seconds + 1) / 2 ))" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+  -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+  "$work" fuzz/corpus/outcome_notes

@@ -200,15 +200,21 @@ const EntryBlock& EntryCache::Of(const QStringList& lines)
     return block_;
 }
 
-Rows EntryCache::Matching(const QStringList& lines, const FindQuery& query)
+Rows EntryCache::Matching(const QStringList& lines, const FindQuery& query,
+                          const LineTexts* alsoSearched)
 {
     const EntryBlock& block = Of(lines);
     // As Matches() decides for one entry, for all lines at once: the words
     // are looked for in the text first, one sweep each.
     std::vector<std::vector<bool>> textHits;
     textHits.reserve(query.terms.size());
-    for (const FindTerm& term : query.terms)
+    for (const FindTerm& term : query.terms) {
         textHits.push_back(TextHits(block, term.folded));
+        if (alsoSearched)
+            for (const LineText& text : *alsoSearched)
+                if (text.line < textHits.back().size() && text.folded.contains(term.folded))
+                    textHits.back()[text.line] = true;
+    }
     // A period before 2000 holds no saved date; one after 2099 ends there.
     const auto dayOf = [](const QDate& date, int outside) {
         const qint64 days = date.toJulianDay() - FirstDay;

@@ -26,6 +26,14 @@ namespace journal {
 // million lines (see SpreadListFile.h).
 using Rows = std::vector<quint32>;
 
+// A text that belongs to a line beside its own (its outcome note), folded:
+// a word found there is found in the line.
+struct LineText {
+    quint32 line = 0;
+    QString folded;
+};
+using LineTexts = std::vector<LineText>;
+
 // A line's reading, in 16 bytes.
 struct CompactEntry {
     CardSet inTheTen = 0;    // positions 1..10; 0 without a spread
@@ -69,7 +77,8 @@ public:
     // of any other member.
     void Prepare(const QStringList& lines);
     // The lines of lines that match query, in order (made now if need be).
-    Rows Matching(const QStringList& lines, const FindQuery& query);
+    Rows Matching(const QStringList& lines, const FindQuery& query,
+                  const LineTexts* alsoSearched = nullptr);
     // The statistics of the lines at rows, or of all lines when rows is null.
     StatisticsPerDeck Count(const QStringList& lines, const Rows* rows);
     // The lines changed from before to now: entries of lines that stayed

@@ -1,5 +1,7 @@
 #include "saved/ListSession.h"
 
+#include "journal/FoldedText.h"
+#include "platform/Platform.h"
 #include "saved/SeenLines.h"
 
 #include <QFileInfo>
@@ -19,9 +21,19 @@ const QString NoBackup = QStringLiteral("Niets Hersteld. MorvelinLijst.bak niet 
 
 }  // namespace
 
-ListSession::ListSession(SharedSpreadList& file) : file_(file) {}
+ListSession::ListSession(SharedSpreadList& file)
+    : file_(file), outcomes_(OutcomePathBeside(file.listPath()), file.listPath())
+{
+    file_.SetLinesChangedHook([this](const QStringList& before, const QStringList& after,
+                                     const std::vector<qsizetype>& rowMap) {
+        return outcomes_.FollowChangedLinesLocked(before, after, rowMap);
+    });
+}
 
-ListSession::~ListSession() = default;
+ListSession::~ListSession()
+{
+    file_.SetLinesChangedHook(nullptr);
+}
 
 // --- opening ---------------------------------------------------------------
 
@@ -56,6 +68,8 @@ void ListSession::Close()
     open_ = false;
     entries_.Clear();
     lines_ = SpreadLines();
+    outcomes_.ForgetLinks();
+    foldedOutcomes_ = journal::LineTexts();
     query_ = journal::FindQuery();
     shownRows_ = journal::Rows();
     selected_ = std::vector<qsizetype>();
@@ -82,7 +96,7 @@ void ListSession::Refilter()
     // at once are the highest the memory goes while typing.
     shownRows_ = journal::Rows();
     if (filtering())
-        shownRows_ = entries_.Matching(lines_.lines, query_);
+        shownRows_ = entries_.Matching(lines_.lines, query_, &FoldedOutcomes());
     ++shownVersion_;
     // What the search leaves out is neither selected nor current: an
     // action never reaches a line the user does not see.
@@ -149,6 +163,74 @@ QStringList ListSession::ShownLines() const
 journal::StatisticsPerDeck ListSession::CountShown()
 {
     return entries_.Count(lines_.lines, filtering() ? &shownRows_ : nullptr);
+}
+
+journal::StatisticsPerDeck ListSession::CountShownWithOutcome()
+{
+    const OutcomeLinks& links = OutcomeLinksNow();
+    journal::Rows rows;
+    const qsizetype shown = shownCount();
+    for (qsizetype row = 0; row < shown; ++row) {
+        const qsizetype line = LineOfRow(row);
+        if (links.NoteAt(line) >= 0)
+            rows.push_back(quint32(line));
+    }
+    return entries_.Count(lines_.lines, &rows);
+}
+
+// --- outcome notes ----------------------------------------------------------------
+
+const OutcomeLinks& ListSession::OutcomeLinksNow()
+{
+    outcomes_.Refresh();
+    return outcomes_.LinksFor(lines_.lines);
+}
+
+const journal::LineTexts& ListSession::FoldedOutcomes()
+{
+    const OutcomeLinks& links = OutcomeLinksNow();
+    if (foldedFrom_ != &links || foldedVersion_ != outcomes_.linksVersion()) {
+        foldedOutcomes_.clear();
+        for (size_t i = 0; i < links.rowOfNote.size(); ++i)
+            if (links.rowOfNote[i] >= 0)
+                foldedOutcomes_.push_back(
+                    {quint32(links.rowOfNote[i]), journal::FoldForFind(outcomes_.notes()[i].text)});
+        foldedFrom_ = &links;
+        foldedVersion_ = outcomes_.linksVersion();
+    }
+    return foldedOutcomes_;
+}
+
+const OutcomeNote* ListSession::OutcomeOfLine(qsizetype line)
+{
+    if (line < 0 || line >= lines_.lines.size())
+        return nullptr;
+    const qsizetype note = OutcomeLinksNow().NoteAt(line);
+    return note >= 0 ? &outcomes_.notes()[size_t(note)] : nullptr;
+}
+
+SessionReply ListSession::SaveOutcome(const SpreadLines& seen, qsizetype line, const QString& text)
+{
+    SessionReply reply;
+    const OutcomeSaved saved = outcomes_.Save(seen.lines, line, text, platform::Today());
+    if (saved.changedMeanwhile) {
+        Follow();
+        reply.shownChanged = true;
+        reply.information = QString::fromUtf8(ChangedMeanwhileText);
+        return reply;
+    }
+    if (!saved.result) {
+        reply.error = saved.result.error;
+        return reply;
+    }
+    reply.done = true;
+    reply.written = saved.written;
+    // A word of the note is found from now on.
+    if (saved.written && filtering()) {
+        Refilter();
+        reply.shownChanged = true;
+    }
+    return reply;
 }
 
 // --- selection ----------------------------------------------------------------
@@ -262,6 +344,8 @@ SessionReply ListSession::Outcome(const ListChange& change)
         return reply;
     }
     reply.done = true;
+    // The list changed; the notes beside it could not follow.
+    reply.error = change.besideError;
     reply.keptBackupQuestion = KeptBackupQuestion(change, file_.backupPath());
     if (change.backupKept)
         reply.keptBackupWanted = change.backupWanted;

@@ -16,6 +16,7 @@
 #include "journal/FindQuery.h"
 #include "journal/ReadingEntry.h"
 #include "saved/FileStamp.h"
+#include "saved/OutcomeNotes.h"
 #include "saved/SharedSpreadList.h"
 #include "saved/SpreadLine.h"
 
@@ -93,6 +94,8 @@ public:
     QString ShownText() const;
     // The statistics of the rows on show, counted from the search entries.
     journal::StatisticsPerDeck CountShown();
+    // The same for the rows on show whose reading has an outcome note.
+    journal::StatisticsPerDeck CountShownWithOutcome();
     // The bytes the search entries take (none until a search or a count).
     qsizetype searchBytes() const { return entries_.bytes(); }
     // Counts the lines on show changed with each SetQuery and change; the
@@ -144,7 +147,24 @@ public:
     // list as it now is.
     SessionReply ReplaceBackup(const SpreadLines& backupWanted);
 
+    // --- outcome notes --------------------------------------------------------
+    // The notes beside the list; they follow "Bewerk Opm." and deleting in
+    // the same locked step as the list.
+    OutcomeNotes& outcomes() { return outcomes_; }
+    // The note of a line of the file on show (the file read again when it
+    // changed); nothing when the line has none.
+    const OutcomeNote* OutcomeOfLine(qsizetype line);
+    // The note of `line` of seen (the lines on show when the note was
+    // shown) becomes text, dated today. The reply's information says when
+    // the line changed meanwhile; the list on show then follows the file.
+    SessionReply SaveOutcome(const SpreadLines& seen, qsizetype line, const QString& text);
+
 private:
+    // The notes linked to the lines on show, the notes file read again
+    // when it changed.
+    const OutcomeLinks& OutcomeLinksNow();
+    // The folded note texts the find bar searches beside the lines.
+    const journal::LineTexts& FoldedOutcomes();
     // The lines of the file as they now are: the search entries of lines
     // that stayed are kept, the selection and the current line follow.
     void Adopt(const SpreadLines& now, const FileStamp& stamp);
@@ -163,6 +183,10 @@ private:
     std::vector<qsizetype> selected_;  // sorted
     qsizetype current_ = -1;
     quint64 shownVersion_ = 0;
+    OutcomeNotes outcomes_;
+    journal::LineTexts foldedOutcomes_;
+    const OutcomeLinks* foldedFrom_ = nullptr;
+    quint64 foldedVersion_ = ~quint64(0);
 };
 
 // Told when another program changed a line acted on meanwhile.

@@ -27,6 +27,23 @@ bool AllFound(const std::vector<qsizetype>& rows)
     return std::none_of(rows.cbegin(), rows.cend(), [](qsizetype row) { return row < 0; });
 }
 
+// The one row in which two lists of the same length differ; -1 when they
+// differ in none or in more.
+qsizetype OnlyRowChanged(const QStringList& before, const QStringList& after)
+{
+    if (before.size() != after.size())
+        return -1;
+    qsizetype changed = -1;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before.at(i) == after.at(i))
+            continue;
+        if (changed >= 0)
+            return -1;
+        changed = i;
+    }
+    return changed;
+}
+
 }  // namespace
 
 SharedSpreadList::SharedSpreadList()
@@ -202,8 +219,15 @@ ListChange SharedSpreadList::RemoveLines(const SpreadLines& seen,
     for (qsizetype i = 0; i < before.lines.size(); ++i)
         if (!drop[size_t(i)])
             remaining.lines.append(before.lines.at(i));
-    if (WriteList(change, remaining))
+    if (WriteList(change, remaining)) {
         listAfterOwnChange_ = remaining.lines;
+        std::vector<qsizetype> rowMap(drop.size(), -1);
+        qsizetype next = 0;
+        for (size_t i = 0; i < drop.size(); ++i)
+            if (!drop[i])
+                rowMap[i] = next++;
+        TellLinesChanged(change, before.lines, rowMap);
+    }
     return change;
 }
 
@@ -238,11 +262,16 @@ ListChange SharedSpreadList::ReplaceLine(const SpreadLines& seen, qsizetype row,
         return change;
     SpreadLines edited = change.list;
     edited.lines[found.front()] = text;
+    const QStringList before = change.list.lines;
     const bool backupWasOwn = BackupIsOwn();
     if (WriteList(change, edited)) {
         change.changedRow = found.front();
         if (backupWasOwn)
             listAfterOwnChange_ = edited.lines;
+        std::vector<qsizetype> rowMap(size_t(before.size()));
+        for (size_t i = 0; i < rowMap.size(); ++i)
+            rowMap[i] = qsizetype(i);
+        TellLinesChanged(change, before, rowMap);
     }
     return change;
 }
@@ -274,8 +303,20 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
     restored.lines += added;
     if (!ToTrash(change, LinesLeaving(change.list.lines, restored.lines)))
         return change;
-    if (WriteList(change, restored) && backupWasOwn)
-        listAfterOwnChange_ = restored.lines;
+    const QStringList replaced = change.list.lines;
+    if (WriteList(change, restored)) {
+        if (backupWasOwn)
+            listAfterOwnChange_ = restored.lines;
+        // Undoing a comment edit gives one line its old text back: what is
+        // kept beside it goes back with it.
+        const qsizetype row = OnlyRowChanged(replaced, restored.lines);
+        if (row >= 0) {
+            std::vector<qsizetype> rowMap(size_t(replaced.size()));
+            for (size_t i = 0; i < rowMap.size(); ++i)
+                rowMap[i] = qsizetype(i);
+            TellLinesChanged(change, replaced, rowMap);
+        }
+    }
     return change;
 }
 
@@ -366,6 +407,16 @@ ListChange SharedSpreadList::TrashVanished(const QStringList& seen, qint64 sizeB
     vanished = LinesLeaving(vanished, inTrash);
     ToTrash(change, vanished);
     return change;
+}
+
+void SharedSpreadList::TellLinesChanged(ListChange& change, const QStringList& before,
+                                        const std::vector<qsizetype>& rowMap) const
+{
+    if (!linesChanged_)
+        return;
+    const FileResult result = linesChanged_(before, change.list.lines, rowMap);
+    if (!result)
+        change.besideError = result.error;
 }
 
 void SharedSpreadList::EndOfRun()

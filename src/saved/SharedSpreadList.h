@@ -21,6 +21,7 @@
 #include "saved/ListTrash.h"
 #include "saved/SpreadListFile.h"
 
+#include <functional>
 #include <vector>
 
 namespace saved {
@@ -46,6 +47,9 @@ struct ListChange {
     qsizetype backupLines = 0;
     // What the change would have written to the backup, for ReplaceBackup.
     SpreadLines backupWanted;
+    // What is kept beside the list by line (the outcome notes) could not
+    // follow the change: the reason, for the error box.
+    QString besideError;
 };
 
 // A change of the trash ("Terugzetten", "Definitief wissen"): the list
@@ -58,6 +62,13 @@ struct TrashChange {
     qsizetype alreadyThere = 0;  // entries whose line the list held already
     qsizetype gone = 0;          // entries no longer in the trash (another copy took them)
 };
+// Told under the list's lock, right after a change of this copy removed or
+// edited lines ("Wis Selectie", "Wis Lijst", "Bewerk Opm.", a "Herstel" that
+// gives one line its old text back), so that what is kept beside the list by line follows in the
+// same step: before and after are the list around the change, rowMap gives
+// each line of before its row in after (-1: removed).
+using LinesChangedHook = std::function<FileResult(
+    const QStringList& before, const QStringList& after, const std::vector<qsizetype>& rowMap)>;
 
 class SharedSpreadList {
 public:
@@ -112,6 +123,7 @@ public:
     // program removed them): those the trash does not hold yet go there.
     // sizeBefore is the file's size when seen was read (see ReadList).
     ListChange TrashVanished(const QStringList& seen, qint64 sizeBefore);
+    void SetLinesChangedHook(LinesChangedHook hook) { linesChanged_ = std::move(hook); }
 
     bool BackupExists() const;
     // Whether the backup is still the one this copy wrote last.
@@ -141,6 +153,8 @@ private:
     bool KeepDailyCopy(ListChange& change);
     // Lines that leave the list go to the trash; false on a failure.
     bool ToTrash(ListChange& change, const QStringList& lines);
+    void TellLinesChanged(ListChange& change, const QStringList& before,
+                          const std::vector<qsizetype>& rowMap) const;
 
     QString listPath_;
     QString backupPath_;
@@ -148,6 +162,7 @@ private:
     ListTrash trash_;
     DailyCopies dailyCopies_;
     Clock clock_ = SystemNow;
+    LinesChangedHook linesChanged_;
 
     // Whether the backup is still the one this copy wrote last: its stamp
     // then, and the list as this copy's changes since left it. Lines of the

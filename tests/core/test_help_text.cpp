@@ -77,8 +77,9 @@ private slots:
     void fitsTheTextBox()
     {
         // About 150 lines as designed, and the sections of the finding,
-        // the statistics, the card book and the share menu that came after.
-        QVERIFY2(lines.size() >= 140 && lines.size() <= 210,
+        // the statistics, the card book, the share menu, the trash, what came
+        // of a reading and the export that came after.
+        QVERIFY2(lines.size() >= 140 && lines.size() <= 240,
                  qPrintable(QStringLiteral("%1 lines").arg(lines.size())));
         QVERIFY2(!text.contains(QLatin1Char('\t')), "a tab in the help text");
         QVERIFY2(!text.contains(QLatin1Char('\r')), "lines must be separated by LF alone");

@@ -237,7 +237,7 @@ Run RunOnce(const QStringList& roles)
         if (!child->waitForFinished(90000) || child->exitStatus() != QProcess::NormalExit ||
             child->exitCode() != 0)
             return Run::Failed;
-    return StartTogether::AllOverlapped(children) ? Run::Overlapped : Run::OneAfterAnother;
+    return start.AllOverlapped(children) ? Run::Overlapped : Run::OneAfterAnother;
 }
 
 // Sets the files up and runs the roles together; a run whose children

@@ -255,9 +255,10 @@ def check_list_window(app, main, lines):
         ("Wis Lijst", ""), ("Lijst naar Klembord", "Kopieer Lijst naar Geheugen"),
         ("Wis Selectie", "Selectie = Klik (+ Ctrl / Shift)"), ("Herstel", ""),
         ("Bewerk Opm.", "Bewerk geselecteerd Item"), ("Kies", "Of Dubbelklik op een keuze"),
-        ("Sluit", ""), ("Prullenbak", "Gewiste en vervangen regels (Ctrl+Z)")]))
+        ("Sluit", ""), ("Prullenbak", "Gewiste en vervangen regels (Ctrl+Z)"),
+        ("Bewaar Uitkomst", "Ook bewaard bij een andere regel of het sluiten")]))
     expect("list window labels", [l.name for l in controls(listing, "label")],
-           ["Aantal vragen: %d" % len(lines), "Regel: 0"])
+           ["Aantal vragen: %d" % len(lines), "Regel: 0", "Uitkomst:"])
     lists = controls(listing, "list")
     expect("list window lists", [l.name for l in lists], ["Bewaarde leggingen"])
     if lists:

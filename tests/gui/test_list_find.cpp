@@ -134,7 +134,7 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!w->findBarOpen());
         QCOMPARE(Shown(w), Lines);
-        QCOMPARE(w->size(), QSize(449, 566));
+        QCOMPARE(w->size(), QSize(SpreadListWindow::DesignedWidth(), 566));
     }
 
     void deckAndPeriodChoosersNarrow()

@@ -59,7 +59,8 @@ private slots:
 
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("MorvelinLijst.txt"));
-        QCOMPARE(w->size(), QSize(449, 566));
+        // The list's designed 449 x 566, and the outcome note beside it.
+        QCOMPARE(w->size(), QSize(SpreadListWindow::DesignedWidth(), 566));
         QCOMPARE(w->pos(), QPoint(270, 228));
         QCOMPARE(Shown(w), ThreeLines);
         QCOMPARE(CurrentRow(w), 2);
@@ -113,14 +114,16 @@ private slots:
         QCOMPARE(CurrentRow(w), 2);
 
         const QList<QWidget*> stops = testing::TabStops();
-        QCOMPARE(testing::Names(stops),
-                 (QStringList{"btPrullenbak", "btWisSel", "btHerstel", "btBewerk", "btKeuze",
-                              "btTerug", "btWisLst", "btKopieLst", "lbxLijst"}));
+        QCOMPARE(
+            testing::Names(stops),
+            (QStringList{"btPrullenbak", "btWisSel", "btHerstel", "btBewerk", "btKeuze", "btTerug",
+                         "edUitkomst", "btUitkomst", "btWisLst", "btKopieLst", "lbxLijst"}));
         for (QWidget* stop : stops)
             QVERIFY2(testing::SeenAndUsable(stop), qPrintable(stop->objectName()));
-        QCOMPARE(testing::Names(testing::TabStops(false)),
-                 (QStringList{"btKopieLst", "btWisLst", "btTerug", "btKeuze", "btBewerk",
-                              "btHerstel", "btWisSel", "btPrullenbak", "lbxLijst"}));
+        QCOMPARE(
+            testing::Names(testing::TabStops(false)),
+            (QStringList{"btKopieLst", "btWisLst", "btUitkomst", "edUitkomst", "btTerug", "btKeuze",
+                         "btBewerk", "btHerstel", "btWisSel", "btPrullenbak", "lbxLijst"}));
     }
 
     // The keyboard alone: Up picks the line above, then Enter is "Kies" and

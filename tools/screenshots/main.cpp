@@ -75,6 +75,17 @@ int main(int argc, char* argv[])
         "2024-12-01 09:30:12\t01.dec.24 (Harten Heer,Ruiten Tien) [1] 39 10 22\r\n"
         "2024-12-13 21:02:07\t12.dec.24 (...) [3] 08 16 31\r\n");
     trash.close();
+    // What came of the reading on the last line, beside the list.
+    QFile outcomes(QStringLiteral("MorvelinLijst.uitkomst.txt"));
+    if (!outcomes.open(QIODevice::WriteOnly))
+        return 1;
+    outcomes.write(
+        "Legging: 03.dec.24 (...) [2] 10 20 30\r\n"
+        "Datum: 14-12-2024\r\n"
+        "| De verhuizing ging door, een maand later dan gedacht.\r\n"
+        "|\r\n"
+        "| Het nieuwe werk begon in januari.\r\n");
+    outcomes.close();
 
     platform::SetToday(QDate(2024, 12, 14));
     const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();

@@ -11,6 +11,7 @@
 #include "windows/platformglue/WindowsOnScreen.h"
 #include "windows/sidewindows/ListFindBar.h"
 #include "windows/sidewindows/ListRowsModel.h"
+#include "windows/sidewindows/OutcomeField.h"
 #include "windows/sidewindows/TrashWindow.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -84,13 +86,18 @@ SpreadListWindow::SpreadListWindow(spread::SpreadModel& spread, QWidget& mainWin
                                    QWidget* parent)
     : QWidget(parent), spread_(spread), mainWindow_(mainWindow), session_(spread.listSession())
 {
-    SetUpSideWindow(*this, "Verleden", QStringLiteral("MorvelinLijst.txt"), ClientWidth,
+    SetUpSideWindow(*this, "Verleden", QStringLiteral("MorvelinLijst.txt"), DesignedWidth(),
                     ClientHeight, PixelFont("MS Sans Serif", 13));
     move(270, 228);
     CreateControls();
 }
 
 SpreadListWindow::~SpreadListWindow() = default;
+
+int SpreadListWindow::DesignedWidth()
+{
+    return ClientWidth + OutcomeField::PanelWidth;
+}
 
 void SpreadListWindow::CreateControls()
 {
@@ -142,10 +149,23 @@ void SpreadListWindow::CreateControls()
     btPrullenbak = button("btPrullenbak", QStringLiteral("Prullenbak"),
                           QStringLiteral("Gewiste en vervangen regels (Ctrl+Z)"),
                           {8, row - 33, 90, 25}, Qt::StrongFocus);
-    // In reading order: the two buttons above the list, the list, the row
-    // of buttons below it.
-    QWidget* const tabOrder[] = {btWisLst,  btKopieLst, lbxLijst, btPrullenbak, btWisSel,
-                                 btHerstel, btBewerk,   btKeuze,  btTerug};
+    outcome_ = new OutcomeField(
+        session_, [this](const saved::SessionReply& reply) { Answer(reply); }, this);
+    outcome_->setGeometry(ClientWidth, 0, OutcomeField::PanelWidth, ClientHeight);
+    outcome_->Arrange(ClientHeight);
+    // In reading order: the two buttons above the list, the list, the rows
+    // of buttons below it, the outcome note beside them.
+    QWidget* const tabOrder[] = {btWisLst,
+                                 btKopieLst,
+                                 lbxLijst,
+                                 btPrullenbak,
+                                 btWisSel,
+                                 btHerstel,
+                                 btBewerk,
+                                 btKeuze,
+                                 btTerug,
+                                 outcome_->field(),
+                                 outcome_->saveButton()};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
@@ -199,6 +219,7 @@ void SpreadListWindow::ConnectControls()
     connect(lbxLijst->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!selectingInCode_)
             TellSelection();
+        outcome_->ShowCurrent();
     });
     // A click on the line that is already the only one selected changes no
     // selection, yet it picks that line.
@@ -258,6 +279,7 @@ void SpreadListWindow::ShowSession(bool keepScroll)
         lbxLijst->verticalScrollBar()->setValue(scrolledDown);
         lbxLijst->horizontalScrollBar()->setValue(scrolledAcross);
     }
+    outcome_->ShowCurrent();
 }
 
 bool SpreadListWindow::Answer(const saved::SessionReply& reply)
@@ -295,6 +317,7 @@ void SpreadListWindow::MakeLastLineCurrent()
     selectingInCode_ = false;
     session_.MakeLastRowCurrent();
     lbxLijst->scrollTo(last);
+    outcome_->ShowCurrent();
 }
 
 bool SpreadListWindow::ExactlyOneLineSelected() const
@@ -346,6 +369,8 @@ void SpreadListWindow::FollowFile()
         if (trash_)
             trash_->FollowTrash();
     }
+    // The notes file may have changed without the list.
+    outcome_->ShowCurrent();
 }
 
 void SpreadListWindow::hideEvent(QHideEvent* event)
@@ -360,9 +385,11 @@ void SpreadListWindow::hideEvent(QHideEvent* event)
         watcher_ = nullptr;
     }
     // Closed (not minimised), the window holds no lines: they are read
-    // again when it opens.
+    // again when it opens. A note typed is written first.
     if (!event->spontaneous()) {
+        outcome_->SaveTyped();
         session_.Close();
+        outcome_->ShowCurrent();
         model_->ShowAnew();
     }
     QWidget::hideEvent(event);
@@ -389,6 +416,7 @@ void SpreadListWindow::OpenSpreadList()
     ShowCount();
     ShowLineNumber();
     WatchFile();
+    outcome_->TellFault();
 }
 
 void SpreadListWindow::ShowSavedList(const saved::ListChange&)
@@ -562,6 +590,8 @@ void SpreadListWindow::btBewerkClick()
     if (row >= 0)
         lbxLijst->selectionModel()->select(model_->index(int(row)), QItemSelectionModel::Select);
     selectingInCode_ = false;
+    // The note went with the line: the field now stands for its new text.
+    outcome_->ShowCurrent();
 }
 
 void SpreadListWindow::btKeuzeClick()
@@ -632,9 +662,11 @@ void SpreadListWindow::OpenFindBar()
         session_.PrepareSearch();
         // The window grows by the bar, or scrolls where the screen is too
         // low for it; the list keeps its designed size.
-        SetDesignedSize(*this, QSize(ClientWidth, ClientHeight + ListFindBar::BarHeight));
+        SetDesignedSize(*this, QSize(DesignedWidth(), ClientHeight + ListFindBar::BarHeight));
         for (QPushButton* b : {btWisSel, btHerstel, btBewerk, btKeuze, btTerug})
             b->move(b->x(), b->y() + ListFindBar::BarHeight);
+        outcome_->resize(outcome_->width(), ClientHeight + ListFindBar::BarHeight);
+        outcome_->Arrange(outcome_->height());
         findBar_->show();
         Refilter();
     }
@@ -648,7 +680,9 @@ void SpreadListWindow::CloseFindBar()
     findBar_->hide();
     for (QPushButton* b : {btWisSel, btHerstel, btBewerk, btKeuze, btTerug})
         b->move(b->x(), b->y() - ListFindBar::BarHeight);
-    SetDesignedSize(*this, QSize(ClientWidth, ClientHeight));
+    outcome_->resize(outcome_->width(), ClientHeight);
+    outcome_->Arrange(ClientHeight);
+    SetDesignedSize(*this, QSize(DesignedWidth(), ClientHeight));
     if (session_.filtering()) {
         session_.SetQuery(journal::FindQuery());
         ShowSession();

@@ -30,6 +30,7 @@ namespace windows {
 class ListFindBar;
 class ListRowsModel;
 class TrashWindow;
+class OutcomeField;
 
 // The view of the list session (saved::ListSession): the session holds the
 // lines, the search, the selection and every change; the window shows
@@ -44,6 +45,9 @@ public:
 
     static constexpr int ClientWidth = 449;
     static constexpr int ClientHeight = 566;
+    // The list's part of the window is ClientWidth wide; the outcome note
+    // of the current line has a panel to its right.
+    static int DesignedWidth();
 
     // Reads the list file (when it exists), shows the window with the last
     // line current and nothing selected, and updates both labels. While
@@ -90,6 +94,7 @@ public:
     // The controls that screen reader names are given to.
     QListView* savedList() const { return lbxLijst; }
     QPushButton* copyListButton() const { return btKopieLst; }
+    OutcomeField* outcomeField() const { return outcome_; }
 
 signals:
     // Ctrl+T: the statistics of the lines on show.
@@ -122,6 +127,7 @@ private:
     // Shows what a change replied; false when it changed nothing.
     bool Answer(const saved::SessionReply& reply);
     ListFindBar* findBar_ = nullptr;
+    OutcomeField* outcome_ = nullptr;
 
     QLabel* lbTeller = nullptr;
     QLabel* lbSel = nullptr;

@@ -13,6 +13,7 @@
 #include "windows/sidewindows/StatisticsChartView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -51,13 +52,16 @@ public:
 
 enum Column { CardColumn, ChosenColumn, InTheTenColumn, MagicColumn };
 
-// "2000 leggingen (gevonden), van 03.jan.25 tot 02.jan.27"
-QString ExtentText(int readings, bool found, const QDate& first, const QDate& last)
+// "2000 leggingen (gevonden) met uitkomst, van 03-01-2025 tot 02-01-2027"
+QString ExtentText(int readings, bool found, bool withOutcome, const QDate& first,
+                   const QDate& last)
 {
     QString extent =
         readings == 1 ? QStringLiteral("1 legging") : QStringLiteral("%1 leggingen").arg(readings);
     if (found)
         extent += QStringLiteral(" (gevonden)");
+    if (withOutcome)
+        extent += QStringLiteral(" met uitkomst");
     if (first.isValid())
         extent += first == last ? QStringLiteral(", op %1").arg(texts::DateText(first))
                                 : QStringLiteral(", van %1 tot %2")
@@ -73,8 +77,8 @@ int WidestExtent(const QFontMetrics& metrics)
     int widest = 0;
     for (int month = 1; month <= 12; ++month) {
         const QDate day(2000, month, 28);
-        widest = std::max(
-            widest, metrics.horizontalAdvance(ExtentText(1000000, true, day, day.addDays(1))));
+        widest = std::max(widest, metrics.horizontalAdvance(
+                                      ExtentText(1000000, true, true, day, day.addDays(1))));
     }
     return widest + metrics.averageCharWidth();
 }
@@ -108,6 +112,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     deckLabel->setBuddy(deck_);
     auto* measureLabel = new QLabel(QStringLiteral("&Diagram:"), this);
     measureLabel->setBuddy(measure_);
+    withOutcome_ = new QCheckBox(QStringLiteral("Alleen met &uitkomst"), this);
+    withOutcome_->setObjectName(QStringLiteral("cbStatUitkomst"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("lbStatOmvang"));
     summary_->setMinimumWidth(WidestExtent(summary_->fontMetrics()));
@@ -144,6 +150,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
     choices->addWidget(measureLabel);
     choices->addWidget(measure_);
     choices->addSpacing(12);
+    choices->addWidget(withOutcome_);
+    choices->addSpacing(12);
     choices->addWidget(summary_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copy_);
@@ -171,6 +179,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QWidget(parent)
 
     connect(deck_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
     connect(measure_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Recount);
+    connect(withOutcome_, &QCheckBox::toggled, this, &StatisticsWindow::onlyWithOutcomeChanged);
     connect(copy_, &QPushButton::clicked, this, &StatisticsWindow::CopyChart);
     connect(save_, &QPushButton::clicked, this, &StatisticsWindow::SaveChart);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
@@ -206,8 +215,8 @@ void StatisticsWindow::Recount()
     content.deck = deck;
     const journal::CardStatistics& statistics = content.statistics;
 
-    const QString extent =
-        ExtentText(statistics.readings, found_, statistics.first, statistics.last);
+    const QString extent = ExtentText(statistics.readings, found_, onlyWithOutcome(),
+                                      statistics.first, statistics.last);
     content.heading = QStringLiteral("%1 \u2014 %2 \u2014 %3")
                           .arg(journal::MeasureName(measure), deck_->currentText(), extent);
     // A keystroke that leaves the counts as they were paints nothing.
@@ -236,6 +245,11 @@ void StatisticsWindow::Recount()
         table_->setItem(row, MagicColumn, NumberItem::Count(counts.magic));
     }
     table_->setSortingEnabled(true);
+}
+
+bool StatisticsWindow::onlyWithOutcome() const
+{
+    return withOutcome_->isChecked();
 }
 
 QImage StatisticsWindow::ChartImage() const

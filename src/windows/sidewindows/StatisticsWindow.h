@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -34,12 +35,20 @@ public:
     void CopyChart();
     void SaveChart();
 
+    // "Alleen met uitkomst": only the readings with an outcome note count.
+    bool onlyWithOutcome() const;
+
+signals:
+    // The counts are to be made anew: the choice above changed.
+    void onlyWithOutcomeChanged();
+
 private:
     void Recount();
     QImage ChartImage() const;
 
     QComboBox* deck_;
     QComboBox* measure_;
+    QCheckBox* withOutcome_;
     QLabel* summary_;
     StatisticsChartView* chart_;
     QTableWidget* table_;

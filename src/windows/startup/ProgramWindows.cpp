@@ -3,6 +3,7 @@
 #include "journal/CardStatistics.h"
 #include "platform/Platform.h"
 #include "saved/CardNotes.h"
+#include "saved/OutcomeNotes.h"
 #include "saved/SpreadListFile.h"
 #include "spread/SpreadModel.h"
 #include "spread/UndoAtEndOfRun.h"
@@ -175,6 +176,8 @@ StatisticsWindow& ProgramWindows::statisticsWindow()
     if (!statistics_) {
         statistics_ = std::make_unique<StatisticsWindow>();
         LeaveWithEscape(*statistics_, *main_);
+        QObject::connect(statistics_.get(), &StatisticsWindow::onlyWithOutcomeChanged, main_.get(),
+                         [this] { ShowStatistics(false); });
     }
     return *statistics_;
 }
@@ -185,7 +188,9 @@ void ProgramWindows::ShowStatistics(bool bringToFront)
     saved::ListSession& session = model_->listSession();
     if (list_ && list_->isVisible()) {
         // The lines on show, counted from the entries the search made.
-        window.ShowCounts(session.CountShown(), session.filtering());
+        window.ShowCounts(
+            window.onlyWithOutcome() ? session.CountShownWithOutcome() : session.CountShown(),
+            session.filtering());
     } else {
         // The list window closed: the whole list, as it opens; what is read
         // for it goes once it is counted.
@@ -202,8 +207,13 @@ void ProgramWindows::ShowStatistics(bool bringToFront)
             journal::ReadEntries(lines.lines, journal::EntryText::None);
         std::vector<const journal::ReadingEntry*> counted;
         counted.reserve(entries.size());
-        for (const journal::ReadingEntry& entry : entries)
-            counted.push_back(&entry);
+        saved::OutcomeNotes outcomes(saved::OutcomePathBeside(path), path);
+        if (window.onlyWithOutcome())
+            outcomes.Refresh();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (!window.onlyWithOutcome() ||
+                outcomes.NoteOfRow(lines.lines, qsizetype(i)) != nullptr)
+                counted.push_back(&entries[i]);
         window.ShowCounts(journal::CountCardsOfEveryDeck(counted), false);
     }
     if (bringToFront)
