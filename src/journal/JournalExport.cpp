@@ -1,0 +1,294 @@
+#include "journal/JournalExport.h"
+
+#include "catalogue/CardNumber.h"
+#include "catalogue/CardPicture.h"
+#include "catalogue/CardTables.h"
+#include "journal/ReadingEntry.h"
+#include "saved/SpreadLine.h"
+#include "texts/DateText.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImageWriter>
+#include <QLocale>
+
+#include <map>
+
+namespace journal {
+namespace {
+
+constexpr int MagicEntry = 11;
+
+// The rows of the pyramid as the main window lays them out.
+const std::vector<std::vector<int>> PyramidRows = {{1, 2, 3, 4}, {5, 6, 7}, {8, 9}, {10}};
+
+// The card pictures on the page: half the size of the main window's
+// (48 x 73), from the double-size copies, so that they stay sharp on a
+// screen with twice the pixels and when printed.
+constexpr int SmallPictureEighths = 4;
+constexpr qreal SmallPictureRatio = 2.0;
+constexpr int SmallPictureQuality = 85;
+
+int PictureNumberOf(const ExportedReading& reading, int entry)
+{
+    const int card = reading.cards[size_t(entry)];
+    return card ? card + catalogue::DeckAttributesOf(reading.deck).pictureOffset : 0;
+}
+
+// RFC 4180: a field with a comma, a quote or a line break is quoted, its
+// quotes doubled.
+void AppendCsvField(QString& row, const QString& field)
+{
+    static const QString special = QStringLiteral(",\"\r\n");
+    bool quote = false;
+    for (const QChar c : field)
+        if (special.contains(c)) {
+            quote = true;
+            break;
+        }
+    if (!quote) {
+        row += field;
+        return;
+    }
+    row += QLatin1Char('"');
+    for (const QChar c : field) {
+        if (c == QLatin1Char('"'))
+            row += QLatin1Char('"');
+        row += c;
+    }
+    row += QLatin1Char('"');
+}
+
+void AppendCsvRow(QByteArray& bytes, const QStringList& fields)
+{
+    QString row;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            row += QLatin1Char(',');
+        AppendCsvField(row, fields[i]);
+    }
+    row += QLatin1String("\r\n");
+    bytes += row.toUtf8();
+}
+
+// Spreadsheets read dates written the international way in every language
+// as dates, and they sort.
+QString CsvDate(const QDate& date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+QString Escaped(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString HeadingOf(const ExportedReading& reading)
+{
+    QStringList parts;
+    if (reading.date.isValid())
+        parts << texts::DateText(reading.date);
+    parts << (reading.hasSpread() ? DeckNameOf(reading) : QStringLiteral("zonder legging"));
+    return parts.join(QStringLiteral(" \u2014 "));
+}
+
+const char PageStart[] = R"(<!DOCTYPE html>
+<html lang="nl">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Mijn leggingen</title>
+<style>
+body{font-family:Arial,"Liberation Sans",Helvetica,sans-serif;background:#f3f0f7;color:#1e1e1e;max-width:50em;margin:1.5em auto;padding:0 1em}
+h1{color:#800080;font-size:1.6em;margin:0 0 .2em}
+.over{color:#555;margin:0 0 1.5em}
+section.legging{background:#fff;border:1px solid #cfc6da;border-radius:6px;margin:0 0 1.2em;padding:.8em 1em 1em;break-inside:avoid;page-break-inside:avoid}
+h2{color:#800080;font-size:1.1em;margin:0 0 .3em}
+.opmerking{font-size:1.05em;margin:0 0 .7em;white-space:pre-wrap}
+.piramide{display:flex;flex-direction:column;align-items:center;gap:.25em}
+.rij{display:flex;justify-content:center;gap:.4em}
+figure{margin:0;width:6.6em;text-align:center;font-size:.78em;line-height:1.2}
+figure.magic figcaption{color:#800080;font-weight:bold}
+.foto{display:block;width:48px;height:74px;margin:0 auto .15em;background-position:center;background-repeat:no-repeat;background-size:contain;print-color-adjust:exact;-webkit-print-color-adjust:exact}
+.uitkomst{margin:.8em 0 0;padding:.5em .7em;background:#f7f4fa;border-left:3px solid #800080}
+.uitkomst h3{font-size:.9em;margin:0 0 .2em;color:#800080}
+.uitkomst p{margin:0;white-space:pre-wrap}
+.uitkomst p.leeg{color:#777;font-style:italic}
+)";
+
+void AppendFigure(QString& html, const ExportedReading& reading, int entry,
+                  const QHash<int, QString>& pictureClasses)
+{
+    const QString name = CardNameOf(reading, entry);
+    const bool magic = entry == MagicEntry;
+    const QString caption = magic ? QStringLiteral("MC: ") + name : name;
+    html += magic ? QLatin1String("<figure class=\"magic\">") : QLatin1String("<figure>");
+    const auto picture = pictureClasses.constFind(PictureNumberOf(reading, entry));
+    if (picture != pictureClasses.cend())
+        html += QStringLiteral("<span class=\"foto %1\" role=\"img\" aria-label=\"%2\"></span>")
+                    .arg(*picture, Escaped(name));
+    html += QStringLiteral("<figcaption>%1</figcaption></figure>").arg(Escaped(caption));
+}
+
+void AppendReading(QString& html, const ExportedReading& reading,
+                   const QHash<int, QString>& pictureClasses)
+{
+    html +=
+        QStringLiteral("<section class=\"legging\">\n<h2>%1</h2>\n<p class=\"opmerking\">%2</p>\n")
+            .arg(Escaped(HeadingOf(reading)), Escaped(reading.comment));
+    if (reading.hasSpread()) {
+        html += QLatin1String("<div class=\"piramide\">\n");
+        for (const std::vector<int>& row : PyramidRows) {
+            html += QLatin1String("<div class=\"rij\">");
+            for (const int entry : row)
+                AppendFigure(html, reading, entry, pictureClasses);
+            html += QLatin1String("</div>\n");
+        }
+        html += QLatin1String("<div class=\"rij\">");
+        AppendFigure(html, reading, MagicEntry, pictureClasses);
+        html += QLatin1String("</div>\n</div>\n");
+    }
+    html += QLatin1String("<div class=\"uitkomst\"><h3>Uitkomst</h3>");
+    if (reading.outcome.isEmpty())
+        html += QLatin1String("<p class=\"leeg\">(nog niets genoteerd)</p>");
+    else
+        html += QStringLiteral("<p>%1</p>").arg(Escaped(reading.outcome));
+    html += QLatin1String("</div>\n</section>\n");
+}
+
+}  // namespace
+
+std::vector<ExportedReading> ReadingsToExport(const QStringList& fileLines,
+                                              const std::vector<qsizetype>& linesToExport,
+                                              const OutcomeLookup& outcomeOf)
+{
+    // How many lines before each read the same, over the whole file: the
+    // twin index does not depend on which lines are exported.
+    std::vector<int> twins(size_t(fileLines.size()), 0);
+    {
+        QHash<QString, int> seen;
+        for (qsizetype i = 0; i < fileLines.size(); ++i)
+            twins[size_t(i)] = seen[fileLines[i]]++;
+    }
+    const saved::SaveDateMonths months(QLocale::system());
+    std::vector<ExportedReading> readings;
+    readings.reserve(linesToExport.size());
+    for (const qsizetype index : linesToExport) {
+        if (index < 0 || index >= fileLines.size())
+            continue;
+        ExportedReading reading;
+        reading.line = fileLines[index];
+        reading.twinIndex = twins[size_t(index)];
+        const ReadingEntry entry = ReadEntry(reading.line, months, EntryText::None);
+        reading.date = entry.date;
+        reading.comment = saved::SplitSpreadLine(reading.line).comment;
+        if (entry.hasSpread()) {
+            reading.deck = catalogue::DeckOfTexts(entry.deck);
+            reading.cards = entry.cards;
+        }
+        if (outcomeOf)
+            reading.outcome = outcomeOf(reading.line, reading.twinIndex);
+        readings.push_back(std::move(reading));
+    }
+    return readings;
+}
+
+QString CardNameOf(const ExportedReading& reading, int entry)
+{
+    if (entry < 1 || entry > MagicEntry || !reading.hasSpread())
+        return {};
+    return catalogue::CardNameIn(reading.deck, reading.cards[size_t(entry)]);
+}
+
+QString DeckNameOf(const ExportedReading& reading)
+{
+    return reading.hasSpread() ? catalogue::DeckName(reading.deck) : QString();
+}
+
+QStringList CsvHeader()
+{
+    QStringList header{QStringLiteral("Datum"), QStringLiteral("Opmerking"),
+                       QStringLiteral("Deck")};
+    for (int k = 1; k <= 10; ++k)
+        header << QStringLiteral("Kaart %1").arg(k);
+    header << QStringLiteral("Magic Card") << QStringLiteral("Uitkomst");
+    return header;
+}
+
+std::optional<QByteArray> JournalCsv(const std::vector<ExportedReading>& readings,
+                                     const ExportProgress& progress)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    bytes.reserve(qsizetype(readings.size()) * 200);
+    AppendCsvRow(bytes, CsvHeader());
+    qsizetype done = 0;
+    for (const ExportedReading& reading : readings) {
+        QStringList row{CsvDate(reading.date), reading.comment, DeckNameOf(reading)};
+        for (int entry = 1; entry <= MagicEntry; ++entry)
+            row << CardNameOf(reading, entry);
+        row << reading.outcome;
+        AppendCsvRow(bytes, row);
+        if (progress && !progress(++done))
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+QByteArray SmallCardJpeg(int pictureNumber)
+{
+    const QImage picture =
+        catalogue::LoadSmallPicture(pictureNumber, SmallPictureRatio, SmallPictureEighths);
+    if (picture.isNull())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(SmallPictureQuality);
+    if (!writer.write(picture))
+        return {};
+    return bytes;
+}
+
+std::optional<QByteArray> JournalHtml(const std::vector<ExportedReading>& readings,
+                                      const QDate& madeOn, const ExportProgress& progress,
+                                      const PictureJpeg& pictureJpeg)
+{
+    // Each picture once, in the style sheet; the readings name it by class.
+    std::map<int, QString> pictureStyles;
+    QHash<int, QString> pictureClasses;
+    for (const ExportedReading& reading : readings)
+        for (int entry = 1; entry <= MagicEntry && reading.hasSpread(); ++entry) {
+            const int number = PictureNumberOf(reading, entry);
+            if (number == 0 || pictureClasses.contains(number))
+                continue;
+            const QByteArray jpeg = pictureJpeg(number);
+            pictureClasses.insert(number, QStringLiteral("p%1").arg(number));
+            if (!jpeg.isEmpty())
+                pictureStyles[number] =
+                    QStringLiteral(".p%1{background-image:url(data:image/jpeg;base64,%2)}\n")
+                        .arg(number)
+                        .arg(QString::fromLatin1(jpeg.toBase64()));
+        }
+
+    QString html = QString::fromUtf8(PageStart);
+    for (const auto& style : pictureStyles)
+        html += style.second;
+    const QString count = readings.size() == 1
+                              ? QStringLiteral("1 legging")
+                              : QStringLiteral("%1 leggingen").arg(readings.size());
+    html += QStringLiteral(
+                "</style>\n</head>\n<body>\n<h1>Mijn leggingen</h1>\n"
+                "<p class=\"over\">%1 uit MorvelinLijst.txt, bewaard op %2.</p>\n")
+                .arg(count, Escaped(texts::DateText(madeOn)));
+    qsizetype done = 0;
+    for (const ExportedReading& reading : readings) {
+        AppendReading(html, reading, pictureClasses);
+        if (progress && !progress(++done))
+            return std::nullopt;
+    }
+    html += QLatin1String("</body>\n</html>\n");
+    return html.toUtf8();
+}
+
+}  // namespace journal
