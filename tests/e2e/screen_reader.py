@@ -255,7 +255,7 @@ def check_list_window(app, main, lines):
         ("Wis Lijst", ""), ("Lijst naar Klembord", "Kopieer Lijst naar Geheugen"),
         ("Wis Selectie", "Selectie = Klik (+ Ctrl / Shift)"), ("Herstel", ""),
         ("Bewerk Opm.", "Bewerk geselecteerd Item"), ("Kies", "Of Dubbelklik op een keuze"),
-        ("Sluit", "")]))
+        ("Sluit", ""), ("Exporteer…", "Neem de leggingen mee als CSV, HTML of PDF")]))
     expect("list window labels", [l.name for l in controls(listing, "label")],
            ["Aantal vragen: %d" % len(lines), "Regel: 0"])
     lists = controls(listing, "list")

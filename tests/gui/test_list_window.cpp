@@ -114,13 +114,13 @@ private slots:
 
         const QList<QWidget*> stops = testing::TabStops();
         QCOMPARE(testing::Names(stops),
-                 (QStringList{"btWisSel", "btHerstel", "btBewerk", "btKeuze", "btTerug", "btWisLst",
-                              "btKopieLst", "lbxLijst"}));
+                 (QStringList{"btExporteer", "btWisSel", "btHerstel", "btBewerk", "btKeuze",
+                              "btTerug", "btWisLst", "btKopieLst", "lbxLijst"}));
         for (QWidget* stop : stops)
             QVERIFY2(testing::SeenAndUsable(stop), qPrintable(stop->objectName()));
         QCOMPARE(testing::Names(testing::TabStops(false)),
                  (QStringList{"btKopieLst", "btWisLst", "btTerug", "btKeuze", "btBewerk",
-                              "btHerstel", "btWisSel", "lbxLijst"}));
+                              "btHerstel", "btWisSel", "btExporteer", "lbxLijst"}));
     }
 
     // The keyboard alone: Up picks the line above, then Enter is "Kies" and

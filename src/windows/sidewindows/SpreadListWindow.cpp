@@ -9,6 +9,7 @@
 #include "windows/look/WindowLook.h"
 #include "windows/platformglue/ClipboardCopy.h"
 #include "windows/platformglue/WindowsOnScreen.h"
+#include "windows/sidewindows/JournalExportFlow.h"
 #include "windows/sidewindows/ListFindBar.h"
 #include "windows/sidewindows/ListRowsModel.h"
 
@@ -122,6 +123,12 @@ void SpreadListWindow::CreateControls()
 
     CreateList();
 
+    // Under the list, by itself: it writes no line of the list.
+    btExporteer = button("btExporteer", QStringLiteral("Exporteer\u2026"),
+                         QStringLiteral("Neem de leggingen mee als CSV, HTML of PDF"),
+                         {341, 497, 100, 25}, Qt::StrongFocus);
+    exportFlow_ = new JournalExportFlow(*this, session_);
+
     const int row = 532;
     btWisSel = button("btWisSel", QStringLiteral("Wis Selectie"),
                       QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), {8, row, 90, 25},
@@ -136,9 +143,9 @@ void SpreadListWindow::CreateControls()
                {282, row, 66, 25}, Qt::StrongFocus);
     btTerug =
         button("btTerug", QStringLiteral("&Sluit"), QString(), {366, row, 75, 25}, Qt::StrongFocus);
-    // In reading order: the two buttons above the list, the list, the row
-    // of buttons below it.
-    QWidget* const tabOrder[] = {btWisLst,  btKopieLst, lbxLijst, btWisSel,
+    // In reading order: the two buttons above the list, the list,
+    // "Exporteer…" under it, the row of buttons below.
+    QWidget* const tabOrder[] = {btWisLst,  btKopieLst, lbxLijst, btExporteer, btWisSel,
                                  btHerstel, btBewerk,   btKeuze,  btTerug};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
@@ -151,7 +158,7 @@ void SpreadListWindow::CreateList()
     model_ = new ListRowsModel(session_, this);
     lbxLijst = new QListView(this);
     lbxLijst->setObjectName(QStringLiteral("lbxLijst"));
-    lbxLijst->setGeometry(8, 40, 433, 482);
+    lbxLijst->setGeometry(8, 40, 433, 449);
     lbxLijst->setFont(MainWindowFont());
     lbxLijst->setModel(model_);
     lbxLijst->setItemDelegate(new WideLineDelegate(lbxLijst));
@@ -203,6 +210,7 @@ void SpreadListWindow::ConnectControls()
     connect(btBewerk, &QPushButton::clicked, this, &SpreadListWindow::btBewerkClick);
     connect(btKeuze, &QPushButton::clicked, this, &SpreadListWindow::btKeuzeClick);
     connect(btTerug, &QPushButton::clicked, this, &SpreadListWindow::btTerugClick);
+    connect(btExporteer, &QPushButton::clicked, this, &SpreadListWindow::btExporteerClick);
 }
 
 // --- the view of the session ---------------------------------------------------
@@ -558,6 +566,12 @@ void SpreadListWindow::btKeuzeClick()
 void SpreadListWindow::btTerugClick()
 {
     close();
+}
+
+void SpreadListWindow::btExporteerClick()
+{
+    // The lines on show, or all of them: the flow asks when a search is on.
+    exportFlow_->Run();
 }
 
 // --- closing -------------------------------------------------------------------

@@ -26,6 +26,7 @@ class SpreadModel;
 
 namespace windows {
 
+class JournalExportFlow;
 class ListFindBar;
 class ListRowsModel;
 
@@ -68,6 +69,7 @@ public:
     void btBewerkClick();
     void btKeuzeClick();
     void btTerugClick();
+    void btExporteerClick();
 
     const saved::SpreadLines& lines() const { return session_.lines(); }
     saved::ListSession& session() { return session_; }
@@ -84,6 +86,9 @@ public:
     // The controls that screen reader names are given to.
     QListView* savedList() const { return lbxLijst; }
     QPushButton* copyListButton() const { return btKopieLst; }
+
+    // "Exporteer…": where the outcome notes are plugged in.
+    JournalExportFlow& exportFlow() { return *exportFlow_; }
 
 signals:
     // Ctrl+T: the statistics of the lines on show.
@@ -127,6 +132,8 @@ private:
     QPushButton* btBewerk = nullptr;
     QPushButton* btKeuze = nullptr;
     QPushButton* btTerug = nullptr;
+    QPushButton* btExporteer = nullptr;
+    JournalExportFlow* exportFlow_ = nullptr;
     void CreateControls();
     void CreateList();
     void ConnectControls();
