@@ -11,8 +11,10 @@
 #include <QHash>
 #include <QImageWriter>
 #include <QLocale>
+#include <QStringEncoder>
 
 #include <map>
+#include <string>
 
 namespace journal {
 namespace {
@@ -36,46 +38,81 @@ int PictureNumberOf(const ExportedReading& reading, int entry)
 }
 
 // RFC 4180: a field with a comma, a quote or a line break is quoted, its
-// quotes doubled.
-void AppendCsvField(QString& row, const QString& field)
+// quotes doubled. The file is made in a std::string, whose appends are
+// plain copies.
+void AppendCsvField(std::string& row, QStringView field)
 {
-    static const QString special = QStringLiteral(",\"\r\n");
     bool quote = false;
     for (const QChar c : field)
-        if (special.contains(c)) {
+        if (c == u',' || c == u'"' || c == u'\r' || c == u'\n') {
             quote = true;
             break;
         }
-    if (!quote) {
-        row += field;
-        return;
+    QString quoted;
+    if (quote) {
+        quoted = field.toString();
+        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
+        field = quoted;
     }
-    row += QLatin1Char('"');
-    for (const QChar c : field) {
-        if (c == QLatin1Char('"'))
-            row += QLatin1Char('"');
-        row += c;
-    }
-    row += QLatin1Char('"');
+    // Encoded straight into the row: no text of its own per field.
+    const size_t start = row.size();
+    row.resize(start + size_t(field.size()) * 3);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const char* end = utf8.appendToBuffer(row.data() + start, field);
+    row.resize(size_t(end - row.data()));
 }
 
-void AppendCsvRow(QByteArray& bytes, const QStringList& fields)
+void AppendCsvRow(std::string& bytes, const QStringList& fields)
 {
-    QString row;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            row += QLatin1Char(',');
-        AppendCsvField(row, fields[i]);
+            bytes += ',';
+        AppendCsvField(bytes, fields[i]);
     }
-    row += QLatin1String("\r\n");
-    bytes += row.toUtf8();
+    bytes += "\r\n";
 }
 
-// Spreadsheets read dates written the international way in every language
-// as dates, and they sort.
-QString CsvDate(const QDate& date)
+// The card columns of every card in every deck, ready as CSV fields: a
+// reading's eleven names are looked up, not made, 2,000 times over.
+struct CsvCardFields {
+    std::array<std::array<std::string, catalogue::CardCount + 1>, catalogue::DeckCount> cards;
+    std::array<std::string, catalogue::DeckCount> decks;
+    CsvCardFields()
+    {
+        for (int deck = 0; deck < catalogue::DeckCount; ++deck) {
+            AppendCsvField(decks[size_t(deck)], catalogue::DeckName(deck));
+            for (int card = 1; card <= catalogue::CardCount; ++card)
+                AppendCsvField(cards[size_t(deck)][size_t(card)],
+                               catalogue::CardNameIn(deck, card));
+        }
+    }
+};
+
+const CsvCardFields& CardFields()
 {
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+    static const CsvCardFields fields;
+    return fields;
+}
+
+// Spreadsheets read dates written the international way (2024-06-14) in
+// every language as dates, and they sort.
+void AppendCsvDate(std::string& row, const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999) {
+        row += date.toString(Qt::ISODate).toStdString();
+        return;
+    }
+    const char text[] = {char('0' + year / 1000),      char('0' + year / 100 % 10),
+                         char('0' + year / 10 % 10),   char('0' + year % 10),
+                         '-',                          char('0' + month / 10),
+                         char('0' + month % 10),       '-',
+                         char('0' + day / 10),         char('0' + day % 10)};
+    row.append(text, sizeof text);
 }
 
 QString Escaped(const QString& text)
@@ -167,6 +204,7 @@ std::vector<ExportedReading> ReadingsToExport(const QStringList& fileLines,
     std::vector<int> twins(size_t(fileLines.size()), 0);
     {
         QHash<QString, int> seen;
+        seen.reserve(fileLines.size());
         for (qsizetype i = 0; i < fileLines.size(); ++i)
             twins[size_t(i)] = seen[fileLines[i]]++;
     }
@@ -218,20 +256,31 @@ QStringList CsvHeader()
 std::optional<QByteArray> JournalCsv(const std::vector<ExportedReading>& readings,
                                      const ExportProgress& progress)
 {
-    QByteArray bytes("\xEF\xBB\xBF");
-    bytes.reserve(qsizetype(readings.size()) * 200);
+    const CsvCardFields& fields = CardFields();
+    std::string bytes("\xEF\xBB\xBF");
+    bytes.reserve(readings.size() * 256);
     AppendCsvRow(bytes, CsvHeader());
     qsizetype done = 0;
     for (const ExportedReading& reading : readings) {
-        QStringList row{CsvDate(reading.date), reading.comment, DeckNameOf(reading)};
-        for (int entry = 1; entry <= MagicEntry; ++entry)
-            row << CardNameOf(reading, entry);
-        row << reading.outcome;
-        AppendCsvRow(bytes, row);
-        if (progress && !progress(++done))
+        AppendCsvDate(bytes, reading.date);
+        bytes += ',';
+        AppendCsvField(bytes, reading.comment);
+        bytes += ',';
+        if (reading.hasSpread())
+            bytes += fields.decks[size_t(reading.deck)];
+        for (int entry = 1; entry <= MagicEntry; ++entry) {
+            bytes += ',';
+            if (reading.hasSpread())
+                bytes += fields.cards[size_t(reading.deck)][size_t(reading.cards[size_t(entry)])];
+        }
+        bytes += ',';
+        AppendCsvField(bytes, reading.outcome);
+        bytes += "\r\n";
+        ++done;
+        if (progress && !progress(done))
             return std::nullopt;
     }
-    return bytes;
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
 QByteArray SmallCardJpeg(int pictureNumber)
