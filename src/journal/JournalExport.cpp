@@ -13,8 +13,8 @@
 #include <QLocale>
 #include <QStringEncoder>
 
+#include <cstring>
 #include <map>
-#include <string>
 
 namespace journal {
 namespace {
@@ -37,10 +37,39 @@ int PictureNumberOf(const ExportedReading& reading, int entry)
     return card ? card + catalogue::DeckAttributesOf(reading.deck).pictureOffset : 0;
 }
 
+// The bytes of the file as they are made: appends are plain copies into
+// room made ahead, and the bytes are the file's without a copy at the end.
+class CsvBytes {
+public:
+    explicit CsvBytes(qsizetype expected) { bytes_.resize(qMax<qsizetype>(expected, 256)); }
+    char* Room(qsizetype n)
+    {
+        if (used_ + n > bytes_.size())
+            bytes_.resize(qMax(bytes_.size() * 2, used_ + n));
+        return bytes_.data() + used_;
+    }
+    void Used(const char* end) { used_ = end - bytes_.constData(); }
+    void Append(const char* text, qsizetype n)
+    {
+        std::memcpy(Room(n), text, size_t(n));
+        used_ += n;
+    }
+    void Append(const QByteArray& text) { Append(text.constData(), text.size()); }
+    void Append(char c) { Append(&c, 1); }
+    QByteArray Take()
+    {
+        bytes_.truncate(used_);
+        return std::move(bytes_);
+    }
+
+private:
+    QByteArray bytes_;
+    qsizetype used_ = 0;
+};
+
 // RFC 4180: a field with a comma, a quote or a line break is quoted, its
-// quotes doubled. The file is made in a std::string, whose appends are
-// plain copies.
-void AppendCsvField(std::string& row, QStringView field)
+// quotes doubled.
+void AppendCsvField(CsvBytes& row, QStringView field)
 {
     bool quote = false;
     for (const QChar c : field)
@@ -55,36 +84,40 @@ void AppendCsvField(std::string& row, QStringView field)
         quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
         field = quoted;
     }
-    // Encoded straight into the row: no text of its own per field.
-    const size_t start = row.size();
-    row.resize(start + size_t(field.size()) * 3);
+    // Encoded straight into the file's bytes, without a text of its own.
     QStringEncoder utf8(QStringEncoder::Utf8);
-    const char* end = utf8.appendToBuffer(row.data() + start, field);
-    row.resize(size_t(end - row.data()));
+    row.Used(utf8.appendToBuffer(row.Room(field.size() * 3), field));
 }
 
-void AppendCsvRow(std::string& bytes, const QStringList& fields)
+void AppendCsvRow(CsvBytes& bytes, const QStringList& fields)
 {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            bytes += ',';
+            bytes.Append(',');
         AppendCsvField(bytes, fields[i]);
     }
-    bytes += "\r\n";
+    bytes.Append("\r\n", 2);
+}
+
+// A field made once, as CSV bytes.
+QByteArray CsvField(const QString& text)
+{
+    CsvBytes bytes(text.size() * 3 + 2);
+    AppendCsvField(bytes, text);
+    return bytes.Take();
 }
 
 // The card columns of every card in every deck, ready as CSV fields: a
 // reading's eleven names are looked up, not made, 2,000 times over.
 struct CsvCardFields {
-    std::array<std::array<std::string, catalogue::CardCount + 1>, catalogue::DeckCount> cards;
-    std::array<std::string, catalogue::DeckCount> decks;
+    std::array<std::array<QByteArray, catalogue::CardCount + 1>, catalogue::DeckCount> cards;
+    std::array<QByteArray, catalogue::DeckCount> decks;
     CsvCardFields()
     {
         for (int deck = 0; deck < catalogue::DeckCount; ++deck) {
-            AppendCsvField(decks[size_t(deck)], catalogue::DeckName(deck));
+            decks[size_t(deck)] = CsvField(catalogue::DeckName(deck));
             for (int card = 1; card <= catalogue::CardCount; ++card)
-                AppendCsvField(cards[size_t(deck)][size_t(card)],
-                               catalogue::CardNameIn(deck, card));
+                cards[size_t(deck)][size_t(card)] = CsvField(catalogue::CardNameIn(deck, card));
         }
     }
 };
@@ -97,22 +130,27 @@ const CsvCardFields& CardFields()
 
 // Spreadsheets read dates written the international way (2024-06-14) in
 // every language as dates, and they sort.
-void AppendCsvDate(std::string& row, const QDate& date)
+void AppendCsvDate(CsvBytes& row, const QDate& date)
 {
     if (!date.isValid())
         return;
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
     if (year < 0 || year > 9999) {
-        row += date.toString(Qt::ISODate).toStdString();
+        row.Append(date.toString(Qt::ISODate).toLatin1());
         return;
     }
-    const char text[] = {char('0' + year / 1000),      char('0' + year / 100 % 10),
-                         char('0' + year / 10 % 10),   char('0' + year % 10),
-                         '-',                          char('0' + month / 10),
-                         char('0' + month % 10),       '-',
-                         char('0' + day / 10),         char('0' + day % 10)};
-    row.append(text, sizeof text);
+    const char text[] = {char('0' + year / 1000),
+                         char('0' + year / 100 % 10),
+                         char('0' + year / 10 % 10),
+                         char('0' + year % 10),
+                         '-',
+                         char('0' + month / 10),
+                         char('0' + month % 10),
+                         '-',
+                         char('0' + day / 10),
+                         char('0' + day % 10)};
+    row.Append(text, sizeof text);
 }
 
 QString Escaped(const QString& text)
@@ -219,7 +257,11 @@ std::vector<ExportedReading> ReadingsToExport(const QStringList& fileLines,
         reading.twinIndex = twins[size_t(index)];
         const ReadingEntry entry = ReadEntry(reading.line, months, EntryText::None);
         reading.date = entry.date;
-        reading.comment = saved::SplitSpreadLine(reading.line).comment;
+        // The comment of SplitSpreadLine, without making its head and tail.
+        const QStringView written = saved::WrittenText(reading.line);
+        reading.comment = written.size() < reading.line.size()
+                              ? written.mid(saved::LineHeadLength).toString()
+                              : reading.line;
         if (entry.hasSpread()) {
             reading.deck = catalogue::DeckOfTexts(entry.deck);
             reading.cards = entry.cards;
@@ -257,30 +299,32 @@ std::optional<QByteArray> JournalCsv(const std::vector<ExportedReading>& reading
                                      const ExportProgress& progress)
 {
     const CsvCardFields& fields = CardFields();
-    std::string bytes("\xEF\xBB\xBF");
-    bytes.reserve(readings.size() * 256);
+    // A row of the list's usual comment and names takes some 150 bytes.
+    CsvBytes bytes(qsizetype(readings.size()) * 160 + 256);
+    bytes.Append("\xEF\xBB\xBF", 3);
     AppendCsvRow(bytes, CsvHeader());
     qsizetype done = 0;
     for (const ExportedReading& reading : readings) {
         AppendCsvDate(bytes, reading.date);
-        bytes += ',';
+        bytes.Append(',');
         AppendCsvField(bytes, reading.comment);
-        bytes += ',';
+        bytes.Append(',');
         if (reading.hasSpread())
-            bytes += fields.decks[size_t(reading.deck)];
+            bytes.Append(fields.decks[size_t(reading.deck)]);
         for (int entry = 1; entry <= MagicEntry; ++entry) {
-            bytes += ',';
+            bytes.Append(',');
             if (reading.hasSpread())
-                bytes += fields.cards[size_t(reading.deck)][size_t(reading.cards[size_t(entry)])];
+                bytes.Append(
+                    fields.cards[size_t(reading.deck)][size_t(reading.cards[size_t(entry)])]);
         }
-        bytes += ',';
+        bytes.Append(',');
         AppendCsvField(bytes, reading.outcome);
-        bytes += "\r\n";
+        bytes.Append("\r\n", 2);
         ++done;
         if (progress && !progress(done))
             return std::nullopt;
     }
-    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+    return bytes.Take();
 }
 
 QByteArray SmallCardJpeg(int pictureNumber)
