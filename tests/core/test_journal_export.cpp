@@ -224,6 +224,11 @@ private slots:
     {
         std::vector<ExportedReading> readings = Readings();
         readings[0].comment = QStringLiteral("Zei \"ja\", toen\r\nnee: café");
+        // Each special character alone in a field.
+        readings[1].outcome = QStringLiteral("regel een\nregel twee");
+        readings[2].comment = QStringLiteral("alleen\reen CR");
+        readings[2].outcome = QStringLiteral("een, twee");
+        readings[4].outcome = QStringLiteral("\"Zo\" zei ze");
         const std::optional<QByteArray> bytes = journal::JournalCsv(readings);
         QVERIFY(bytes);
         QVERIFY(bytes->startsWith("\xEF\xBB\xBF"));
@@ -247,7 +252,10 @@ private slots:
         QCOMPARE(first.mid(3, 11), Names(0, readings[0].cards));
         QCOMPARE(first[14], readings[0].outcome);
         QCOMPARE(rows[2].mid(3, 11), Names(1, readings[1].cards));
-        QCOMPARE(rows[2][14], QStringLiteral("Nieuwe baan"));
+        QCOMPARE(rows[2][14], QStringLiteral("regel een\nregel twee"));
+        QCOMPARE(rows[3][1], QStringLiteral("alleen\reen CR"));
+        QCOMPARE(rows[3][14], QStringLiteral("een, twee"));
+        QCOMPARE(rows[5][14], QStringLiteral("\"Zo\" zei ze"));
         // The hand-edited line: its text, no cards, the columns all there.
         QCOMPARE(rows[4][1], HandEdited);
         QCOMPARE(rows[4].mid(2, 12), QStringList(12, QString()));

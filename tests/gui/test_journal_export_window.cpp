@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -179,6 +180,60 @@ private slots:
         QCOMPARE(s.dialogs.saves.size(), size_t(exported.isEmpty() ? 0 : 1));
         if (exported.isEmpty())
             QVERIFY(!QFile::exists(path));
+        else
+            QCOMPARE(CsvComments(testing::FileBytes(path)), CommentsOf(exported));
+    }
+
+    void theBoxAsksAsTheUserSeesIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("exported");  // empty: nothing written
+        QTest::newRow("found") << QStringLiteral("De 3 gevonden")
+                               << QStringList{Lines[0], Lines[2], Lines[4]};
+        QTest::newRow("all") << QStringLiteral("Alle 5") << Lines;
+        QTest::newRow("cancel") << QStringLiteral("Annuleren") << QStringList();
+    }
+
+    // The program's own box: its question, and one button for each answer.
+    void theBoxAsksAsTheUserSeesIt()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, exported);
+        JournalExportFlow::SetScopeQuestion(nullptr);
+        SavedSpreadsFixture s;
+        s.openList(Lines);
+        SpreadListWindow* w = s.list;
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("verhuizen"));
+        QTemporaryDir out;
+        const QString path = out.filePath(QStringLiteral("gevonden.csv"));
+        if (!exported.isEmpty())
+            s.dialogs.saveAnswers.push_back(path);
+
+        QString question;
+        QStringList buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            question = box->text() + QLatin1Char(' ') + box->informativeText();
+            QPushButton* chosen = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                buttons << b->text();
+                if (b->text() == button)
+                    chosen = qobject_cast<QPushButton*>(b);
+            }
+            QVERIFY(chosen);
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        });
+        PressExport(w);
+        QCOMPARE(question, QStringLiteral("Welke leggingen wilt u exporteren? De zoekbalk toont 3 "
+                                          "van de 5 regels."));
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Alle 5"), QStringLiteral("Annuleren"),
+                                       QStringLiteral("De 3 gevonden")}));
+        if (exported.isEmpty())
+            QCOMPARE(s.dialogs.saves.size(), size_t(0));
         else
             QCOMPARE(CsvComments(testing::FileBytes(path)), CommentsOf(exported));
     }
