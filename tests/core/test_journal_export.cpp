@@ -409,6 +409,7 @@ private slots:
             const char* place;
             const char* reason;
         } places[] = {{"full disk", "De schijf is vol."},
+                      {"read-only file system", "Het bestandssysteem is alleen-lezen."},
                       {"read-only folder", "Toegang geweigerd."}};
         for (const JournalFormat format :
              {JournalFormat::Csv, JournalFormat::Html, JournalFormat::Pdf})
@@ -422,9 +423,10 @@ private slots:
                         << QString::fromUtf8(where.reason);
     }
 
-    // A folder the user may not write in, a disk that fills up: the old
-    // file keeps its bytes, nothing half written stays, and the message
-    // names the file and the reason in Dutch.
+    // A folder the user may not write in, a disk that fills up or takes
+    // nothing at all (a stick with its write lock on): the old file keeps
+    // its bytes, nothing half written stays, and the message names the
+    // file and the reason in Dutch.
     void failedExportKeepsTheOldFileAndSaysWhy()
     {
         QFETCH(JournalFormat, format);
@@ -451,8 +453,10 @@ private slots:
         const QByteArray old = "de export van vorig jaar";
         if (oldFile)
             QVERIFY(WriteBytes(path, old));
-        if (!readOnlyFolder)
+        if (place == QLatin1String("full disk"))
             QVERIFY(disk->Fill());
+        else if (place == QLatin1String("read-only file system"))
+            QVERIFY(disk->MakeReadOnly());
         const QFile::Permissions open = QFileInfo(folder).permissions();
         if (readOnlyFolder)
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
