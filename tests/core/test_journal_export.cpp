@@ -9,11 +9,13 @@
 #include "RunAsChild.h"
 #include "SmallDisk.h"
 #include "WorkingDirectory.h"
+#include "catalogue/CardNumber.h"
 #include "catalogue/CardTables.h"
 #include "journal/JournalExport.h"
 #include "saved/SpreadLine.h"
 #include "sharing/JournalBooklet.h"
 #include "sharing/JournalExportFile.h"
+#include "spread/SpreadModel.h"
 #include "spread/SpreadState.h"
 
 #include <QDir>
@@ -216,6 +218,35 @@ private slots:
         QCOMPARE(second.size(), size_t(1));
         QCOMPARE(second[0].twinIndex, 1);
         QCOMPARE(second[0].outcome, QString());
+    }
+
+    void namesAreThoseOfTheReopenedSpread_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Speelkaarten") << QStringLiteral("14.jun.24 (a) [0] 38 20 01");
+        QTest::newRow("Rider Waite Tarot") << QStringLiteral("14.jun.24 (b) [1] 11 52 27");
+        QTest::newRow("Sybilla") << QStringLiteral("14.jun.24 (c) [2] 13 26 39");
+        QTest::newRow("GrandLenormand") << QStringLiteral("14.jun.24 (d) [3] 17 40 48");
+        // A deck digit of no deck reopens in the first deck's names.
+        QTest::newRow("deck 7") << QStringLiteral("14.jun.24 (e) [7] 05 06 07");
+    }
+
+    // Each exported card is the one the main window shows when the line is
+    // reopened: the same count and the same names, the Magic Card's too.
+    void namesAreThoseOfTheReopenedSpread()
+    {
+        QFETCH(QString, line);
+        const auto readings = journal::ReadingsToExport({line}, {0});
+        QCOMPARE(readings.size(), size_t(1));
+        spread::SpreadModel model;
+        model.ReopenSpread(saved::ParseSpreadCode(line).code);
+        const spread::SpreadState& shown = model.state();
+        for (int entry = 1; entry <= 11; ++entry) {
+            const int card = entry == 11 ? shown.MagicCard : shown.Cards[size_t(entry)];
+            QCOMPARE(readings[0].cards[size_t(entry)], card);
+            QCOMPARE(journal::CardNameOf(readings[0], entry), shown.CardNames[size_t(entry)]);
+        }
+        QCOMPARE(journal::DeckNameOf(readings[0]), catalogue::DeckName(shown.DeckIndex));
     }
 
     // A spreadsheet gets the header, a row per reading, and each field
