@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -76,6 +77,18 @@ JournalExportFlow::Scope ScriptedScope(qsizetype found, qsizetype all, QWidget*)
     askedAll = all;
     return scriptedScope;
 }
+
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 QStringList EverythingIn(const QString& folder)
 {
@@ -288,14 +301,21 @@ private slots:
 
         bool seen = false;
         int valueSeen = -1;
+        // The list asks to be drawn again while the export runs.
+        QWidget* list = Child<QListView>(s.list, "lbxLijst")->viewport();
+        PaintCount listPaints;
+        list->installEventFilter(&listPaints);
+        int paintsBeforeStop = 0;
         QTimer watch;
         watch.setInterval(20);
         connect(&watch, &QTimer::timeout, this, [&] {
+            list->update();
             auto* progress = s.list->findChild<QProgressDialog*>(QStringLiteral("exportProgress"));
             if (!progress || !progress->isVisible() || seen)
                 return;
             seen = true;
             valueSeen = progress->value();
+            paintsBeforeStop = listPaints.paints;
             auto* stop = progress->findChild<QPushButton*>();
             QVERIFY(stop);
             QCOMPARE(stop->text(), QStringLiteral("Stoppen"));
@@ -307,6 +327,7 @@ private slots:
 
         QVERIFY2(seen, "no progress was shown");
         QVERIFY(valueSeen < lines.size());
+        QVERIFY2(paintsBeforeStop > 0, "the list was not drawn while the export ran");
         QCOMPARE(s.dialogs.errors, QStringList());
         QVERIFY(!QFile::exists(path));
         QCOMPARE(EverythingIn(out.path()), QStringList());
