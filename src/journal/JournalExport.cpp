@@ -21,9 +21,6 @@ namespace {
 
 constexpr int MagicEntry = 11;
 
-// The rows of the pyramid as the main window lays them out.
-const std::vector<std::vector<int>> PyramidRows = {{1, 2, 3, 4}, {5, 6, 7}, {8, 9}, {10}};
-
 // The card pictures on the page: half the size of the main window's
 // (48 x 73), from the double-size copies, so that they stay sharp on a
 // screen with twice the pixels and when printed.
@@ -180,9 +177,11 @@ h1{color:#800080;font-size:1.6em;margin:0 0 .2em}
 section.legging{background:#fff;border:1px solid #cfc6da;border-radius:6px;margin:0 0 1.2em;padding:.8em 1em 1em;break-inside:avoid;page-break-inside:avoid}
 h2{color:#800080;font-size:1.1em;margin:0 0 .3em}
 .opmerking{font-size:1.05em;margin:0 0 .7em;white-space:pre-wrap}
-.piramide{display:flex;flex-direction:column;align-items:center;gap:.25em}
-.rij{display:flex;justify-content:center;gap:.4em}
-figure{margin:0;width:6.6em;text-align:center;font-size:.78em;line-height:1.2}
+.piramide{display:grid;grid-template-columns:repeat(8,3.5em);justify-content:center;row-gap:.3em;font-size:.78em}
+figure{margin:0;text-align:center;line-height:1.2}
+.k1{grid-area:1/1/2/3}.k2{grid-area:1/3/2/5}.k3{grid-area:1/5/2/7}.k4{grid-area:1/7/2/9}
+.k5{grid-area:2/2/3/4}.k6{grid-area:2/4/3/6}.k7{grid-area:2/6/3/8}
+.k8{grid-area:3/3/4/5}.k9{grid-area:3/5/4/7}.k10{grid-area:4/4/5/6}.k11{grid-area:4/1/5/3}
 figure.magic figcaption{color:#800080;font-weight:bold}
 .foto{display:block;width:48px;height:74px;margin:0 auto .15em;background-position:center;background-repeat:no-repeat;background-size:contain;print-color-adjust:exact;-webkit-print-color-adjust:exact}
 .uitkomst{margin:.8em 0 0;padding:.5em .7em;background:#f7f4fa;border-left:3px solid #800080}
@@ -197,7 +196,11 @@ void AppendFigure(QString& html, const ExportedReading& reading, int entry,
     const QString name = CardNameOf(reading, entry);
     const bool magic = entry == MagicEntry;
     const QString caption = magic ? QStringLiteral("MC: ") + name : name;
-    html += magic ? QLatin1String("<figure class=\"magic\">") : QLatin1String("<figure>");
+    // Placed as on the main window: the pyramid, the Magic Card at its
+    // lower left.
+    html += QStringLiteral("<figure class=\"k%1%2\">")
+                .arg(entry)
+                .arg(magic ? QLatin1String(" magic") : QLatin1String());
     const auto picture = pictureClasses.constFind(PictureNumberOf(reading, entry));
     if (picture != pictureClasses.cend())
         html += QStringLiteral("<span class=\"foto %1\" role=\"img\" aria-label=\"%2\"></span>")
@@ -213,15 +216,9 @@ void AppendReading(QString& html, const ExportedReading& reading,
             .arg(Escaped(HeadingOf(reading)), Escaped(reading.comment));
     if (reading.hasSpread()) {
         html += QLatin1String("<div class=\"piramide\">\n");
-        for (const std::vector<int>& row : PyramidRows) {
-            html += QLatin1String("<div class=\"rij\">");
-            for (const int entry : row)
-                AppendFigure(html, reading, entry, pictureClasses);
-            html += QLatin1String("</div>\n");
-        }
-        html += QLatin1String("<div class=\"rij\">");
-        AppendFigure(html, reading, MagicEntry, pictureClasses);
-        html += QLatin1String("</div>\n</div>\n");
+        for (int entry = 1; entry <= MagicEntry; ++entry)
+            AppendFigure(html, reading, entry, pictureClasses);
+        html += QLatin1String("\n</div>\n");
     }
     html += QLatin1String("<div class=\"uitkomst\"><h3>Uitkomst</h3>");
     if (reading.outcome.isEmpty())
