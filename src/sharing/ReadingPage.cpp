@@ -161,11 +161,13 @@ bool TryLayout(ReadingPageLayout& layout, QPaintDevice& device, const QSizeF& pi
     const qreal mm = device.logicalDpiY() / 25.4;
     const QSizeF page(device.width(), device.height());
     QSizeF picture = pictureSize;
-    picture.scale(page.width(), page.height() * pictureShare, Qt::KeepAspectRatio);
+    // A page without a picture (a reading without a spread) is all text.
+    if (!picture.isEmpty())
+        picture.scale(page.width(), page.height() * pictureShare, Qt::KeepAspectRatio);
     layout.picture =
         QRectF((page.width() - picture.width()) / 2, 0, picture.width(), picture.height());
     layout.textPoints = points;
-    const qreal textTop = picture.height() + PictureGapMm * mm;
+    const qreal textTop = picture.isEmpty() ? 0 : picture.height() + PictureGapMm * mm;
     const qreal textHeight = page.height() - textTop;
     const qreal gap = ColumnGapMm * mm;
     const qreal columnWidth = (page.width() - (columns - 1) * gap) / columns;
@@ -218,15 +220,25 @@ bool PrintReadingPage(QPaintDevice& device, const SpreadPictureContent& content,
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    const QSizeF pictureSize = LayoutSpreadPicture(content.tenCards).size;
+    PaintReadingPage(painter, device, &content, readingText, &CardPictureFor);
+    return painter.end();
+}
+
+void PaintReadingPage(QPainter& painter, QPaintDevice& device, const SpreadPictureContent* content,
+                      const QString& readingText, const CardPictures& pictures)
+{
+    const QSizeF pictureSize =
+        content ? QSizeF(LayoutSpreadPicture(content->tenCards).size) : QSizeF(0, 0);
     const ReadingPageLayout layout = LayoutReadingPage(device, pictureSize, readingText);
 
-    painter.save();
-    painter.translate(layout.picture.topLeft());
-    painter.scale(layout.picture.width() / pictureSize.width(),
-                  layout.picture.height() / pictureSize.height());
-    PaintSpreadPicture(painter, content);
-    painter.restore();
+    if (content) {
+        painter.save();
+        painter.translate(layout.picture.topLeft());
+        painter.scale(layout.picture.width() / pictureSize.width(),
+                      layout.picture.height() / pictureSize.height());
+        PaintSpreadPicture(painter, *content, pictures);
+        painter.restore();
+    }
 
     painter.setPen(Qt::black);
     const QFont font = TextFont(layout.textPoints);
@@ -247,7 +259,6 @@ bool PrintReadingPage(QPaintDevice& device, const SpreadPictureContent& content,
             top += height;
         }
     }
-    return painter.end();
 }
 
 }  // namespace sharing

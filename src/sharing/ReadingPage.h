@@ -14,6 +14,7 @@
 
 class QPagedPaintDevice;
 class QPaintDevice;
+class QPainter;
 
 namespace sharing {
 
@@ -44,5 +45,10 @@ ReadingPageLayout LayoutReadingPage(QPaintDevice& device, const QSizeF& pictureS
 // written.
 bool PrintReadingPage(QPaintDevice& device, const SpreadPictureContent& content,
                       const QString& readingText);
+
+// The same page on a painter already begun on `device`, one page of many;
+// without content only the text.
+void PaintReadingPage(QPainter& painter, QPaintDevice& device, const SpreadPictureContent* content,
+                      const QString& readingText, const CardPictures& pictures);
 
 }  // namespace sharing

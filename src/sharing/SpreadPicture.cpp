@@ -144,6 +144,12 @@ QImage CardPictureFor(int pictureNumber)
 
 void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content)
 {
+    PaintSpreadPicture(painter, content, &CardPictureFor);
+}
+
+void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content,
+                        const CardPictures& pictures)
+{
     const SpreadPictureLayout layout = LayoutSpreadPicture(content.tenCards);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -157,7 +163,7 @@ void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content)
 
     for (const PlacedCard& placed : layout.cards) {
         const CardFace& face = content.cards[placed.entry];
-        const QImage picture = CardPictureFor(face.pictureNumber);
+        const QImage picture = pictures(face.pictureNumber);
         if (!picture.isNull())
             painter.drawImage(PictureRectIn(placed.box, picture.deviceIndependentSize()), picture);
         painter.setPen(placed.entry == MagicCardEntry ? palette::AccentPurple

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -66,6 +67,13 @@ QString NameLineOf(const SpreadPictureContent& content, int entry);
 // Paints the picture in logical pixels from (0, 0), LayoutSpreadPicture's
 // size, on any painter (an image, a printed page).
 void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content);
+
+// Where a painter takes the card pictures from, by picture number. A
+// booklet of many readings hands out the same image for the same card, so
+// that a PDF holds each picture once.
+using CardPictures = std::function<QImage(int pictureNumber)>;
+void PaintSpreadPicture(QPainter& painter, const SpreadPictureContent& content,
+                        const CardPictures& pictures);
 
 // The picture as an image with `scale` device pixels to a logical pixel.
 constexpr qreal SharedPictureScale = 2.0;

@@ -34,10 +34,11 @@ QString TemporaryNameBeside(const QFileInfo& target)
     return target.absoluteDir().filePath(name);
 }
 
-// The names TemporaryNameBeside makes, for the endings the program writes.
+// The names TemporaryNameBeside makes, for the endings the program writes
+// (pictures, printed pages and the exported journal).
 QRegularExpression LeftoverPattern()
 {
-    return QRegularExpression(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.(png|jpe?g|pdf)$"),
+    return QRegularExpression(QStringLiteral("^\\..+\\.[0-9a-f]{8}\\.(png|jpe?g|pdf|csv|html?)$"),
                               QRegularExpression::CaseInsensitiveOption);
 }
 

@@ -256,6 +256,7 @@ def check_list_window(app, main, lines):
         ("Wis Selectie", "Selectie = Klik (+ Ctrl / Shift)"), ("Herstel", ""),
         ("Bewerk Opm.", "Bewerk geselecteerd Item"), ("Kies", "Of Dubbelklik op een keuze"),
         ("Sluit", ""), ("Prullenbak", "Gewiste en vervangen regels (Ctrl+Z)"),
+        ("Exporteer…", "Neem de leggingen mee als CSV, HTML of PDF"),
         ("Bewaar Uitkomst", "Ook bewaard bij een andere regel of het sluiten")]))
     expect("list window labels", [l.name for l in controls(listing, "label")],
            ["Aantal vragen: %d" % len(lines), "Regel: 0", "Uitkomst:"])

@@ -119,13 +119,14 @@ private slots:
         SavedSpreadsFixture s;
         s.openList(Lines);
         SpreadListWindow* w = s.list;
+        const int listHeight = View(w)->height();
         Find(w, typed);
         QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(w, "edZoek"));
         QCOMPARE(Shown(w), shown);
         QCOMPARE(FoundText(w), found);
         // The window grows by the bar; the list keeps its size.
         QVERIFY(w->height() > SpreadListWindow::ClientHeight);
-        QCOMPARE(View(w)->height(), 449);
+        QCOMPARE(View(w)->height(), listHeight);
         // The whole file is still counted.
         QCOMPARE(Child<QLabel>(w, "lbTeller")->text(), QStringLiteral("Aantal vragen: 5"));
 

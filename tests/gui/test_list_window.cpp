@@ -114,16 +114,16 @@ private slots:
         QCOMPARE(CurrentRow(w), 2);
 
         const QList<QWidget*> stops = testing::TabStops();
-        QCOMPARE(
-            testing::Names(stops),
-            (QStringList{"btPrullenbak", "btWisSel", "btHerstel", "btBewerk", "btKeuze", "btTerug",
-                         "edUitkomst", "btUitkomst", "btWisLst", "btKopieLst", "lbxLijst"}));
+        QCOMPARE(testing::Names(stops),
+                 (QStringList{"btPrullenbak", "btExporteer", "btWisSel", "btHerstel", "btBewerk",
+                              "btKeuze", "btTerug", "edUitkomst", "btUitkomst", "btWisLst",
+                              "btKopieLst", "lbxLijst"}));
         for (QWidget* stop : stops)
             QVERIFY2(testing::SeenAndUsable(stop), qPrintable(stop->objectName()));
-        QCOMPARE(
-            testing::Names(testing::TabStops(false)),
-            (QStringList{"btKopieLst", "btWisLst", "btUitkomst", "edUitkomst", "btTerug", "btKeuze",
-                         "btBewerk", "btHerstel", "btWisSel", "btPrullenbak", "lbxLijst"}));
+        QCOMPARE(testing::Names(testing::TabStops(false)),
+                 (QStringList{"btKopieLst", "btWisLst", "btUitkomst", "edUitkomst", "btTerug",
+                              "btKeuze", "btBewerk", "btHerstel", "btWisSel", "btExporteer",
+                              "btPrullenbak", "lbxLijst"}));
     }
 
     // The keyboard alone: Up picks the line above, then Enter is "Kies" and

@@ -9,6 +9,7 @@
 #include "windows/look/WindowLook.h"
 #include "windows/platformglue/ClipboardCopy.h"
 #include "windows/platformglue/WindowsOnScreen.h"
+#include "windows/sidewindows/JournalExportFlow.h"
 #include "windows/sidewindows/ListFindBar.h"
 #include "windows/sidewindows/ListRowsModel.h"
 #include "windows/sidewindows/OutcomeField.h"
@@ -132,6 +133,16 @@ void SpreadListWindow::CreateControls()
 
     CreateList();
 
+    // Under the list, by itself: it writes no line of the list.
+    btExporteer = button("btExporteer", QStringLiteral("Exporteer\u2026"),
+                         QStringLiteral("Neem de leggingen mee als CSV, HTML of PDF"),
+                         {341, 497, 100, 25}, Qt::StrongFocus);
+    exportFlow_ = new JournalExportFlow(*this, session_);
+    exportFlow_->SetOutcomeLookup([this](qsizetype line) {
+        const saved::OutcomeNote* note = session_.OutcomeOfLine(line);
+        return note ? note->text : QString();
+    });
+
     const int row = 532;
     btWisSel = button("btWisSel", QStringLiteral("Wis Selectie"),
                       QStringLiteral("Selectie = Klik (+ Ctrl / Shift)"), {8, row, 90, 25},
@@ -146,26 +157,19 @@ void SpreadListWindow::CreateControls()
                {282, row, 66, 25}, Qt::StrongFocus);
     btTerug =
         button("btTerug", QStringLiteral("&Sluit"), QString(), {366, row, 75, 25}, Qt::StrongFocus);
+    // Beside "Exporteer…", under the list.
     btPrullenbak = button("btPrullenbak", QStringLiteral("Prullenbak"),
-                          QStringLiteral("Gewiste en vervangen regels (Ctrl+Z)"),
-                          {8, row - 33, 90, 25}, Qt::StrongFocus);
+                          QStringLiteral("Gewiste en vervangen regels (Ctrl+Z)"), {8, 497, 90, 25},
+                          Qt::StrongFocus);
     outcome_ = new OutcomeField(
         session_, [this](const saved::SessionReply& reply) { Answer(reply); }, this);
     outcome_->setGeometry(ClientWidth, 0, OutcomeField::PanelWidth, ClientHeight);
     outcome_->Arrange(ClientHeight);
-    // In reading order: the two buttons above the list, the list, the rows
-    // of buttons below it, the outcome note beside them.
-    QWidget* const tabOrder[] = {btWisLst,
-                                 btKopieLst,
-                                 lbxLijst,
-                                 btPrullenbak,
-                                 btWisSel,
-                                 btHerstel,
-                                 btBewerk,
-                                 btKeuze,
-                                 btTerug,
-                                 outcome_->field(),
-                                 outcome_->saveButton()};
+    // In reading order: the two buttons above the list, the list, the two
+    // under it, the row of buttons below, the outcome note beside them.
+    QWidget* const tabOrder[] = {
+        btWisLst,  btKopieLst, lbxLijst, btPrullenbak, btExporteer,       btWisSel,
+        btHerstel, btBewerk,   btKeuze,  btTerug,      outcome_->field(), outcome_->saveButton()};
     for (size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
@@ -233,6 +237,7 @@ void SpreadListWindow::ConnectControls()
     connect(btKeuze, &QPushButton::clicked, this, &SpreadListWindow::btKeuzeClick);
     connect(btTerug, &QPushButton::clicked, this, &SpreadListWindow::btTerugClick);
     connect(btPrullenbak, &QPushButton::clicked, this, &SpreadListWindow::btPrullenbakClick);
+    connect(btExporteer, &QPushButton::clicked, this, &SpreadListWindow::btExporteerClick);
 }
 
 // --- the view of the session ---------------------------------------------------
@@ -623,6 +628,12 @@ void SpreadListWindow::ShowPutBack(const saved::SessionReply& reply)
     if (!reply.keptBackupQuestion.isEmpty() &&
         platform::dialogs().Question(reply.keptBackupQuestion, this))
         Answer(session_.ReplaceBackup(reply.keptBackupWanted));
+}
+
+void SpreadListWindow::btExporteerClick()
+{
+    // The lines on show, or all of them: the flow asks when a search is on.
+    exportFlow_->Run();
 }
 
 // --- closing -------------------------------------------------------------------

@@ -27,6 +27,7 @@ class SpreadModel;
 
 namespace windows {
 
+class JournalExportFlow;
 class ListFindBar;
 class ListRowsModel;
 class TrashWindow;
@@ -78,6 +79,7 @@ public:
     // "Prullenbak" (Ctrl+Z): the lines that left the list.
     void btPrullenbakClick();
     TrashWindow* trashWindow() const { return trash_.get(); }
+    void btExporteerClick();
 
     const saved::SpreadLines& lines() const { return session_.lines(); }
     saved::ListSession& session() { return session_; }
@@ -95,6 +97,9 @@ public:
     QListView* savedList() const { return lbxLijst; }
     QPushButton* copyListButton() const { return btKopieLst; }
     OutcomeField* outcomeField() const { return outcome_; }
+
+    // "Exporteer…": where the outcome notes are plugged in.
+    JournalExportFlow& exportFlow() { return *exportFlow_; }
 
 signals:
     // Ctrl+T: the statistics of the lines on show.
@@ -142,6 +147,8 @@ private:
     QPushButton* btPrullenbak = nullptr;
     std::unique_ptr<TrashWindow> trash_;
     void ShowPutBack(const saved::SessionReply& reply);
+    QPushButton* btExporteer = nullptr;
+    JournalExportFlow* exportFlow_ = nullptr;
     void CreateControls();
     void CreateList();
     void ConnectControls();
