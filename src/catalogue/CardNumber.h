@@ -41,7 +41,7 @@ enum class TextFamily {
 // its painted pictures lie. Whether a deck shows the painted pictures or
 // the user's own is decided at run time (catalogue/DeckPictures.h).
 struct DeckAttributes {
-    const char* name;    // the deck chooser's item
+    const char* name;  // the deck chooser's item
     TextFamily texts;
     int pictureOffset;   // painted picture number = card number + offset
     int pictureWidth;    // the card box: this wide, all 147 high

@@ -2,8 +2,8 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
-#include "catalogue/DeckPictures.h"
 #include "catalogue/CardTables.h"
+#include "catalogue/DeckPictures.h"
 #include "journal/FindQuery.h"
 #include "palette/PictureFont.h"
 #include "palette/ProgramColours.h"

@@ -2,8 +2,8 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
-#include "catalogue/DeckPictures.h"
 #include "catalogue/CardTables.h"
+#include "catalogue/DeckPictures.h"
 #include "catalogue/OracleNumbering.h"
 #include "palette/ProgramColours.h"
 #include "windows/look/OraclePictureBox.h"
