@@ -281,6 +281,9 @@ void OwnCardsWindow::FillGrid()
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
                            Qt::ItemIsDropEnabled);
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            // The same cell for every card, whether its photo is decoded yet
+            // or not.
+            item->setSizeHint(OwnCardsGrid::CellSize);
         }
     }
     for (int card = 1; card <= CardCount; ++card)
