@@ -181,6 +181,16 @@ private slots:
         QCOMPARE(grid->itemOfCard(1)->text(), QStringLiteral("01 Ruiten Aas"));
         QCOMPARE(grid->itemOfCard(1)->toolTip(), QStringLiteral("01 kaart.jpg"));
         QTRY_VERIFY(!grid->itemOfCard(52)->icon().isNull());
+        // What the grid shows: each card's photo at the top of its cell.
+        const QImage shown = grid->viewport()->grab().toImage();
+        for (const int card : {2, 9, 14}) {  // not 1: the selected card is tinted
+            const QRect cell = grid->visualItemRect(grid->itemOfCard(card));
+            const QPoint middle(cell.center().x(),
+                                cell.top() + OwnCardsGrid::ThumbnailSize.height() / 2);
+            const qreal ratio = shown.devicePixelRatio();
+            QVERIFY2(NearColour(shown.pixel(middle * ratio), PhotoColour(card), 16),
+                     qPrintable(QStringLiteral("card %1").arg(card)));
+        }
         QVERIFY2(window->problemsText().startsWith(QStringLiteral("Alle 52 kaarten hebben een "
                                                                   "eigen foto (op het nummer")),
                  qPrintable(window->problemsText()));
