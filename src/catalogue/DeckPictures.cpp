@@ -18,6 +18,7 @@ namespace {
 struct Sources {
     std::mutex mutex;
     std::array<QString, DeckCount> ownFolders;
+    OwnFolderFinder finder = nullptr;
 };
 
 Sources& TheSources()
@@ -76,19 +77,50 @@ QString OwnPicturesFolder(int deck)
     return sources.ownFolders[size_t(deck)];
 }
 
-void SetOwnPicturesFolder(int deck, const QString& folder)
+namespace {
+
+bool ReplaceFolder(int deck, const QString& folder)
 {
-    if (!IsDeck(deck))
-        return;
+    Sources& sources = TheSources();
+    const std::lock_guard<std::mutex> lock(sources.mutex);
+    if (sources.ownFolders[size_t(deck)] == folder)
+        return false;
+    sources.ownFolders[size_t(deck)] = folder;
+    ++generation;
+    return true;
+}
+
+// The set of the deck as it is on the disk now, when the one known went
+// missing; true when that is another. The windows hear of it after the
+// picture being loaded (perhaps on another thread) is shown.
+bool FollowMovedSet(int deck)
+{
+    OwnFolderFinder finder = nullptr;
     {
         Sources& sources = TheSources();
         const std::lock_guard<std::mutex> lock(sources.mutex);
-        if (sources.ownFolders[size_t(deck)] == folder)
-            return;
-        sources.ownFolders[size_t(deck)] = folder;
-        ++generation;
+        finder = sources.finder;
     }
-    emit PictureSources().changed(deck);
+    if (!finder || !ReplaceFolder(deck, finder(deck)))
+        return false;
+    QMetaObject::invokeMethod(
+        &PictureSources(), [deck] { emit PictureSources().changed(deck); }, Qt::QueuedConnection);
+    return true;
+}
+
+}  // namespace
+
+void SetOwnPicturesFolder(int deck, const QString& folder)
+{
+    if (IsDeck(deck) && ReplaceFolder(deck, folder))
+        emit PictureSources().changed(deck);
+}
+
+void SetOwnFolderFinder(OwnFolderFinder finder)
+{
+    Sources& sources = TheSources();
+    const std::lock_guard<std::mutex> lock(sources.mutex);
+    sources.finder = finder;
 }
 
 int PictureSourceGeneration()
@@ -118,13 +150,17 @@ bool CardOfPictureNumber(int number, int& deck, int& card)
 
 QImage LoadOwnPicture(int deck, int card, qreal ratio)
 {
-    const OwnBytes bytes = ReadOwn(deck, card, ratio);
+    OwnBytes bytes = ReadOwn(deck, card, ratio);
+    if (bytes.single.isEmpty() && bytes.doubleSize.isEmpty() && FollowMovedSet(deck))
+        bytes = ReadOwn(deck, card, ratio);
     return PictureForRatio(bytes.single, bytes.doubleSize, ratio);
 }
 
 QImage LoadSmallOwnPicture(int deck, int card, qreal ratio, int eighths)
 {
-    const OwnBytes bytes = ReadOwn(deck, card, ratio);
+    OwnBytes bytes = ReadOwn(deck, card, ratio);
+    if (bytes.single.isEmpty() && bytes.doubleSize.isEmpty() && FollowMovedSet(deck))
+        bytes = ReadOwn(deck, card, ratio);
     return SmallPictureForRatio(bytes.single, bytes.doubleSize, ratio, eighths);
 }
 

@@ -21,6 +21,12 @@ QString OwnPicturesFolder(int deck);
 // From now on the deck shows the pictures in folder (an empty folder: the
 // painted ones again). Tells PictureSources() when it changes anything.
 void SetOwnPicturesFolder(int deck, const QString& folder);
+// Where a deck's set lies now, asked when a file of the set this run knows
+// has gone: another running copy stored a newer set, or went back to the
+// painted cards, and removed it. Empty: the painted ones.
+using OwnFolderFinder = QString (*)(int deck);
+void SetOwnFolderFinder(OwnFolderFinder finder);
+
 // Goes up at every change of any deck's source, so that a window keeping
 // a decoded picture knows it must load it again.
 int PictureSourceGeneration();

@@ -185,6 +185,7 @@ QString StoredSetOf(int deck)
 
 void LoadOwnDecks()
 {
+    catalogue::SetOwnFolderFinder(&StoredSetOf);
     for (int deck = 0; deck < catalogue::DeckCount; ++deck)
         catalogue::SetOwnPicturesFolder(deck, StoredSetOf(deck));
 }

@@ -34,7 +34,8 @@ QString DataFolderRefusal();
 QString StoredSetOf(int deck);
 
 // Reads which decks have their own pictures and hands them to the
-// catalogue's picture source. At the start and after another copy stored.
+// catalogue's picture source, which from then on also follows a set that
+// another running copy replaced. At the start.
 void LoadOwnDecks();
 
 struct StoreResult {

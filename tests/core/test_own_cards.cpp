@@ -413,6 +413,41 @@ private slots:
         QCOMPARE(catalogue::PictureSourceOf(Deck), catalogue::PictureSource::Painted);
     }
 
+    // Another running copy stores a newer set and removes the one this
+    // copy shows, or goes back to the painted cards: this copy follows.
+    void followsWhatAnotherCopyStored()
+    {
+        DataFolder data;
+        const owncards::StoreResult first = Store(PhotosByNumber().path());
+        QVERIFY(first.outcome == owncards::StoreResult::Stored);
+        owncards::LoadOwnDecks();
+        QCOMPARE(catalogue::OwnPicturesFolder(Deck), first.folder);
+
+        QTemporaryDir photos;
+        QVERIFY(CopyFolder(PhotosByNumber().path(), photos.path()));
+        QVERIFY(WritePhoto(photos.filePath(QStringLiteral("01 kaart.jpg")),
+                           MakePhoto(9, QSize(300, 400))));
+        const owncards::StoreResult second = Store(photos.path());  // as the other copy
+        QVERIFY(second.outcome == owncards::StoreResult::Stored);
+        QVERIFY(!QFileInfo::exists(first.folder));
+        QCOMPARE(catalogue::OwnPicturesFolder(Deck), first.folder);  // not told
+
+        const int offset = catalogue::DeckAttributesOf(Deck).pictureOffset;
+        const QImage shown = catalogue::LoadPictureForRatio(1 + offset, 1.0);
+        QCOMPARE(shown,
+                 DecodeFile(QDir(second.folder).filePath(catalogue::OwnPictureFileName(1, false))));
+        QCOMPARE(CardOfColour(shown.pixel(48, 73)), 9);
+        QCOMPARE(catalogue::OwnPicturesFolder(Deck), second.folder);
+
+        // Back to the painted cards, by the other copy.
+        QVERIFY(
+            QFile::remove(QDir(owncards::OwnCardsFolder()).filePath(QStringLiteral("deck4.txt"))));
+        QVERIFY(QDir(second.folder).removeRecursively());
+        QCOMPARE(catalogue::LoadPictureForRatio(1 + offset, 1.0),
+                 catalogue::LoadPicture(1 + offset));
+        QCOMPARE(catalogue::PictureSourceOf(Deck), catalogue::PictureSource::Painted);
+    }
+
     // Each bad photo gets a message naming it, and the deck keeps the set
     // it had: a new set only counts once it is whole.
     void badPhotosChangeNothing_data()
