@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 #include <QtEndian>
 
 #include <cerrno>
@@ -73,6 +74,85 @@ private:
     tjhandle handle_;
 };
 
+quint32 Read(const QByteArray& bytes, qsizetype at, int size, bool bigEndian)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i) {
+        const quint32 byte = quint8(bytes[at + (bigEndian ? i : size - 1 - i)]);
+        value = (value << 8) | byte;
+    }
+    return value;
+}
+
+// The orientation a camera wrote in the photo's Exif data (1..8, 1 when it
+// wrote none): a phone held upright stores its photo on its side and says
+// so here. TurboJPEG decodes the pixels only.
+int ExifOrientation(const QByteArray& jpeg)
+{
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && quint8(jpeg[at]) == 0xFF) {
+        const int marker = quint8(jpeg[at + 1]);
+        const qsizetype length = qsizetype(Read(jpeg, at + 2, 2, true));
+        if (marker == 0xDA || length < 2 || at + 2 + length > jpeg.size())
+            return 1;  // the picture data: no Exif before it
+        const qsizetype data = at + 4;
+        if (marker == 0xE1 && length >= 2 + 6 + 8 &&
+            jpeg.mid(data, 6) == QByteArray("Exif\0\0", 6)) {
+            const qsizetype tiff = data + 6;
+            const qsizetype end = at + 2 + length;
+            const bool bigEndian = jpeg.mid(tiff, 2) == "MM";
+            if (!bigEndian && jpeg.mid(tiff, 2) != "II")
+                return 1;
+            const qsizetype ifd = tiff + qsizetype(Read(jpeg, tiff + 4, 4, bigEndian));
+            if (ifd < tiff || ifd + 2 > end)
+                return 1;
+            const int entries = int(Read(jpeg, ifd, 2, bigEndian));
+            for (int e = 0; e < entries; ++e) {
+                const qsizetype entry = ifd + 2 + qsizetype(e) * 12;
+                if (entry + 12 > end)
+                    return 1;
+                if (Read(jpeg, entry, 2, bigEndian) == 0x0112) {
+                    const int orientation = int(Read(jpeg, entry + 8, 2, bigEndian));
+                    return orientation >= 1 && orientation <= 8 ? orientation : 1;
+                }
+            }
+            return 1;
+        }
+        at += 2 + length;
+    }
+    return 1;
+}
+
+bool TurnsOnItsSide(int orientation)
+{
+    return orientation >= 5;
+}
+
+// The photo as the camera was held.
+QImage Oriented(const QImage& image, int orientation)
+{
+    QTransform quarter;
+    quarter.rotate(90);
+    switch (orientation) {
+        case 2:
+            return image.mirrored(true, false);
+        case 3:
+            return image.mirrored(true, true);
+        case 4:
+            return image.mirrored(false, true);
+        case 5:
+            return image.transformed(quarter).mirrored(true, false);
+        case 6:
+            return image.transformed(quarter);
+        case 7:
+            return image.transformed(quarter).mirrored(false, true);
+        case 8:
+            return image.transformed(QTransform().rotate(270));
+        default:
+            return image;
+    }
+}
+
 DecodedPhoto DecodeJpeg(const QByteArray& bytes, const QString& name, const QSize& box)
 {
     Decompressor decompressor;
@@ -87,9 +167,11 @@ DecodedPhoto DecodeJpeg(const QByteArray& bytes, const QString& name, const QSiz
         return Failed(Damaged(name));
     if (TooManyPixels(width, height))
         return Failed(TooLarge(name, width, height));
+    const int orientation = ExifOrientation(bytes);
     // The smallest of the decoder's own scales that still gives the card
-    // all the pixels it shows.
-    const double needed = FitScale(width, height, box);
+    // all the pixels it shows, the photo turned as it was taken.
+    const double needed = TurnsOnItsSide(orientation) ? FitScale(height, width, box)
+                                                      : FitScale(width, height, box);
     int count = 0;
     const tjscalingfactor* factors = tjGetScalingFactors(&count);
     tjscalingfactor chosen{1, 1};
@@ -115,7 +197,7 @@ DecodedPhoto DecodeJpeg(const QByteArray& bytes, const QString& name, const QSiz
                       static_cast<int>(image.bytesPerLine()), scaledHeight, pixelFormat,
                       flags) != 0)
         return Failed(Damaged(name));
-    return {image, QString()};
+    return {Oriented(image, orientation), QString()};
 }
 
 DecodedPhoto DecodePng(const QByteArray& bytes, const QString& name)

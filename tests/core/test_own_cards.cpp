@@ -526,6 +526,48 @@ private slots:
         QVERIFY(over.error.contains(QStringLiteral("te groot")));
     }
 
+    // A phone held upright stores its photo on its side and says so in the
+    // Exif data: the card stands as it was photographed.
+    void turnsAPhotoAsTheCameraWasHeld_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("topLeftCard");
+        QTest::newRow("as stored") << 1 << QSize(400, 200) << 2;
+        QTest::newRow("mirrored") << 2 << QSize(400, 200) << 30;
+        QTest::newRow("upside down") << 3 << QSize(400, 200) << 30;
+        QTest::newRow("turned right") << 6 << QSize(200, 400) << 2;
+        QTest::newRow("turned left") << 8 << QSize(200, 400) << 30;
+    }
+    void turnsAPhotoAsTheCameraWasHeld()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        QFETCH(int, topLeftCard);
+        // Left half card 2's colour, right half card 30's.
+        QImage photo = MakePhoto(2, QSize(400, 200));
+        for (int y = 0; y < 200; ++y)
+            for (int x = 200; x < 400; ++x)
+                photo.setPixel(x, y, PhotoColour(30).rgb());
+        QByteArray jpeg = owncards::EncodeCardJpeg(photo);
+        // An APP1 segment right after the start: "Exif", a big-endian TIFF
+        // header and one entry, the orientation.
+        QByteArray exif("\xFF\xE1\x00\x22"
+                        "Exif\0\0"
+                        "MM\x00\x2A\x00\x00\x00\x08"
+                        "\x00\x01"
+                        "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x00\x00\x00"
+                        "\x00\x00\x00\x00",
+                        36);
+        exif[29] = char(orientation);  // the low byte of the value
+        jpeg.insert(2, exif);
+        const owncards::DecodedPhoto decoded =
+            owncards::DecodePhotoBytes(jpeg, QStringLiteral("telefoon.jpg"), QSize(1000, 1000));
+        QVERIFY2(decoded.error.isEmpty(), qPrintable(decoded.error));
+        QCOMPARE(decoded.image.size(), size);
+        QCOMPARE(CardOfColour(decoded.image.pixel(40, 40)), topLeftCard);
+    }
+
     // Stopping leaves the deck as it was, without a trace of the new set.
     void stoppingLeavesTheDeckAsItWas()
     {
