@@ -147,24 +147,24 @@ QString DataFolderRefusal()
     const QString own = OwnCardsFolder();
     if (own.isEmpty())
         return QStringLiteral("Er is geen map voor de gegevens van het programma.");
+    // Only a link is looked at: a plain folder of the data folder's name is
+    // the user's, made by the system or the program (and where an owner
+    // cannot be told, as on some file systems, it would be refused).
     for (const QString& path : {QFileInfo(own).path(), own}) {
         platform::EntryFacts facts;
-        if (!platform::LookAtEntry(path, facts))
+        if (!platform::LookAtEntry(path, facts) || !facts.link)
             continue;
         const QString target = QFileInfo(path).canonicalFilePath();
         platform::EntryFacts targetFacts;
-        const bool foreignLink = facts.link && !facts.ownedByThisUser;
-        const bool foreignTarget = !target.isEmpty() &&
-                                   platform::LookAtEntry(target, targetFacts) &&
-                                   !targetFacts.ownedByThisUser;
-        if (foreignLink || foreignTarget)
+        const bool foreign = !facts.ownedByThisUser ||
+                             (!target.isEmpty() && platform::LookAtEntry(target, targetFacts) &&
+                              !targetFacts.ownedByThisUser);
+        if (foreign)
             return QStringLiteral(
-                       "De map \"%1\" voor de eigen kaarten is %2 van een andere gebruiker "
-                       "(\"%3\"). Daar slaat het programma niets op; er is niets veranderd.")
-                .arg(Native(path),
-                     facts.link ? QStringLiteral("een koppeling naar een map")
-                                : QStringLiteral("een map"),
-                     Native(target.isEmpty() ? path : target));
+                       "De map \"%1\" voor de eigen kaarten is een koppeling naar een map van "
+                       "een andere gebruiker (\"%2\"). Daar slaat het programma niets op; er is "
+                       "niets veranderd.")
+                .arg(Native(path), Native(target.isEmpty() ? path : target));
     }
     return {};
 }

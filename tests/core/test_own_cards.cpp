@@ -552,13 +552,14 @@ private slots:
         QByteArray jpeg = owncards::EncodeCardJpeg(photo);
         // An APP1 segment right after the start: "Exif", a big-endian TIFF
         // header and one entry, the orientation.
-        QByteArray exif("\xFF\xE1\x00\x22"
-                        "Exif\0\0"
-                        "MM\x00\x2A\x00\x00\x00\x08"
-                        "\x00\x01"
-                        "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x00\x00\x00"
-                        "\x00\x00\x00\x00",
-                        36);
+        QByteArray exif(
+            "\xFF\xE1\x00\x22"
+            "Exif\0\0"
+            "MM\x00\x2A\x00\x00\x00\x08"
+            "\x00\x01"
+            "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x00\x00\x00"
+            "\x00\x00\x00\x00",
+            36);
         exif[29] = char(orientation);  // the low byte of the value
         jpeg.insert(2, exif);
         const owncards::DecodedPhoto decoded =
@@ -657,6 +658,19 @@ private slots:
                                                       "gebruiker")),
                  qPrintable(result.error));
         QVERIFY(owncards::BackToPaintedPictures(Deck).contains(QStringLiteral("andere gebruiker")));
+    }
+
+    // The user's own link, to a folder of the user's (another disk): used.
+    void ownLinkedDataFolderIsUsed()
+    {
+        QTemporaryDir place;
+        const QString target = place.filePath(QStringLiteral("elders"));
+        QVERIFY(QDir().mkdir(target));
+        QVERIFY(QFile::link(target, place.filePath(QStringLiteral("MorvelinLumivarken"))));
+        DataFolder data(place.path());
+        const owncards::StoreResult result = Store(PhotosByNumber().path());
+        QVERIFY2(result.outcome == owncards::StoreResult::Stored, qPrintable(result.error));
+        QVERIFY(QFileInfo::exists(target + QStringLiteral("/eigen-kaarten/deck4.txt")));
     }
 
     // Two running copies store at the same moment: one set stays, whole,
