@@ -170,8 +170,8 @@ DecodedPhoto DecodeJpeg(const QByteArray& bytes, const QString& name, const QSiz
     const int orientation = ExifOrientation(bytes);
     // The smallest of the decoder's own scales that still gives the card
     // all the pixels it shows, the photo turned as it was taken.
-    const double needed = TurnsOnItsSide(orientation) ? FitScale(height, width, box)
-                                                      : FitScale(width, height, box);
+    const double needed =
+        TurnsOnItsSide(orientation) ? FitScale(height, width, box) : FitScale(width, height, box);
     int count = 0;
     const tjscalingfactor* factors = tjGetScalingFactors(&count);
     tjscalingfactor chosen{1, 1};
