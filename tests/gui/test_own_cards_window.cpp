@@ -287,8 +287,11 @@ private slots:
             QCOMPARE(shared.copy(inPixels), stored);
         }
 
-        // A new run of the program: the own cards are there again.
+        // A new run of the program: the own cards are there again, read from
+        // the data folder (this run's memory of them forgotten).
         fx.reset();
+        for (int deck = 0; deck < catalogue::DeckCount; ++deck)
+            catalogue::SetOwnPicturesFolder(deck, QString());
         fx = std::make_unique<MainWindowFixture>();
         fx->chooseCards(5, 20, 40);
         fx->chooseDeck(Deck);
