@@ -134,7 +134,9 @@ void CardBookPage::showCard(int deck, int card, const QStringList& countingLines
     for (int w = 1; w <= catalogue::PoolWordCount; ++w)
         words << catalogue::PoolWordIn(deck, card, w);
     poolWords_->setText(QStringLiteral("Trefwoorden: ") + words.join(QStringLiteral(", ")));
-    QString hint = deck == catalogue::GrandLenormand ? catalogue::LenormandHint(card) : QString();
+    QString hint = catalogue::TextFamilyOf(deck) == catalogue::TextFamily::Lenormand
+                       ? catalogue::LenormandHint(card)
+                       : QString();
     hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     hint_->setText(hint);
     hint_->setVisible(!hint.isEmpty());
