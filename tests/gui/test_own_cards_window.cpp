@@ -336,6 +336,32 @@ private slots:
         QCOMPARE(Pixels(Picture(1)->picture()), painted);
     }
 
+    // A storing that fails is reported in the file error box, and the deck
+    // keeps its pictures.
+    void failedStoringSaysWhy()
+    {
+        DataFolder data;
+        MainWindowFixture fx;
+        fx.chooseDeck(Deck);
+        const QImage painted = Pixels(Picture(1)->picture());
+        // A file where the folder of the own cards belongs.
+        QVERIFY(QDir().mkpath(QFileInfo(owncards::OwnCardsFolder()).path()));
+        QFile inTheWay(owncards::OwnCardsFolder());
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        OwnCardsWindow* window = OpenWithKeys(fx);
+        QVERIFY(window);
+        PickFolder(window, Photos().path());
+        QVERIFY(StoreAndWait(window));
+        QCOMPARE(fx.dialogs.errors.size(), 1);
+        QVERIFY2(fx.dialogs.errors.first().startsWith(QStringLiteral("Kan map \"")),
+                 qPrintable(fx.dialogs.errors.first()));
+        QVERIFY(fx.dialogs.errors.first().contains(QStringLiteral("niet aanmaken")));
+        QCOMPARE(catalogue::PictureSourceOf(Deck), catalogue::PictureSource::Painted);
+        QCOMPARE(Pixels(Picture(1)->picture()), painted);
+        QVERIFY(Child<QPushButton>(window, "OwnCardsStore")->isEnabled());  // to try again
+    }
+
     // A folder that will not do is said plainly, and storing waits.
     void badFoldersAreSaidPlainly()
     {
