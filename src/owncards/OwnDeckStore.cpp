@@ -104,8 +104,10 @@ QString MakeFolder(const QString& path)
     errno = 0;
     if (QDir().mkpath(path))
         return {};
-    return QStringLiteral("Kan map \"%1\" niet aanmaken. %2")
-        .arg(Native(path), saved::FileErrorReason(errno, QStringLiteral("Het lukte niet.")));
+    const QString reason = QFileInfo(path).exists()
+                               ? QStringLiteral("Er staat al een bestand met die naam.")
+                               : saved::FileErrorReason(errno, QStringLiteral("Het lukte niet."));
+    return QStringLiteral("Kan map \"%1\" niet aanmaken. %2").arg(Native(path), reason);
 }
 
 QString WriteWhole(const QString& path, const QByteArray& bytes)

@@ -356,7 +356,9 @@ private slots:
         QCOMPARE(fx.dialogs.errors.size(), 1);
         QVERIFY2(fx.dialogs.errors.first().startsWith(QStringLiteral("Kan map \"")),
                  qPrintable(fx.dialogs.errors.first()));
-        QVERIFY(fx.dialogs.errors.first().contains(QStringLiteral("niet aanmaken")));
+        QVERIFY2(fx.dialogs.errors.first().endsWith(
+                     QStringLiteral("niet aanmaken. Er staat al een bestand met die naam.")),
+                 qPrintable(fx.dialogs.errors.first()));
         QCOMPARE(catalogue::PictureSourceOf(Deck), catalogue::PictureSource::Painted);
         QCOMPARE(Pixels(Picture(1)->picture()), painted);
         QVERIFY(Child<QPushButton>(window, "OwnCardsStore")->isEnabled());  // to try again
