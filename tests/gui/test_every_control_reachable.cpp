@@ -7,6 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "WorkingDirectory.h"
+#include "windows/owncards/OwnCardsWindow.h"
 #include "windows/sidewindows/CardBookWindow.h"
 #include "windows/sidewindows/StatisticsWindow.h"
 
@@ -107,6 +108,10 @@ QWidget* OpenWindow(const QString& name)
         }
         return listWindow();
     }
+    if (name == QLatin1String("Eigen kaarten")) {
+        Windows().ownCardsWindow().ShowForDeck(0);
+        return &Windows().ownCardsWindow();
+    }
     if (!name.startsWith(QLatin1String("Kaartenboek")))
         return ShowSideWindow(name);
     windows::CardBookWindow& book = Windows().cardBookWindow();
@@ -135,7 +140,8 @@ private slots:
                                        "Lijst with the find bar",
                                        "Statistiek",
                                        "Kaartenboek",
-                                       "Kaartenboek page"};
+                                       "Kaartenboek page",
+                                       "Eigen kaarten"};
         const QSize screens[] = {{800, 600}, {1024, 768}, {1920, 1080}, {2560, 1440}};
         for (const char* window : windows)
             for (const QSize& screen : screens)
