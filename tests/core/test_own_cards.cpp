@@ -5,7 +5,6 @@
 // Dutch message while the deck stays as it was.
 
 #include "CardPhotos.h"
-#include "ClosedFolder.h"
 #include "RunAsChild.h"
 #include "SmallDisk.h"
 #include "StartTogether.h"
@@ -80,7 +79,8 @@ QStringList Contents(const QString& folder)
     QDir dir(folder);
     for (const QFileInfo& info :
          dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        all << info.fileName() + QStringLiteral(":%1").arg(info.size());
+        all << (info.isDir() ? info.fileName()
+                             : info.fileName() + QStringLiteral(":%1").arg(info.size()));
         if (info.isDir() && !info.isSymLink())
             for (const QString& inner : Contents(info.filePath()))
                 all << info.fileName() + QLatin1Char('/') + inner;
@@ -307,7 +307,9 @@ private slots:
 
     void emptyAndUnreadableFolders()
     {
-        RUN_IN_A_FOLDER_THAT_TAKES_NO_NEW_FILE_AS_A_USER(false);
+        // Permission bits keep root out of nothing: as an unprivileged user.
+        if (RunInChild(AsNobody()))
+            return;
         QTemporaryDir photos;
         QVERIFY(photos.isValid());
         QString error = owncards::PhotosInFolder(photos.path()).error;
@@ -316,6 +318,8 @@ private slots:
         QVERIFY(WriteBytes(photos.filePath(QStringLiteral("lees mij.txt")), "tekst"));
         QVERIFY(!owncards::PhotosInFolder(photos.path()).error.isEmpty());
 
+        if (!FileModesDenyReading)
+            return;  // Windows: a folder's access rules are no permission bits
         QVERIFY(MakePhotoFolder(photos.path(), PhotoNames::ByNumber, 1, 3));
         QVERIFY(QFile::setPermissions(photos.path(), QFile::WriteOwner | QFile::ExeOwner));
         error = owncards::PhotosInFolder(photos.path()).error;
@@ -620,8 +624,8 @@ private slots:
         QVERIFY(owncards::StoredSetOf(Deck).isEmpty());
         // Only the empty folder and no lock: no half set.
         QCOMPARE(Contents(disk.path()),
-                 QStringList({QStringLiteral("MorvelinLumivarken:60"),
-                              QStringLiteral("MorvelinLumivarken/eigen-kaarten:40")}));
+                 QStringList({QStringLiteral("MorvelinLumivarken"),
+                              QStringLiteral("MorvelinLumivarken/eigen-kaarten")}));
     }
 
     // Another user's folder behind the data folder's name: refused, and
@@ -640,7 +644,7 @@ private slots:
             QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner |
                                                       QFile::ExeOwner | QFile::ReadOther |
                                                       QFile::WriteOther | QFile::ExeOther));
-            QVERIFY(QFile::link(target, place.filePath(QStringLiteral("MorvelinLumivarken"))));
+            QVERIFY(MakeSymbolicLink(target, place.filePath(QStringLiteral("MorvelinLumivarken"))));
             qputenv("MORVELIN_TEST_DATA_PLACE", QFile::encodeName(place.path()));
             const bool ran = RunInChild(AsNobody());
             QVERIFY(QDir(target).isEmpty());
@@ -666,7 +670,8 @@ private slots:
         QTemporaryDir place;
         const QString target = place.filePath(QStringLiteral("elders"));
         QVERIFY(QDir().mkdir(target));
-        QVERIFY(QFile::link(target, place.filePath(QStringLiteral("MorvelinLumivarken"))));
+        if (!MakeSymbolicLink(target, place.filePath(QStringLiteral("MorvelinLumivarken"))))
+            QSKIP("the system makes no symbolic link here");
         DataFolder data(place.path());
         const owncards::StoreResult result = Store(PhotosByNumber().path());
         QVERIFY2(result.outcome == owncards::StoreResult::Stored, qPrintable(result.error));
