@@ -171,7 +171,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    owncards::SetDataFolderForTests(data.path());
     QApplication app(argc, argv);
     QTemporaryDir photoFolder;
     owncards::CardAssignment matched;

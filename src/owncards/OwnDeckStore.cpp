@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <mutex>
 
 namespace owncards {
 namespace {
@@ -136,9 +137,37 @@ QString NewSetName(int deck)
 
 }  // namespace
 
+namespace {
+
+std::mutex& DataFolderInUse()
+{
+    static std::mutex inUse;
+    return inUse;
+}
+
+QString& DataFolderForTests()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+void SetDataFolderForTests(const QString& folder)
+{
+    const std::lock_guard<std::mutex> lock(DataFolderInUse());
+    DataFolderForTests() = folder;
+}
+
 QString OwnCardsFolder()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString data;
+    {
+        const std::lock_guard<std::mutex> lock(DataFolderInUse());
+        data = DataFolderForTests();
+    }
+    if (data.isEmpty())
+        data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty())
         return {};
     return QDir(data).filePath(QStringLiteral("eigen-kaarten"));

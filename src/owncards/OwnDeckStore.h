@@ -21,9 +21,11 @@
 
 namespace owncards {
 
-// "<AppDataLocation>/eigen-kaarten": read at every call, so that a test can
-// give each run its own data folder.
+// "<AppDataLocation>/eigen-kaarten".
 QString OwnCardsFolder();
+// Tests give each run a data folder of its own (AppDataLocation knows no
+// such thing on Windows); an empty folder gives the user's back.
+void SetDataFolderForTests(const QString& folder);
 
 // Why pictures may not be stored there (a link to another user's folder),
 // or empty.

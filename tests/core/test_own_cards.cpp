@@ -34,10 +34,11 @@ constexpr int Deck = catalogue::GrandLenormand;
 // A data folder of the test's own: the storing's AppDataLocation.
 class DataFolder {
 public:
+    // The program's data folder is "MorvelinLumivarken" in the path.
     explicit DataFolder(const QString& path = QString())
-        : old_(qgetenv("XDG_DATA_HOME")), path_(path.isEmpty() ? dir_.path() : path)
+        : path_(path.isEmpty() ? dir_.path() : path)
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(path_));
+        owncards::SetDataFolderForTests(path_ + QStringLiteral("/MorvelinLumivarken"));
         for (int deck = 0; deck < catalogue::DeckCount; ++deck)
             catalogue::SetOwnPicturesFolder(deck, QString());
     }
@@ -45,13 +46,12 @@ public:
     {
         for (int deck = 0; deck < catalogue::DeckCount; ++deck)
             catalogue::SetOwnPicturesFolder(deck, QString());
-        qputenv("XDG_DATA_HOME", old_);
+        owncards::SetDataFolderForTests(QString());
     }
     QString path() const { return path_; }
 
 private:
     QTemporaryDir dir_;
-    QByteArray old_;
     QString path_;
 };
 
@@ -690,7 +690,7 @@ private slots:
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             start.AddTo(env);
             env.insert(QStringLiteral("MORVELIN_STORE_FOLDER"), folder);
-            env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+            env.insert(QStringLiteral("MORVELIN_TEST_DATA_PLACE"), data.path());
             copy->setProcessEnvironment(env);
             copy->start(QCoreApplication::applicationFilePath(), {QStringLiteral("storeAsACopy")});
             copies.push_back(std::move(copy));
@@ -730,6 +730,7 @@ private slots:
         const QString folder = qEnvironmentVariable("MORVELIN_STORE_FOLDER");
         if (folder.isEmpty())
             QSKIP("only as a copy started by twoCopiesStoringAtOnceLeaveOneWholeSet");
+        DataFolder data(qEnvironmentVariable("MORVELIN_TEST_DATA_PLACE"));
         WaitForGo();
         const owncards::StoreResult result = Store(folder);
         std::printf("OUTCOME %s\n", result.outcome == owncards::StoreResult::Stored

@@ -33,22 +33,18 @@ constexpr int Deck = catalogue::Sybilla;
 // A data folder of the test's own, and no deck with own pictures.
 class DataFolder {
 public:
-    DataFolder() : old_(qgetenv("XDG_DATA_HOME"))
-    {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
-    }
+    DataFolder() { owncards::SetDataFolderForTests(dir_.path()); }
     ~DataFolder()
     {
         for (int deck = 0; deck < catalogue::DeckCount; ++deck)
             catalogue::SetOwnPicturesFolder(deck, QString());
-        qputenv("XDG_DATA_HOME", old_);
+        owncards::SetDataFolderForTests(QString());
         OwnCardsWindow::SetFolderChooser(nullptr);
         OwnCardsWindow::SetPhotoChooser(nullptr);
     }
 
 private:
     QTemporaryDir dir_;
-    QByteArray old_;
 };
 
 QTemporaryDir& Photos()
