@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 
@@ -724,7 +725,41 @@ private slots:
             qInfo("both copies stored, one after the other");
     }
 
-    // The copy of the test above: not a test by itself.
+    // A copy killed half-way through storing: the deck keeps its set, and
+    // the next storing takes the lock it left and clears what it wrote.
+    void killedWhileStoringLeavesTheDeckAsItWas()
+    {
+        DataFolder data;
+        const owncards::StoreResult first = Store(PhotosByNumber().path());
+        QVERIFY(first.outcome == owncards::StoreResult::Stored);
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MORVELIN_STORE_FOLDER"), PhotosInOrder().path());
+        env.insert(QStringLiteral("MORVELIN_TEST_DATA_PLACE"), data.path());
+        env.insert(QStringLiteral("MORVELIN_STORE_SAYS_CARDS"), QStringLiteral("1"));
+        env.insert(QString::fromLatin1(GoFileVariable), data.path() + QStringLiteral("/go"));
+        QFile(data.path() + QStringLiteral("/go")).open(QIODevice::WriteOnly);
+        copy.setProcessEnvironment(env);
+        copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("storeAsACopy")});
+        QByteArray said;
+        while (!said.contains("card 20\n") && copy.waitForReadyRead(30000))
+            said += copy.readAllStandardOutput();
+        QVERIFY2(said.contains("card 20\n"), said.constData());
+        copy.kill();
+        QVERIFY(copy.waitForFinished(30000));
+
+        const QString own = data.path() + QStringLiteral("/MorvelinLumivarken/eigen-kaarten");
+        QCOMPARE(owncards::StoredSetOf(Deck), first.folder);
+        QCOMPARE(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);  // its half
+        QVERIFY(QFileInfo::exists(own + QStringLiteral("/opslaan.lock")));
+        const owncards::StoreResult next = Store(PhotosInOrder().path());
+        QVERIFY2(next.outcome == owncards::StoreResult::Stored, qPrintable(next.error));
+        QCOMPARE(QDir(own).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList(QFileInfo(next.folder).fileName()));
+        QVERIFY(!QFileInfo::exists(own + QStringLiteral("/opslaan.lock")));
+    }
+
+    // The copy of the tests above: not a test by itself.
     void storeAsACopy()
     {
         const QString folder = qEnvironmentVariable("MORVELIN_STORE_FOLDER");
@@ -732,7 +767,18 @@ private slots:
             QSKIP("only as a copy started by twoCopiesStoringAtOnceLeaveOneWholeSet");
         DataFolder data(qEnvironmentVariable("MORVELIN_TEST_DATA_PLACE"));
         WaitForGo();
-        const owncards::StoreResult result = Store(folder);
+        const bool says = qEnvironmentVariableIsSet("MORVELIN_STORE_SAYS_CARDS");
+        const owncards::FolderPhotos photos = owncards::PhotosInFolder(folder);
+        const std::atomic<bool> stop{false};
+        const owncards::StoreResult result = owncards::StoreOwnDeck(
+            Deck, owncards::MatchCardFiles(photos.files), stop, [says](int done) {
+                if (!says)
+                    return;
+                std::printf("card %d\n", done);
+                std::fflush(stdout);
+                if (done >= 20)
+                    QThread::sleep(30);  // until it is killed
+            });
         std::printf("OUTCOME %s\n", result.outcome == owncards::StoreResult::Stored
                                         ? "stored"
                                         : qPrintable(result.error));
