@@ -11,6 +11,7 @@
 #include "windows/look/WheelNeedsFocus.h"
 #include "windows/look/WindowLook.h"
 #include "windows/owncards/OwnCardsGrid.h"
+#include "windows/platformglue/WindowsOnScreen.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <set>
@@ -144,14 +146,29 @@ OwnCardsWindow::OwnCardsWindow(QWidget* parent) : QWidget(parent)
     buttons->addWidget(stop_);
     buttons->addWidget(store_);
     buttons->addWidget(close_);
-    auto* layout = new QVBoxLayout(this);
+    // On a screen too small for its controls (800 x 600 at scale 2) the
+    // window keeps them on a page that scrolls; larger, the page fills it
+    // and only the grid scrolls.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("OwnCardsPage"));
+    auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(status_);
     layout->addWidget(grid_, 1);
     layout->addWidget(problems_);
     layout->addLayout(buttons);
+    grid_->setMinimumHeight(OwnCardsGrid::CellSize.height() + 8);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("OwnCardsScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
+    KeepFocusInView(*scroller);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroller);
     resize(DesignedWidth, DesignedHeight);
-    setMinimumSize(480, 360);
+    setMinimumSize(200, 150);
 
     setTabOrder(deckChooser_, chooseFolder_);
     setTabOrder(chooseFolder_, grid_);
