@@ -101,8 +101,6 @@ void CardAssignment::Assign(int card, const QString& file)
         return;
     files[size_t(card)] = file;
     claims[size_t(card)].clear();
-    if (!file.isEmpty() && !photos.contains(file))
-        photos << file;
 }
 
 void CardAssignment::Swap(int first, int second)
@@ -185,7 +183,9 @@ QStringList AssignmentProblems(const CardAssignment& assignment)
                             .arg(Quoted(file), Enumeration(cards));
     }
 
-    if (!assignment.byName) {
+    // More photos than cards, in sorted order: which belong to no card
+    // cannot be told, however the cards are changed by hand.
+    if (!assignment.byName && assignment.photos.size() > CardCount) {
         QStringList unused;
         for (const QString& path : assignment.photos)
             if (std::find(assignment.files.begin(), assignment.files.end(), path) ==

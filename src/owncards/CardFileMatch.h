@@ -31,7 +31,7 @@ struct CardAssignment {
     std::array<QString, 53> files;
     // Matched by the numbers in the names, or by sorted order.
     bool byName = false;
-    // Every photo of the folder.
+    // Every photo of the folder (not one picked from elsewhere for a card).
     QStringList photos;
     // By name: for each card the photos that carry its number, when more
     // than one does (the first of them is taken). A card assigned by hand

@@ -298,6 +298,12 @@ private slots:
         // Chosen by hand, the card is settled.
         assignment.Assign(7, photos.filePath(QStringLiteral("7 nog een.jpg")));
         QVERIFY(owncards::AssignmentProblems(assignment).isEmpty());
+        // A photo from elsewhere for a card in sorted order leaves the one
+        // it replaced unused, which is no problem.
+        owncards::CardAssignment inOrder =
+            owncards::MatchCardFiles(owncards::PhotosInFolder(PhotosInOrder().path()).files);
+        inOrder.Assign(5, photos.filePath(QStringLiteral("7 nog een.jpg")));
+        QVERIFY(owncards::AssignmentProblems(inOrder).isEmpty());
         // One photo on two cards is not.
         assignment.Assign(8, assignment.files[7]);
         problems = owncards::AssignmentProblems(assignment);

@@ -180,7 +180,7 @@ OwnCardsWindow::OwnCardsWindow(QWidget* parent) : QWidget(parent)
 
     connect(deckChooser_, &QComboBox::currentIndexChanged, this, [this] {
         FillGrid();
-        StartThumbnails();
+        StartThumbnails(true);  // another deck's card box and ground
         UpdateStatus();
     });
     connect(chooseFolder_, &QPushButton::clicked, this, &OwnCardsWindow::ChooseFolder);
@@ -246,7 +246,7 @@ void OwnCardsWindow::OpenFolder(const QString& folder)
     assignment_ = owncards::MatchCardFiles(photos.files);
     folderOpen_ = true;
     FillGrid();
-    StartThumbnails();
+    StartThumbnails(true);  // a photo put right since is read again
     UpdateProblems();
     grid_->setCurrentRow(0);
     grid_->setFocus();
@@ -274,7 +274,7 @@ void OwnCardsWindow::AssignPhoto(int card, const QString& path)
     assignment_.Assign(card, file);
     ShowCardItem(card);
     if (!thumbnails_.contains(file) && !photoErrors_.contains(file))
-        StartThumbnails();
+        StartThumbnails(false);
     UpdateProblems();
 }
 
@@ -329,19 +329,25 @@ void OwnCardsWindow::ShowCardItem(int card)
     item->setIcon(thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail)));
 }
 
-void OwnCardsWindow::StartThumbnails()
+void OwnCardsWindow::StartThumbnails(bool again)
 {
     if (storing() || !folderOpen_)
         return;
     stopWork_ = true;
     JoinWorker();
     stopWork_ = false;
-    thumbnails_.clear();
+    if (again) {
+        thumbnails_.clear();
+        photoErrors_.clear();
+    }
     const int run = ++thumbnailRun_;
+    // The photos not decoded yet (a run stopped for this one left some).
     std::set<QString> unique;
-    for (int card = 1; card <= CardCount; ++card)
-        if (!assignment_.files[size_t(card)].isEmpty())
-            unique.insert(assignment_.files[size_t(card)]);
+    for (int card = 1; card <= CardCount; ++card) {
+        const QString& file = assignment_.files[size_t(card)];
+        if (!file.isEmpty() && !thumbnails_.contains(file) && !photoErrors_.contains(file))
+            unique.insert(file);
+    }
     const QStringList paths(unique.begin(), unique.end());
     const qreal ratio = devicePixelRatioF();
     const QSize box = ThumbnailBox(deck()) * ratio;

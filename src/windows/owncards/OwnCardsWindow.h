@@ -81,7 +81,9 @@ private:
     void UpdateProblems();
     void UpdateStatus();
     void UpdateButtons();
-    void StartThumbnails();
+    // Decodes the small pictures of the photos on the cards that have none
+    // yet; again: all of them, for another deck.
+    void StartThumbnails(bool again);
     void JoinWorker();
     void StoringEnded(int outcome, const QString& error, const QString& folder);
     QStringList PhotoProblems() const;
