@@ -390,6 +390,16 @@ private slots:
         QCOMPARE(window->grid()->itemOfCard(40)->toolTip(),
                  QStringLiteral("\"40 kaart.png\" is geen foto die het programma kan lezen: "
                                 "alleen JPEG- en PNG-bestanden."));
+
+        // Put right in the folder and picked again: all is well.
+        QVERIFY(QFile::remove(photos.filePath(QStringLiteral("40 kaart.png"))));
+        for (const char* name : {"40 kaart.png", "52 kaart.png"})
+            QVERIFY(QFile::copy(Photos().filePath(QLatin1String(name)),
+                                photos.filePath(QLatin1String(name))));
+        PickFolder(window, photos.path());
+        QTRY_VERIFY2(window->problemsText().startsWith(QStringLiteral("Alle 52 kaarten")),
+                     qPrintable(window->problemsText()));
+        QTRY_VERIFY(Child<QPushButton>(window, "OwnCardsStore")->isEnabled());
     }
 
     // On a screen of 800 by 600 the window fits, and its cards scroll.
