@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/DeckPictures.h"
+#include "journal/StatisticsChart.h"
 #include "owncards/OwnDeckStore.h"
 #include "sharing/SpreadPicture.h"
 #include "windows/owncards/OwnCardsGrid.h"
@@ -119,6 +120,19 @@ void DropOnCard(OwnCardsGrid* grid, int card, QMimeData* mime)
     QDropEvent drop(at, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &drop);
     QVERIFY(drop.isAccepted());
+}
+
+// The middle of the picture of the card that came back most often in the
+// statistics chart of the deck, where card 40 did.
+QRgb StatisticsTopCardCentre()
+{
+    journal::StatisticsChartContent content;
+    content.deck = Deck;
+    content.statistics.readings = 10;
+    content.statistics.cards[40].inTheTen = 9;
+    const QImage chart = journal::RenderStatisticsChart(content, 1.0);
+    const QRectF place = journal::LayoutStatisticsChart().topCards[0];
+    return chart.pixel(QPointF(place.center().x(), place.top() + 55).toPoint());
 }
 
 QString NameOf(const QString& path)
@@ -283,6 +297,9 @@ private slots:
             QCOMPARE(shared.copy(inPixels), stored);
         }
 
+        // Statistiek's five cards that came back most often show them too.
+        QVERIFY(NearColour(StatisticsTopCardCentre(), PhotoColour(40)));
+
         // A new run of the program: the own cards are there again, read from
         // the data folder (this run's memory of them forgotten).
         fx.reset();
@@ -306,6 +323,7 @@ private slots:
         QVERIFY(window->statusText().contains(QStringLiteral("toont nu de getekende kaarten")));
         QVERIFY(owncards::StoredSetOf(Deck).isEmpty());
         QCOMPARE(Pixels(Picture(1)->picture()), painted);
+        QVERIFY(!NearColour(StatisticsTopCardCentre(), PhotoColour(40)));
     }
 
     // Stopping: the deck stays as it was.
