@@ -167,6 +167,11 @@ DecodedPhoto DecodeJpeg(const QByteArray& bytes, const QString& name, const QSiz
         return Failed(Damaged(name));
     if (TooManyPixels(width, height))
         return Failed(TooLarge(name, width, height));
+    // Printers' colours, which TurboJPEG does not turn into a screen's.
+    if (colourspace == TJCS_CMYK || colourspace == TJCS_YCCK)
+        return Failed(QStringLiteral("De foto \"%1\" is in drukkerskleuren (CMYK) bewaard. "
+                                     "Bewaar haar als gewone JPEG (RGB) of als PNG.")
+                          .arg(name));
     const int orientation = ExifOrientation(bytes);
     // The smallest of the decoder's own scales that still gives the card
     // all the pixels it shows, the photo turned as it was taken.

@@ -15,6 +15,7 @@
 #include "owncards/OwnDeckStore.h"
 #include "owncards/PhotoDecode.h"
 
+#include <turbojpeg.h>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -107,6 +108,23 @@ QByteArray JpegClaiming(int width, int height)
     jpeg[sof + 7] = char(width >> 8);
     jpeg[sof + 8] = char(width & 0xFF);
     return jpeg;
+}
+
+// A JPEG in a printer's four colours, as some scanners and image editors
+// save one.
+QByteArray CmykJpeg()
+{
+    std::vector<unsigned char> pixels(64 * 64 * 4, 40);
+    tjhandle handle = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    QByteArray bytes;
+    if (tjCompress2(handle, pixels.data(), 64, 64 * 4, 64, TJPF_CMYK, &jpeg, &size, TJSAMP_444, 90,
+                    0) == 0)
+        bytes = QByteArray(reinterpret_cast<const char*>(jpeg), qsizetype(size));
+    tjFree(jpeg);
+    tjDestroy(handle);
+    return bytes;
 }
 
 quint32 Crc32(const QByteArray& bytes)
@@ -488,6 +506,7 @@ private slots:
             << JpegClaiming(20000, 20000) << "is te groot: 20000 bij 20000 beeldpunten";
         QTest::newRow("png bomb") << PngClaiming(20000, 20000)
                                   << "is te groot: 20000 bij 20000 beeldpunten";
+        QTest::newRow("printers' colours") << CmykJpeg() << "is in drukkerskleuren (CMYK) bewaard";
     }
     void badPhotosChangeNothing()
     {
