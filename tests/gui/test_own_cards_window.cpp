@@ -466,6 +466,14 @@ private slots:
         window->close();
         QTest::qWait(200);
         QVERIFY(fx.form->grab().save(QDir(folder).filePath("own-cards-main-" + scale + ".png")));
+        windows::CardBookWindow& book = Windows().cardBookWindow();
+        book.ShowBook();
+        book.SelectDeck(Deck);
+        QTest::qWait(300);
+        QVERIFY(book.grab().save(QDir(folder).filePath("own-cards-book-" + scale + ".png")));
+        book.OpenPage(40);
+        QTest::qWait(200);
+        QVERIFY(book.grab().save(QDir(folder).filePath("own-cards-page-" + scale + ".png")));
     }
 };
 
