@@ -350,6 +350,34 @@ private slots:
         QCOMPARE(Pixels(Picture(1)->picture()), painted);
     }
 
+    // Esc while storing closes the window and stops the storing; the deck
+    // stays as it was, and a storing begun anew is not disturbed by the end
+    // of the one stopped.
+    void escapeWhileStoringStopsIt()
+    {
+        DataFolder data;
+        MainWindowFixture fx;
+        fx.chooseDeck(Deck);
+        OwnCardsWindow* window = OpenWithKeys(fx);
+        QVERIFY(window);
+        PickFolder(window, Photos().path());
+        QApplication::setActiveWindow(window);
+        QTest::mouseClick(Child<QPushButton>(window, "OwnCardsStore"), Qt::LeftButton);
+        QVERIFY(window->storing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->storing());
+        QCOMPARE(catalogue::PictureSourceOf(Deck), catalogue::PictureSource::Painted);
+        QVERIFY(owncards::StoredSetOf(Deck).isEmpty());
+
+        window = OpenWithKeys(fx);
+        QVERIFY(window);
+        QVERIFY(StoreAndWait(window));
+        QCOMPARE(catalogue::PictureSourceOf(Deck), catalogue::PictureSource::Own);
+        QVERIFY(window->statusText().contains(QStringLiteral("uw eigen kaarten")));
+        QVERIFY(fx.dialogs.errors.isEmpty());
+    }
+
     // A storing that fails is reported in the file error box, and the deck
     // keeps its pictures.
     void failedStoringSaysWhy()

@@ -473,18 +473,16 @@ void OwnCardsWindow::Store()
     progress_->setValue(0);
     const owncards::CardAssignment assignment = assignment_;
     const int storedDeck = storingDeck_;
-    worker_ = std::make_unique<std::thread>([this, assignment, storedDeck] {
-        const owncards::StoreResult result =
-            owncards::StoreOwnDeck(storedDeck, assignment, stopWork_, [this](int done) {
-                QMetaObject::invokeMethod(
-                    this, [this, done] { progress_->setValue(done); }, Qt::QueuedConnection);
-            });
+    const int run = ++storeRun_;
+    worker_ = std::make_unique<std::thread>([this, assignment, storedDeck, run] {
+        // Read on this window's thread after the thread ended (joined, or
+        // posted after it: the posting orders the two).
+        storeResult_ = owncards::StoreOwnDeck(storedDeck, assignment, stopWork_, [this](int done) {
+            QMetaObject::invokeMethod(
+                this, [this, done] { progress_->setValue(done); }, Qt::QueuedConnection);
+        });
         QMetaObject::invokeMethod(
-            this,
-            [this, outcome = int(result.outcome), error = result.error, folder = result.folder] {
-                StoringEnded(outcome, error, folder);
-            },
-            Qt::QueuedConnection);
+            this, [this, run] { StoringEnded(run); }, Qt::QueuedConnection);
     });
     UpdateButtons();
     stop_->setFocus();
@@ -496,17 +494,24 @@ void OwnCardsWindow::StopStoring()
         stopWork_ = true;
 }
 
-void OwnCardsWindow::StoringEnded(int outcome, const QString& error, const QString& folder)
+void OwnCardsWindow::StoringEnded(int run)
 {
-    if (!storing_)
+    // A storing whose end was handled already, when the window closed.
+    if (!storing_ || run != storeRun_)
         return;
     JoinWorker();
+    FinishStoring();
+}
+
+void OwnCardsWindow::FinishStoring()
+{
     storing_ = false;
     stopWork_ = false;
     UpdateButtons();
-    switch (owncards::StoreResult::Outcome(outcome)) {
+    const owncards::StoreResult result = storeResult_;
+    switch (result.outcome) {
         case owncards::StoreResult::Stored:
-            owncards::ShowStoredSet(storingDeck_, folder);
+            owncards::ShowStoredSet(storingDeck_, result.folder);
             UpdateStatus();
             status_->setText(status_->text() + QStringLiteral(" De foto's zijn opgeslagen; de "
                                                               "originelen zijn niet veranderd."));
@@ -517,7 +522,7 @@ void OwnCardsWindow::StoringEnded(int outcome, const QString& error, const QStri
             break;
         case owncards::StoreResult::Failed:
             UpdateStatus();
-            platform::dialogs().Error(error);
+            platform::dialogs().Error(result.error);
             break;
     }
     if (isVisible())
@@ -539,11 +544,13 @@ void OwnCardsWindow::BackToPaintedPictures()
 void OwnCardsWindow::closeEvent(QCloseEvent* event)
 {
     // Closed while storing: the storing stops, and the deck stays as it was
-    // (or, had it just ended, shows the new set: the end is still handled).
+    // (or, had it just ended, shows the new set).
     if (storing()) {
         BusyCursor busy;
         stopWork_ = true;
         JoinWorker();
+        busy.end();
+        FinishStoring();
     }
     QWidget::closeEvent(event);
 }

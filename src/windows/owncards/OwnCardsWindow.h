@@ -8,6 +8,7 @@
 // pictures back. Esc closes the window and hands the keyboard back.
 
 #include "owncards/CardFileMatch.h"
+#include "owncards/OwnDeckStore.h"
 
 #include <QHash>
 #include <QImage>
@@ -85,7 +86,8 @@ private:
     // yet; again: all of them, for another deck.
     void StartThumbnails(bool again);
     void JoinWorker();
-    void StoringEnded(int outcome, const QString& error, const QString& folder);
+    void StoringEnded(int run);
+    void FinishStoring();
     QStringList PhotoProblems() const;
 
     QComboBox* deckChooser_;
@@ -112,6 +114,8 @@ private:
     std::unique_ptr<std::thread> worker_;
     std::atomic<bool> stopWork_{false};
     bool storing_ = false;
+    int storeRun_ = 0;
+    owncards::StoreResult storeResult_;
     int storingDeck_ = 0;
 };
 
