@@ -525,8 +525,10 @@ void OwnCardsWindow::FinishStoring()
             platform::dialogs().Error(result.error);
             break;
     }
-    if (isVisible())
+    if (isVisible()) {
         store_->isEnabled() ? store_->setFocus() : close_->setFocus();
+        StartThumbnails(false);  // those the storing stopped
+    }
     emit storingEnded();
 }
 
