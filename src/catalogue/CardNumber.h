@@ -2,6 +2,8 @@
 // Card numbers 1..52, suit-major (Ruiten, Klaver, Harten, Schoppen; in the
 // Tarot Munten, Staven, Bekers, Zwaard), and the four decks that show them.
 
+#include <QRgb>
+#include <QSize>
 #include <QString>
 
 namespace catalogue {
@@ -27,10 +29,23 @@ int PipValue(int card);
 enum DeckKind { Speelkaarten = 0, RiderWaiteTarot = 1, Sybilla = 2, GrandLenormand = 3 };
 constexpr int DeckCount = 4;
 
+// Which tables name a deck's cards and give their keywords and hints.
+enum class TextFamily {
+    PlayingCards,  // names, keywords and pool of the playing cards
+    Tarot,         // the Tarot's own names, keywords and pool
+    Lenormand,     // playing-card names, own keywords and long hints
+};
+
+// Everything that tells one deck from another: what it is called, which
+// texts it takes, the box its cards are painted in and on what, and where
+// its painted pictures lie. Whether a deck shows the painted pictures or
+// the user's own is decided at run time (catalogue/DeckPictures.h).
 struct DeckAttributes {
-    const char* name;    // the deck chooser's item
-    int pictureOffset;   // picture number = card number + offset
-    int pictureWidth;    // all pictures are 147 high
+    const char* name;  // the deck chooser's item
+    TextFamily texts;
+    int pictureOffset;   // painted picture number = card number + offset
+    int pictureWidth;    // the card box: this wide, all 147 high
+    QRgb background;     // the card's own ground, around a picture that fits
     bool oracleEnabled;  // state of the "&ORAKEL 1915" button
 };
 constexpr int PictureHeight = 147;
@@ -49,5 +64,9 @@ constexpr int DeckOfTexts(int deck)
 }
 const DeckAttributes& DeckAttributesOf(int deck);
 QString DeckName(int deck);
+// The box a card of the deck is painted in, at 1x; the double-size
+// pictures fill twice as much.
+QSize CardBox(int deck);
+TextFamily TextFamilyOf(int deck);
 
 }  // namespace catalogue

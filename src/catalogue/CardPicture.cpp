@@ -1,6 +1,7 @@
 #include "catalogue/CardPicture.h"
 
 #include "catalogue/CardNumber.h"
+#include "catalogue/DeckPictures.h"
 
 #include <turbojpeg.h>
 #include <QResource>
@@ -119,23 +120,49 @@ int DoubleSizeDecodeCount()
     return doubleSizeDecodes;
 }
 
-QImage LoadPictureForRatio(int number, qreal ratio)
+QImage PictureForRatio(QByteArrayView single, QByteArrayView doubleSize, qreal ratio)
 {
     if (ratio > 1.0) {
-        ++doubleSizeDecodes;
-        QImage sharp = DecodeJpeg(ResourceBytes(DoubleSizePicturePath(number)));
+        QImage sharp = DecodeJpeg(doubleSize);
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(2.0);
             return sharp;
         }
     }
-    return LoadPicture(number);
+    return DecodeJpeg(single);
+}
+
+QImage LoadPictureForRatio(int number, qreal ratio)
+{
+    int deck = 0, card = 0;
+    if (CardOfPictureNumber(number, deck, card) && PictureSourceOf(deck) == PictureSource::Own) {
+        QImage own = LoadOwnPicture(deck, card, ratio);
+        if (!own.isNull())
+            return own;
+    }
+    if (ratio > 1.0)
+        ++doubleSizeDecodes;
+    return PictureForRatio(PictureBytes(number), ResourceBytes(DoubleSizePicturePath(number)),
+                           ratio);
 }
 
 QImage LoadSmallPicture(int number, qreal ratio, int eighths)
 {
+    int deck = 0, card = 0;
+    if (CardOfPictureNumber(number, deck, card) && PictureSourceOf(deck) == PictureSource::Own) {
+        QImage own = LoadSmallOwnPicture(deck, card, ratio, eighths);
+        if (!own.isNull())
+            return own;
+    }
+    return SmallPictureForRatio(PictureBytes(number), ResourceBytes(DoubleSizePicturePath(number)),
+                                ratio, eighths);
+}
+
+QImage SmallPictureForRatio(QByteArrayView single, QByteArrayView doubleSize, qreal ratio,
+                            int eighths)
+{
     if (ratio > 1.0) {
-        QImage sharp = DecodeJpegScaled(ResourceBytes(DoubleSizePicturePath(number)), eighths);
+        QImage sharp = DecodeJpegScaled(doubleSize, eighths);
         if (!sharp.isNull()) {
             // Exactly the screen's pixels for the single-size picture's
             // size: a view then draws it as it is, where any other size
@@ -148,7 +175,7 @@ QImage LoadSmallPicture(int number, qreal ratio, int eighths)
             return sharp;
         }
     }
-    return DecodeJpegScaled(PictureBytes(number), eighths);
+    return DecodeJpegScaled(single, eighths);
 }
 
 QImage LoadCardPicture(int card, int pictureOffset, qreal ratio)

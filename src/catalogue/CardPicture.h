@@ -51,6 +51,16 @@ QImage LoadSmallPicture(int number, qreal ratio, int eighths);
 // it shows.
 int DoubleSizeDecodeCount();
 
+// Picture n of a painted deck comes from the deck's own pictures instead
+// where it has them (DeckPictures.h), in LoadPictureForRatio and
+// LoadSmallPicture alike: a card shows the same picture everywhere.
+
+// The decoding of those two for a picture's single- and double-size bytes,
+// wherever they lie.
+QImage PictureForRatio(QByteArrayView single, QByteArrayView doubleSize, qreal ratio);
+QImage SmallPictureForRatio(QByteArrayView single, QByteArrayView doubleSize, qreal ratio,
+                            int eighths);
+
 // The picture of card `card` in the deck whose offset is `pictureOffset`,
 // for a window whose device pixel ratio is `ratio` (see LoadPictureForRatio);
 // a null image when it is missing or damaged. The window that wanted to show

@@ -27,13 +27,13 @@ QString ItemText(int card, const QString& name)
 
 QString SuitWord(int deck, int suit)
 {
-    return QString::fromUtf8(DeckOfTexts(deck) == RiderWaiteTarot ? TarotSuitWords[suit]
-                                                                  : PlayingSuitWords[suit]);
+    return QString::fromUtf8(TextFamilyOf(deck) == TextFamily::Tarot ? TarotSuitWords[suit]
+                                                                     : PlayingSuitWords[suit]);
 }
 
 QString SuitWordInNames(int deck, int suit)
 {
-    if (DeckOfTexts(deck) != RiderWaiteTarot && suit == SuitIndex(CardCount))
+    if (TextFamilyOf(deck) != TextFamily::Tarot && suit == SuitIndex(CardCount))
         return QString::fromLatin1(ShortSpade);
     return SuitWord(deck, suit);
 }
@@ -80,21 +80,26 @@ QString TarotPoolWord(int card, int word)
 
 QString CardNameIn(int deck, int card)
 {
-    return deck == RiderWaiteTarot ? TarotCardName(card) : PlayingCardName(card);
+    return TextFamilyOf(deck) == TextFamily::Tarot ? TarotCardName(card) : PlayingCardName(card);
 }
 
 QString CardKeywordIn(int deck, int card)
 {
-    if (deck == RiderWaiteTarot)
-        return TarotKeyword(card);
-    if (deck == GrandLenormand)
-        return LenormandKeyword(card);
+    switch (TextFamilyOf(deck)) {
+        case TextFamily::Tarot:
+            return TarotKeyword(card);
+        case TextFamily::Lenormand:
+            return LenormandKeyword(card);
+        case TextFamily::PlayingCards:
+            break;
+    }
     return PlayingCardKeyword(card);
 }
 
 QString PoolWordIn(int deck, int card, int word)
 {
-    return deck == RiderWaiteTarot ? TarotPoolWord(card, word) : PlayingCardPoolWord(card, word);
+    return TextFamilyOf(deck) == TextFamily::Tarot ? TarotPoolWord(card, word)
+                                                   : PlayingCardPoolWord(card, word);
 }
 
 DeckCardLists BuildDeckCardLists()

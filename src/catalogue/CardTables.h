@@ -33,8 +33,9 @@ QString PlayingCardPoolWord(int card, int word);  // word 1..8
 QString TarotPoolWord(int card, int word);        // word 1..8
 QString LenormandHint(int card);                  // card 0..52
 
-// Card texts by deck: deck 1 takes the Tarot tables, deck 3 the
-// GrandLenormand keyword, any other deck the playing-card row.
+// Card texts by the deck's text family (CardNumber.h): the Tarot tables,
+// the GrandLenormand keyword, or the playing-card row (also for any index
+// that names no deck).
 QString CardNameIn(int deck, int card);
 QString CardKeywordIn(int deck, int card);
 QString PoolWordIn(int deck, int card, int word);

@@ -3,6 +3,7 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
+#include "catalogue/DeckPictures.h"
 #include "journal/FindQuery.h"
 #include "palette/PictureFont.h"
 #include "palette/ProgramColours.h"
@@ -207,8 +208,7 @@ void PaintStatisticsChart(QPainter& painter, const StatisticsChartContent& conte
     for (int i = 0; i < TopCardCount && statistics.readings > 0; ++i) {
         const int card = most[size_t(i)];
         const QRectF& place = layout.topCards[size_t(i)];
-        const QImage picture = catalogue::LoadPictureForRatio(
-            card + catalogue::DeckAttributesOf(textDeck).pictureOffset, 2.0);
+        const QImage picture = catalogue::CardPicture(textDeck, card, 2.0);
         if (!picture.isNull()) {
             QSizeF size = picture.deviceIndependentSize();
             size.scale(QSizeF(place.width() - 8, TopPictureHeight), Qt::KeepAspectRatio);

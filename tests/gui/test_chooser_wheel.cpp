@@ -5,6 +5,7 @@
 
 #include "MainWindowFixture.h"
 #include "WorkingDirectory.h"
+#include "windows/owncards/OwnCardsWindow.h"
 #include "windows/sidewindows/CardBookWindow.h"
 #include "windows/sidewindows/StatisticsWindow.h"
 
@@ -33,6 +34,9 @@ QComboBox* OpenChooser(const QString& window, const char* name)
     } else if (window == QLatin1String("Kaartenboek")) {
         Windows().cardBookWindow().ShowBook();
         shown = &Windows().cardBookWindow();
+    } else if (window == QLatin1String("Eigen kaarten")) {
+        Windows().ownCardsWindow().ShowForDeck(0);
+        shown = &Windows().ownCardsWindow();
     } else {
         shown = mainWindow();
     }
@@ -66,9 +70,10 @@ private slots:
             const char* window;
             const char* chooser;
         } choosers[] = {
-            {"find bar", "cbZoekDeck"},      {"find bar", "cbZoekPeriode"},
-            {"Statistiek", "cbStatDeck"},    {"Statistiek", "cbStatToon"},
-            {"Kaartenboek", "CardBookDeck"}, {"main window", "ComboBox4"},
+            {"find bar", "cbZoekDeck"},        {"find bar", "cbZoekPeriode"},
+            {"Statistiek", "cbStatDeck"},      {"Statistiek", "cbStatToon"},
+            {"Kaartenboek", "CardBookDeck"},   {"main window", "ComboBox4"},
+            {"Eigen kaarten", "OwnCardsDeck"},
         };
         for (const auto& c : choosers)
             for (bool focused : {false, true})

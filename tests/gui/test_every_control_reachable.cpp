@@ -7,6 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "WorkingDirectory.h"
+#include "windows/owncards/OwnCardsWindow.h"
 #include "windows/sidewindows/CardBookWindow.h"
 #include "windows/sidewindows/SpreadListWindow.h"
 #include "windows/sidewindows/StatisticsWindow.h"
@@ -114,6 +115,10 @@ QWidget* OpenWindow(const QString& name)
         listWindow()->btPrullenbakClick();
         return listWindow()->trashWindow();
     }
+    if (name == QLatin1String("Eigen kaarten")) {
+        Windows().ownCardsWindow().ShowForDeck(0);
+        return &Windows().ownCardsWindow();
+    }
     if (!name.startsWith(QLatin1String("Kaartenboek")))
         return ShowSideWindow(name);
     windows::CardBookWindow& book = Windows().cardBookWindow();
@@ -133,10 +138,18 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("screen");
-        const char* const windows[] = {
-            "main window",     "main window, four cards", "Magic Card", "Help Info",  "Orakel 1915",
-            "Lijst",           "Lijst with the find bar", "Prullenbak", "Statistiek", "Kaartenboek",
-            "Kaartenboek page"};
+        const char* const windows[] = {"main window",
+                                       "main window, four cards",
+                                       "Magic Card",
+                                       "Help Info",
+                                       "Orakel 1915",
+                                       "Lijst",
+                                       "Lijst with the find bar",
+                                       "Prullenbak",
+                                       "Statistiek",
+                                       "Kaartenboek",
+                                       "Kaartenboek page",
+                                       "Eigen kaarten"};
         const QSize screens[] = {{800, 600}, {1024, 768}, {1920, 1080}, {2560, 1440}};
         for (const char* window : windows)
             for (const QSize& screen : screens)

@@ -161,11 +161,14 @@ private slots:
                                    QStringLiteral("Bewaar legging als afbeelding\u2026"),
                                    QStringLiteral("Afdrukken\u2026"),
                                    QStringLiteral("Statistiek\u2026"),
-                                   QStringLiteral("Kaartenboek\u2026")};
-        const QList<QKeySequence> keys = {
-            QKeySequence(QStringLiteral("Ctrl+Shift+C")),
-            QKeySequence(QStringLiteral("Ctrl+Shift+S")), QKeySequence(QStringLiteral("Ctrl+P")),
-            QKeySequence(QStringLiteral("Ctrl+T")), QKeySequence(QStringLiteral("Ctrl+K"))};
+                                   QStringLiteral("Kaartenboek\u2026"),
+                                   QStringLiteral("Eigen kaarten\u2026")};
+        const QList<QKeySequence> keys = {QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+                                          QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                                          QKeySequence(QStringLiteral("Ctrl+P")),
+                                          QKeySequence(QStringLiteral("Ctrl+T")),
+                                          QKeySequence(QStringLiteral("Ctrl+K")),
+                                          QKeySequence(QStringLiteral("Ctrl+E"))};
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(accessible);
         // The items, and the line that sets the journal's windows apart from

@@ -7,6 +7,7 @@
 #include "catalogue/CardTables.h"
 #include "windows/look/CardPictureBox.h"
 #include "windows/look/GradientPanel.h"
+#include "windows/owncards/OwnCardsWindow.h"
 #include "windows/sidewindows/CardBookWindow.h"
 #include "windows/sidewindows/HelpWindow.h"
 #include "windows/sidewindows/MagicCardWindow.h"
@@ -625,6 +626,7 @@ private slots:
         QTest::newRow("Magic Card") << QStringLiteral("AboutBox");
         QTest::newRow("Help Info") << QStringLiteral("HelpInfo");
         QTest::newRow("Kaartenboek") << QStringLiteral("CardBook");
+        QTest::newRow("Eigen kaarten") << QStringLiteral("EigenKaarten");
     }
     void escapeLeavesEverySideWindow()
     {
@@ -637,6 +639,8 @@ private slots:
             side = testing::magicCardWindow();
         else if (window == QLatin1String("HelpInfo"))
             side = testing::helpWindow();
+        else if (window == QLatin1String("EigenKaarten"))
+            side = &testing::Windows().ownCardsWindow();
         else
             side = &testing::Windows().cardBookWindow();
         QCOMPARE(side->objectName(), window);

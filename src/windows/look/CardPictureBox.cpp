@@ -1,6 +1,7 @@
 #include "windows/look/CardPictureBox.h"
 
 #include "catalogue/CardPicture.h"
+#include "catalogue/DeckPictures.h"
 #include "platform/Platform.h"
 #include "windows/look/WindowLook.h"
 
@@ -19,7 +20,8 @@ void CardPictureBox::showCard(int card, int pictureOffset)
 {
     const int number = card + pictureOffset;
     const qreal ratio = devicePixelRatioF();
-    if (number == pictureNumber_ && ratio == pictureRatio_)
+    const int source = catalogue::PictureSourceGeneration();
+    if (number == pictureNumber_ && ratio == pictureRatio_ && source == pictureSource_)
         return;
     const QImage image = catalogue::LoadCardPicture(card, pictureOffset, ratio);
     if (image.isNull())
@@ -28,6 +30,7 @@ void CardPictureBox::showCard(int card, int pictureOffset)
     if (!picture_.isNull()) {
         pictureNumber_ = number;
         pictureRatio_ = ratio;
+        pictureSource_ = source;
     }
 }
 

@@ -26,8 +26,9 @@ public:
     // Shows the picture of a card in the deck with this picture offset, the
     // double-size copy when the box is on a screen with a device pixel ratio
     // above 1 (same logical size and place). A picture already on show is
-    // not decoded again: a deck switch or a reopened spread re-shows mostly
-    // the same pictures. A picture that cannot be loaded leaves the box
+    // not decoded again (unless a deck changed its source since, to or from
+    // the user's own pictures): a deck switch or a reopened spread re-shows
+    // mostly the same pictures. A picture that cannot be loaded leaves the box
     // empty, and the user is told "Deze Kaart Bestaat Niet!", once for each try.
     void showCard(int card, int pictureOffset);
     // The picture number on show; 0 when empty or set from an image.
@@ -43,6 +44,7 @@ private:
     QImage picture_;
     int pictureNumber_ = 0;
     qreal pictureRatio_ = 1.0;  // the device pixel ratio it was loaded for
+    int pictureSource_ = 0;     // and the decks' picture sources then
     QString hint_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardTables.h"
+#include "catalogue/DeckPictures.h"
 #include "palette/ProgramColours.h"
 #include "platform/Platform.h"
 #include "saved/SpreadListFile.h"
@@ -38,6 +39,9 @@ void MainWindow::ConnectModel()
             [this](int mode) { radioButtons->button(mode)->setChecked(true); });
     connect(&model_, &spread::SpreadModel::spreadChanged, this, &MainWindow::ShowSpread);
     connect(&model_, &spread::SpreadModel::busyChanged, this, &MainWindow::SetBusy);
+    // The user's own pictures for a deck, or the painted ones back.
+    connect(&catalogue::PictureSources(), &catalogue::PictureSourceNotifier::changed, this,
+            &MainWindow::ShowSpread);
 }
 
 void MainWindow::ShowSpread()

@@ -3,6 +3,7 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
+#include "catalogue/DeckPictures.h"
 #include "journal/FindQuery.h"
 #include "windows/sidewindows/CardGridPicturesAhead.h"
 
@@ -10,7 +11,17 @@
 
 namespace windows {
 
-CardGridModel::CardGridModel(QObject* parent) : QAbstractListModel(parent) {}
+CardGridModel::CardGridModel(QObject* parent) : QAbstractListModel(parent)
+{
+    // The user's own pictures for the deck on show, or the painted ones back.
+    connect(&catalogue::PictureSources(), &catalogue::PictureSourceNotifier::changed, this,
+            [this](int deck) {
+                if (deck != deck_)
+                    return;
+                thumbnails_ = {};
+                emit dataChanged(index(0), index(catalogue::CardCount - 1), {Qt::DecorationRole});
+            });
+}
 
 void CardGridModel::setDeck(int deck)
 {

@@ -3,6 +3,7 @@
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
 #include "catalogue/CardTables.h"
+#include "catalogue/DeckPictures.h"
 #include "catalogue/OracleNumbering.h"
 #include "palette/ProgramColours.h"
 #include "windows/look/OraclePictureBox.h"
@@ -46,6 +47,12 @@ QString CardBookPage::OracleTableCaption(int table)
 CardBookPage::CardBookPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CardBookPage"));
+    // The user's own pictures for the deck on show, or the painted ones back.
+    connect(&catalogue::PictureSources(), &catalogue::PictureSourceNotifier::changed, this,
+            [this](int deck) {
+                if (deck == deck_ && card_ != 0)
+                    ShowCardPicture();
+            });
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("CardBookPicture"));
     picture_->setGeometry(QRect(QPoint(12, 8), PictureSize));
@@ -103,16 +110,20 @@ CardBookPage::CardBookPage(QWidget* parent) : QWidget(parent)
     }
 }
 
+void CardBookPage::ShowCardPicture()
+{
+    // The double-size picture, drawn one to one: twice the card of the main
+    // window.
+    QImage picture = catalogue::CardPicture(deck_, card_, 2.0);
+    picture.setDevicePixelRatio(1.0);
+    ShowPictureInBox(*picture_, picture);
+}
+
 void CardBookPage::showCard(int deck, int card, const QStringList& countingLines)
 {
     deck_ = deck;
     card_ = card;
-    const int number = card + catalogue::DeckAttributesOf(deck).pictureOffset;
-    // The double-size picture, drawn one to one: twice the card of the main
-    // window.
-    QImage picture = catalogue::LoadPictureForRatio(number, 2.0);
-    picture.setDevicePixelRatio(1.0);
-    ShowPictureInBox(*picture_, picture);
+    ShowCardPicture();
     const QString name = catalogue::CardNameIn(deck, card);
     const QString keyword = catalogue::CardKeywordIn(deck, card);
     picture_->setAccessibleName(name);
@@ -123,7 +134,9 @@ void CardBookPage::showCard(int deck, int card, const QStringList& countingLines
     for (int w = 1; w <= catalogue::PoolWordCount; ++w)
         words << catalogue::PoolWordIn(deck, card, w);
     poolWords_->setText(QStringLiteral("Trefwoorden: ") + words.join(QStringLiteral(", ")));
-    QString hint = deck == catalogue::GrandLenormand ? catalogue::LenormandHint(card) : QString();
+    QString hint = catalogue::TextFamilyOf(deck) == catalogue::TextFamily::Lenormand
+                       ? catalogue::LenormandHint(card)
+                       : QString();
     hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     hint_->setText(hint);
     hint_->setVisible(!hint.isEmpty());

@@ -53,6 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowCardPicture();
+
     int deck_ = 0;
     int card_ = 0;
     QLabel* picture_;

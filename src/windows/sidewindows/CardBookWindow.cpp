@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -60,6 +61,17 @@ CardBookWindow::CardBookWindow(const spread::SpreadModel& model, const QString& 
     AddClearButton(*find_);
     find_->setGeometry(262, 8, 220, 22);
     findCaption->setBuddy(find_);
+
+    auto* ownCards = new QToolButton(this);
+    ownCards->setObjectName(QStringLiteral("CardBookOwnCards"));
+    ownCards->setText(QStringLiteral("E&igen kaarten\u2026"));
+    ownCards->setToolTip(QStringLiteral("Uw eigen foto's voor dit deck (Ctrl+E)"));
+    ownCards->setGeometry(500, 7, 110, 24);
+    ownCards->setFocusPolicy(Qt::NoFocus);
+    connect(ownCards, &QToolButton::clicked, this,
+            [this] { emit ownCardsRequested(deckChooser_->currentIndex()); });
+    auto* ownCardsKeys = new QShortcut(QKeySequence(QStringLiteral("Ctrl+E")), this);
+    connect(ownCardsKeys, &QShortcut::activated, ownCards, &QToolButton::click);
 
     back_ = new QToolButton(this);
     back_->setObjectName(QStringLiteral("CardBookBack"));

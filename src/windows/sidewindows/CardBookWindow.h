@@ -58,6 +58,10 @@ public:
     // The page, made when a card is first opened (nullptr before).
     CardBookPage* page() const { return page_; }
 
+signals:
+    // "Eigen kaarten…": the user's own photos for the deck chosen here.
+    void ownCardsRequested(int deck);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

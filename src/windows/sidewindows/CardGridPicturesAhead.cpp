@@ -2,6 +2,7 @@
 
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardPicture.h"
+#include "catalogue/DeckPictures.h"
 #include "windows/sidewindows/CardBookGrid.h"
 
 #include <array>
@@ -19,6 +20,7 @@ struct Ahead {
     bool started = false;
     qreal ratio = 0;
     int pictureOffset = 0;
+    int pictureSource = 0;  // the decks' picture sources when it began
     std::future<Pictures> decoding;
     bool decoded = false;
     Pictures pictures;
@@ -41,6 +43,7 @@ void DecodeCardGridPicturesAhead(qreal ratio)
     ahead.started = true;
     ahead.ratio = ratio;
     ahead.pictureOffset = catalogue::DeckAttributesOf(0).pictureOffset;
+    ahead.pictureSource = catalogue::PictureSourceGeneration();
     ahead.decoding = std::async(std::launch::async, [ratio, offset = ahead.pictureOffset] {
         Pictures pictures;
         for (int card = 1; card <= catalogue::CardCount; ++card)
@@ -56,6 +59,9 @@ QImage TakeCardGridPictureAhead(int number, qreal ratio)
     const std::lock_guard<std::mutex> lock(ahead.mutex);
     const int card = number - ahead.pictureOffset;
     if (!ahead.started || ratio != ahead.ratio || card < 1 || card > catalogue::CardCount)
+        return {};
+    // Decoded before the deck took other pictures: of no use.
+    if (ahead.pictureSource != catalogue::PictureSourceGeneration())
         return {};
     if (!ahead.decoded) {
         ahead.pictures = ahead.decoding.get();

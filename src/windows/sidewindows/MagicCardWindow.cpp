@@ -1,5 +1,6 @@
 #include "windows/sidewindows/MagicCardWindow.h"
 
+#include "catalogue/DeckPictures.h"
 #include "palette/ProgramColours.h"
 #include "spread/SpreadModel.h"
 #include "windows/look/CardPictureBox.h"
@@ -38,6 +39,8 @@ MagicCardWindow::MagicCardWindow(const spread::SpreadModel& model, QWidget* pare
 
     // Filled at every recount, shown or not.
     connect(&model_, &spread::SpreadModel::spreadChanged, this, &MagicCardWindow::ShowMagicCard);
+    connect(&catalogue::PictureSources(), &catalogue::PictureSourceNotifier::changed, this,
+            &MagicCardWindow::ShowMagicCard);
     ShowMagicCard();
 }
 

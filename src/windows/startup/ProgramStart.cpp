@@ -1,6 +1,7 @@
 #include "windows/startup/ProgramStart.h"
 
 #include "journal/CardStatistics.h"
+#include "owncards/OwnDeckStore.h"
 #include "windows/look/GroupBoxFrameStyle.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/platformglue/QtDutchTexts.h"
@@ -33,6 +34,9 @@ std::unique_ptr<ProgramWindows> StartProgram(BackgroundFontStart* fonts,
         return true;
     }();
     (void)applicationReady;
+    // The decks the user gave pictures of their own show them from the
+    // first frame on.
+    owncards::LoadOwnDecks();
     std::unique_ptr<ProgramWindows> program = ProgramWindows::StartShown([&] {
         if (whileMapping)
             whileMapping();

@@ -10,6 +10,8 @@
 #include "windows/look/CardPictureBox.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/mainwindow/SpreadShareMenu.h"
+#include "windows/owncards/OwnCardsOpeners.h"
+#include "windows/owncards/OwnCardsWindow.h"
 #include "windows/platformglue/ScreenReaderNames.h"
 #include "windows/platformglue/WindowsOnScreen.h"
 #include "windows/sidewindows/CardBookOpeners.h"
@@ -146,6 +148,17 @@ void ProgramWindows::ConnectCardBook()
     AddCardBookOpeners(
         *main_, *shareMenu_->menu(), [this] { cardBookWindow().ShowBook(); },
         [this](int position) { cardBookWindow().ShowCardOfSpread(position); });
+    AddOwnCardsOpener(*main_, *shareMenu_->menu(),
+                      [this] { ownCardsWindow().ShowForDeck(model_->state().DeckIndex); });
+}
+
+OwnCardsWindow& ProgramWindows::ownCardsWindow()
+{
+    if (!ownCards_) {
+        ownCards_ = std::make_unique<OwnCardsWindow>();
+        LeaveWithEscape(*ownCards_, *main_);
+    }
+    return *ownCards_;
 }
 
 CardBookWindow& ProgramWindows::cardBookWindow()
@@ -154,6 +167,8 @@ CardBookWindow& ProgramWindows::cardBookWindow()
         cardBook_ = std::make_unique<CardBookWindow>(
             *model_, saved::NotesPathBeside(model_->listFile().listPath()));
         ReturnKeyboardOnClose(*cardBook_, *main_);
+        QObject::connect(cardBook_.get(), &CardBookWindow::ownCardsRequested, main_.get(),
+                         [this](int deck) { ownCardsWindow().ShowForDeck(deck); });
     }
     return *cardBook_;
 }

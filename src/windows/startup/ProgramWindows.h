@@ -22,6 +22,7 @@ class OracleWindow;
 class CardBookWindow;
 class SpreadShareMenu;
 class StatisticsWindow;
+class OwnCardsWindow;
 
 class ProgramWindows {
 public:
@@ -45,6 +46,7 @@ public:
     OracleWindow& oracleWindow();
     CardBookWindow& cardBookWindow();
     StatisticsWindow& statisticsWindow();
+    OwnCardsWindow& ownCardsWindow();
     // The statistics of the lines the list window shows (every line of the
     // file while it has no search on), in the statistics window, brought to
     // the front unless it only follows the list.
@@ -56,6 +58,7 @@ public:
     bool hasOracleWindow() const { return oracle_ != nullptr; }
     bool hasHelpWindow() const { return help_ != nullptr; }
     bool hasCardBookWindow() const { return cardBook_ != nullptr; }
+    bool hasOwnCardsWindow() const { return ownCards_ != nullptr; }
 
 private:
     explicit ProgramWindows(const std::function<void()>& whileMapping);
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<OracleWindow> oracle_;
     std::unique_ptr<CardBookWindow> cardBook_;
     std::unique_ptr<StatisticsWindow> statistics_;
+    std::unique_ptr<OwnCardsWindow> ownCards_;
 };
 
 }  // namespace windows
