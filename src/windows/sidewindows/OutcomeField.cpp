@@ -124,6 +124,13 @@ bool OutcomeField::SaveTyped()
     return reply.done;
 }
 
+void OutcomeField::Detach()
+{
+    answer_ = [](const saved::SessionReply&) {};
+    SaveTyped();
+    text_->removeEventFilter(this);
+}
+
 void OutcomeField::TellFault()
 {
     session_.outcomes().Refresh();

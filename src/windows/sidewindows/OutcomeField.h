@@ -33,6 +33,9 @@ public:
     void ShowCurrent();
     // Writes what was typed and not yet written; false when that failed.
     bool SaveTyped();
+    // The window around it is going: what was typed is written, without a
+    // word to the window, and leaving the field later writes nothing.
+    void Detach();
     // Tells, once per fault, that the notes file does not read whole.
     void TellFault();
     // Lays the controls out for the panel's height.

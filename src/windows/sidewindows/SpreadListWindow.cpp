@@ -93,7 +93,12 @@ SpreadListWindow::SpreadListWindow(spread::SpreadModel& spread, QWidget& mainWin
     CreateControls();
 }
 
-SpreadListWindow::~SpreadListWindow() = default;
+SpreadListWindow::~SpreadListWindow()
+{
+    // Qt hides the controls after this window is gone, and the note field
+    // losing the keyboard then would answer to a window that is no more.
+    outcome_->Detach();
+}
 
 int SpreadListWindow::DesignedWidth()
 {
