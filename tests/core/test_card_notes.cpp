@@ -290,26 +290,12 @@ private slots:
         testing::WorkingDirectory dir;
         // A note of the user's from before, that every writer must keep.
         QVERIFY(CardNotes(Notes).Save(3, 52, QStringLiteral("van eerder")));
-        testing::StartTogether start;
-        std::vector<std::unique_ptr<QProcess>> children;
-        for (int w = 0; w < Writers; ++w) {
-            auto child = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QString::fromLatin1(RoleVariable), QString::number(w));
-            start.AddTo(env);
-            child->setProcessEnvironment(env);
-            child->setWorkingDirectory(QDir::currentPath());
-            child->start(QCoreApplication::applicationFilePath(), {});
-            QVERIFY(child->waitForStarted());
-            children.push_back(std::move(child));
-        }
-        QVERIFY2(start.WhenAllReady(children), "a writer never got ready");
-        for (auto& child : children) {
-            QVERIFY(child->waitForFinished(60000));
-            QVERIFY2(child->exitCode() == 0, child->readAllStandardError().constData());
-        }
+        QStringList roles;
+        for (int w = 0; w < Writers; ++w)
+            roles.append(QString::number(w));
         // They wrote at the same time, or the test proves nothing.
-        QVERIFY(start.AllOverlapped(children));
+        const testing::TogetherRun run = testing::RunRolesTogether(RoleVariable, roles);
+        QVERIFY2(run.overlapped(), qPrintable(run.failure));
         CardNotes notes(Notes);
         for (int w = 0; w < Writers; ++w)
             for (int i = 0; i < CardsPerWriter; ++i) {

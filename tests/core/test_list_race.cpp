@@ -199,39 +199,10 @@ int RunRole(const QString& role)
 // their work did not overlap.
 bool RunTogether(const QStringList& roles, bool meeting = false)
 {
-    testing::StartTogether start;
-    std::vector<std::unique_ptr<QProcess>> children;
-    for (const QString& role : roles) {
-        auto child = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(RoleVariable), role);
-        start.AddTo(environment);
-        child->setProcessEnvironment(environment);
-        child->start(QCoreApplication::applicationFilePath(), QStringList{});
-        children.push_back(std::move(child));
-    }
-    if (!start.WhenAllReady(children)) {
-        qWarning("a writer never got ready");
-        return false;
-    }
-    if (meeting && !start.MeetWhenAllThere(children)) {
-        qWarning("a writer never came to the meeting");
-        return false;
-    }
-    for (auto& child : children) {
-        if (!child->waitForFinished(90000) || child->exitStatus() != QProcess::NormalExit ||
-            child->exitCode() != 0) {
-            // What it said, read here: a forwarded channel does not reach
-            // the test's output under Wine.
-            qWarning("a writer failed: %s", child->readAllStandardError().constData());
-            return false;
-        }
-    }
-    if (!start.AllOverlapped(children)) {
-        qWarning("the writers did not work at the same time");
-        return false;
-    }
-    return true;
+    const testing::TogetherRun run = testing::RunRolesTogether(RoleVariable, roles, meeting);
+    if (!run.overlapped())
+        qWarning("%s", qPrintable(run.failure));
+    return run.overlapped();
 }
 
 QStringList Read(const QString& name)

@@ -215,31 +215,6 @@ int RunRole(const QString& role)
     return 2;
 }
 
-enum class Run { Overlapped, Failed, OneAfterAnother };
-
-Run RunOnce(const QStringList& roles)
-{
-    StartTogether start;
-    std::vector<std::unique_ptr<QProcess>> children;
-    for (const QString& role : roles) {
-        auto child = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(RoleVariable), role);
-        start.AddTo(environment);
-        child->setProcessEnvironment(environment);
-        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child->start(QCoreApplication::applicationFilePath(), QStringList{});
-        children.push_back(std::move(child));
-    }
-    if (!start.WhenAllReady(children))
-        return Run::Failed;
-    for (auto& child : children)
-        if (!child->waitForFinished(90000) || child->exitStatus() != QProcess::NormalExit ||
-            child->exitCode() != 0)
-            return Run::Failed;
-    return start.AllOverlapped(children) ? Run::Overlapped : Run::OneAfterAnother;
-}
-
 // Sets the files up and runs the roles together; a run whose children
 // happened to work one after another (a busy machine) proves nothing and
 // is set up and run again.
@@ -247,12 +222,14 @@ bool RunTogether(const std::function<void()>& setUp, const QStringList& roles)
 {
     for (int run = 0; run < 5; ++run) {
         setUp();
-        switch (RunOnce(roles)) {
-            case Run::Overlapped:
+        const testing::TogetherRun together = testing::RunRolesTogether(RoleVariable, roles);
+        switch (together.outcome) {
+            case testing::TogetherRun::Overlapped:
                 return true;
-            case Run::Failed:
+            case testing::TogetherRun::Failed:
+                qWarning("%s", qPrintable(together.failure));
                 return false;
-            case Run::OneAfterAnother:
+            case testing::TogetherRun::OneAfterAnother:
                 qInfo("the copies worked one after another: run again");
                 break;
         }

@@ -501,25 +501,12 @@ private slots:
             QVERIFY(session.Open().done);
             QVERIFY(SaveNote(session, lines.size() - 1, QStringLiteral("blijft")));
         }
-        StartTogether start;
-        std::vector<std::unique_ptr<QProcess>> children;
-        for (int w = 0; w < Writers; ++w) {
-            auto child = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QString::fromLatin1(RoleVariable), QString::number(w));
-            start.AddTo(env);
-            child->setProcessEnvironment(env);
-            child->setWorkingDirectory(QDir::currentPath());
-            child->start(QCoreApplication::applicationFilePath(), {});
-            QVERIFY(child->waitForStarted());
-            children.push_back(std::move(child));
-        }
-        QVERIFY2(start.WhenAllReady(children), "a writer never got ready");
-        for (auto& child : children) {
-            QVERIFY(child->waitForFinished(60000));
-            QVERIFY2(child->exitCode() == 0, child->readAllStandardError().constData());
-        }
-        QVERIFY(start.AllOverlapped(children));
+        QStringList roles;
+        for (int w = 0; w < Writers; ++w)
+            roles.append(QString::number(w));
+        // They wrote at the same time, or the test proves nothing.
+        const testing::TogetherRun run = testing::RunRolesTogether(RoleVariable, roles);
+        QVERIFY2(run.overlapped(), qPrintable(run.failure));
         const QStringList notes = NotesAfterRestart();
         QCOMPARE(notes.size(), lines.size());
         for (int line = 0; line < Writers * LinesPerWriter; ++line)

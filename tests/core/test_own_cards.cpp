@@ -727,7 +727,10 @@ private slots:
             QVERIFY(copy->waitForFinished(60000));
             const QString out = QString::fromUtf8(copy->readAllStandardOutput());
             QVERIFY2(copy->exitCode() == 0, qPrintable(out));
-            outcomes << out.section(QStringLiteral("OUTCOME "), 1).section(QLatin1Char('\n'), 0, 0);
+            // A Windows child ends its lines with "\r\n".
+            outcomes << out.section(QStringLiteral("OUTCOME "), 1)
+                            .section(QLatin1Char('\n'), 0, 0)
+                            .trimmed();
         }
         QVERIFY2(outcomes.contains(QStringLiteral("stored")), qPrintable(outcomes.join(' ')));
         for (const QString& outcome : outcomes)
@@ -767,7 +770,8 @@ private slots:
         copy.setProcessEnvironment(env);
         copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("storeAsACopy")});
         QByteArray said;
-        while (!said.contains("card 20\n") && copy.waitForReadyRead(30000))
+        // A Windows child ends its lines with "\r\n".
+        while (!said.replace("\r\n", "\n").contains("card 20\n") && copy.waitForReadyRead(30000))
             said += copy.readAllStandardOutput();
         QVERIFY2(said.contains("card 20\n"), said.constData());
         copy.kill();

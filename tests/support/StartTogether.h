@@ -145,4 +145,59 @@ private:
     QTemporaryDir folder_;
 };
 
+// What a run of roles together came to.
+struct TogetherRun {
+    enum Outcome { Overlapped, Failed, OneAfterAnother } outcome = Failed;
+    QString failure;  // what went wrong, with a failed child's own words
+    bool overlapped() const { return outcome == Overlapped; }
+};
+
+// Runs this test program once per role, each told its role in the
+// environment variable roleVariable and started in the current folder;
+// they start their work together (and meet, with meeting, see
+// WaitAtMeeting), and the run says whether all ended well and worked at one
+// moment.
+inline TogetherRun RunRolesTogether(const char* roleVariable, const QStringList& roles,
+                                    bool meeting = false)
+{
+    StartTogether start;
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QString& role : roles) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(roleVariable), role);
+        start.AddTo(environment);
+        child->setProcessEnvironment(environment);
+        child->setWorkingDirectory(QDir::currentPath());
+        child->start(QCoreApplication::applicationFilePath(), QStringList{});
+        children.push_back(std::move(child));
+    }
+    TogetherRun run;
+    if (!start.WhenAllReady(children)) {
+        run.failure = QStringLiteral("a child never got ready");
+        return run;
+    }
+    if (meeting && !start.MeetWhenAllThere(children)) {
+        run.failure = QStringLiteral("a child never came to the meeting");
+        return run;
+    }
+    for (size_t i = 0; i < children.size(); ++i) {
+        QProcess& child = *children[i];
+        if (!child.waitForFinished(90000) || child.exitStatus() != QProcess::NormalExit ||
+            child.exitCode() != 0) {
+            // What it said, read here: a forwarded channel does not reach
+            // the test's output under Wine.
+            run.failure = QStringLiteral("%1 failed: %2")
+                              .arg(roles.at(qsizetype(i)),
+                                   QString::fromLocal8Bit(child.readAllStandardError()));
+            return run;
+        }
+    }
+    run.outcome =
+        start.AllOverlapped(children) ? TogetherRun::Overlapped : TogetherRun::OneAfterAnother;
+    if (!run.overlapped())
+        run.failure = QStringLiteral("the children did not work at the same time");
+    return run;
+}
+
 }  // namespace testing
