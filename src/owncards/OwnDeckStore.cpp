@@ -101,10 +101,15 @@ private:
 
 QString MakeFolder(const QString& path)
 {
-    platform::ClearLastError();
-    errno = 0;
-    if (QDir().mkpath(path))
-        return {};
+    // Another copy making the same folders at the same moment can make one
+    // on the way between this copy's look and its making (Windows then
+    // refuses that step): made by either, the folder is there.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        platform::ClearLastError();
+        errno = 0;
+        if (QDir().mkpath(path) || QFileInfo(path).isDir())
+            return {};
+    }
     const QString reason = QFileInfo(path).exists()
                                ? QStringLiteral("Er staat al een bestand met die naam.")
                                : saved::FileErrorReason(errno, QStringLiteral("Het lukte niet."));
