@@ -1,8 +1,45 @@
 #include "windows/sidewindows/StatisticsChartView.h"
 
 #include <QPainter>
+#include <QThreadPool>
+
+#include <memory>
 
 namespace windows {
+namespace {
+
+// One thread paints every chart, and stays: the fonts a chart is painted
+// with are made once for each thread, and a new thread for each chart spent
+// most of a first chart's time making them again. Never destroyed: it
+// waits for work until the program ends.
+QThreadPool& ChartThread()
+{
+    static QThreadPool* const thread = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        pool->setExpiryTimeout(-1);
+        return pool;
+    }();
+    return *thread;
+}
+
+std::future<QImage> PaintOnChartThread(const journal::StatisticsChartContent& content, qreal ratio)
+{
+    auto painted = std::make_shared<std::promise<QImage>>();
+    std::future<QImage> coming = painted->get_future();
+    ChartThread().start([painted, content, ratio] {
+        painted->set_value(journal::RenderStatisticsChart(content, ratio));
+    });
+    return coming;
+}
+
+}  // namespace
+
+void WarmChartPainting(qreal ratio)
+{
+    ChartThread().start(
+        [ratio] { journal::RenderStatisticsChart(journal::StatisticsChartContent(), ratio); });
+}
 
 StatisticsChartView::StatisticsChartView(QWidget* parent) : QWidget(parent)
 {
@@ -25,9 +62,7 @@ void StatisticsChartView::SetContent(const journal::StatisticsChartContent& cont
     // chart of 2,000 readings with its five pictures takes a few
     // milliseconds, twice the pixels on a sharp screen.
     paintingRatio_ = devicePixelRatioF();
-    painting_ = std::async(std::launch::async, [content, ratio = paintingRatio_] {
-        return journal::RenderStatisticsChart(content, ratio);
-    });
+    painting_ = PaintOnChartThread(content, paintingRatio_);
     setAccessibleDescription(content.heading);
     update();
 }

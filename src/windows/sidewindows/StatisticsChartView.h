@@ -10,6 +10,10 @@
 
 namespace windows {
 
+// Paints an empty chart on the thread that paints the charts, so that the
+// first real one finds its fonts made (the side windows built ahead).
+void WarmChartPainting(qreal ratio);
+
 class StatisticsChartView : public QWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/sidewindows/CardBookWindow.h"
 #include "windows/sidewindows/SpreadListWindow.h"
+#include "windows/sidewindows/StatisticsChartView.h"
 #include "windows/sidewindows/StatisticsWindow.h"
 #include "windows/startup/FirstFrame.h"
 #include "windows/startup/ProgramWindows.h"
@@ -45,7 +46,11 @@ void BuildNext(QPointer<MainWindow> main,
 void BuildSideWindowsAhead(ProgramWindows& program)
 {
     auto builds = std::make_shared<std::vector<std::function<QWidget&()>>>();
-    builds->push_back([&program]() -> QWidget& { return program.statisticsWindow(); });
+    builds->push_back([&program]() -> QWidget& {
+        QWidget& statistics = program.statisticsWindow();
+        WarmChartPainting(statistics.devicePixelRatioF());
+        return statistics;
+    });
     builds->push_back([&program]() -> QWidget& { return program.listWindow(); });
     builds->push_back([&program]() -> QWidget& { return program.cardBookWindow(); });
     QPointer<MainWindow> main(&program.mainWindow());
