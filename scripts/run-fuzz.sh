@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the list file and trash file fuzz targets with clang and the sanitizers in
-# build-fuzz/ and runs it for SECONDS (default 20). Fails on a crash, a
+# Builds the fuzz targets of the list file, the trash and the outcome notes
+# with clang and the sanitizers in build-fuzz/ and runs them, the list file
+# for SECONDS (default 20) and the other two for half that. Fails on a crash, a
 # sanitizer report or a broken promise of the reader; the input that did it
 # is left in build-fuzz/ as crash-*, leak-*, timeout-* or oom-*.
 #
