@@ -15,25 +15,19 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --target fuzz_spread_list fuzz_list_trash fuzz_outcome_notes -j"$(nproc)"
 
-# New inputs go to a working corpus; the committed seeds stay as they are.
-work=build-fuzz/corpus/spread_list
-mkdir -p "$work"
-./build-fuzz/fuzz/fuzz_spread_list \
-  -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-  "$work" fuzz/corpus/spread_list
+# Runs target fuzz_<name> for the seconds given. New inputs go to a working
+# corpus; the committed seeds (fuzz/corpus/<name>) stay as they are.
+fuzz() {
+  local name=$1 time=$2
+  local work=build-fuzz/corpus/$name
+  mkdir -p "$work"
+  "./build-fuzz/fuzz/fuzz_$name" \
+    -max_total_time="$time" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+    "$work" "fuzz/corpus/$name"
+}
 
-# The trash file beside the list, for half the time.
-work=build-fuzz/corpus/list_trash
-mkdir -p "$work"
-./build-fuzz/fuzz/fuzz_list_trash \
-  -max_total_time="$(( (seconds + 1) / 2 ))" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-  "$work" fuzz/corpus/list_trash
-# The outcome notes file's reader, for half the time.
-work=build-fuzz/corpus/outcome_notes
-mkdir -p "$work"
-./build-fuzz/fuzz/fuzz_outcome_notes \
-  -max_total_time="$(( (seconds + 1) / 2 ))" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-  "$work" fuzz/corpus/outcome_notes
+fuzz spread_list "$seconds"
+# The trash file beside the list and the outcome notes, for half the time.
+fuzz list_trash "$(( (seconds + 1) / 2 ))"
+fuzz outcome_notes "$(( (seconds + 1) / 2 ))"

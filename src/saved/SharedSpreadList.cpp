@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
 
 namespace saved {
 
@@ -25,6 +26,14 @@ bool Locked(const FileLock& lock, ListChange& change)
 bool AllFound(const std::vector<qsizetype>& rows)
 {
     return std::none_of(rows.cbegin(), rows.cend(), [](qsizetype row) { return row < 0; });
+}
+
+// The rows of a change that kept every line in its place: line i is row i.
+std::vector<qsizetype> RowsInPlace(qsizetype lines)
+{
+    std::vector<qsizetype> rows(static_cast<size_t>(lines));
+    std::iota(rows.begin(), rows.end(), qsizetype(0));
+    return rows;
 }
 
 // The one row in which two lists of the same length differ; -1 when they
@@ -268,10 +277,7 @@ ListChange SharedSpreadList::ReplaceLine(const SpreadLines& seen, qsizetype row,
         change.changedRow = found.front();
         if (backupWasOwn)
             listAfterOwnChange_ = edited.lines;
-        std::vector<qsizetype> rowMap(size_t(before.size()));
-        for (size_t i = 0; i < rowMap.size(); ++i)
-            rowMap[i] = qsizetype(i);
-        TellLinesChanged(change, before, rowMap);
+        TellLinesChanged(change, before, RowsInPlace(before.size()));
     }
     return change;
 }
@@ -311,10 +317,7 @@ ListChange SharedSpreadList::Restore(const SpreadLines& seen)
         // kept beside it goes back with it.
         const qsizetype row = OnlyRowChanged(replaced, restored.lines);
         if (row >= 0) {
-            std::vector<qsizetype> rowMap(size_t(replaced.size()));
-            for (size_t i = 0; i < rowMap.size(); ++i)
-                rowMap[i] = qsizetype(i);
-            TellLinesChanged(change, replaced, rowMap);
+            TellLinesChanged(change, replaced, RowsInPlace(replaced.size()));
         }
     }
     return change;
