@@ -248,15 +248,6 @@ std::vector<ExportedReading> ReadingsToExport(const QStringList& fileLines,
                                               const std::vector<qsizetype>& linesToExport,
                                               const OutcomeLookup& outcomeOf)
 {
-    // How many lines before each read the same, over the whole file: the
-    // twin index does not depend on which lines are exported.
-    std::vector<int> twins(size_t(fileLines.size()), 0);
-    {
-        QHash<QString, int> seen;
-        seen.reserve(fileLines.size());
-        for (qsizetype i = 0; i < fileLines.size(); ++i)
-            twins[size_t(i)] = seen[fileLines[i]]++;
-    }
     const saved::SaveDateMonths months(QLocale::system());
     std::vector<ExportedReading> readings;
     readings.reserve(linesToExport.size());
@@ -265,7 +256,6 @@ std::vector<ExportedReading> ReadingsToExport(const QStringList& fileLines,
             continue;
         ExportedReading reading;
         reading.line = fileLines[index];
-        reading.twinIndex = twins[size_t(index)];
         const ReadingEntry entry = ReadEntry(reading.line, months, EntryText::None);
         reading.date = entry.date;
         // The comment of SplitSpreadLine, without making its head and tail.

@@ -25,10 +25,6 @@ using OutcomeLookup = std::function<QString(qsizetype fileLine)>;
 
 struct ExportedReading {
     QString line;  // as the list file holds it
-    // How many lines before it in the file read exactly the same (0 for the
-    // first): two saves of the same spread on the same day with the same
-    // comment are two readings.
-    int twinIndex = 0;
     QDate date;                   // invalid when the line does not start with a save date
     QString comment;              // as written; a line edited out of its layout is all comment
     int deck = -1;                // the deck its texts and pictures come from; -1 without a spread

@@ -215,12 +215,12 @@ private slots:
         QCOMPARE(hand.comment, HandEdited);
         QCOMPARE(journal::DeckNameOf(hand), QString());
 
-        QCOMPARE(readings[4].twinIndex, 1);
+        // The second of two equal lines has an outcome of its own (none),
+        // also when it is exported without the first.
         QCOMPARE(readings[4].outcome, QString());
-        // Only the second of the twins exported: still the second.
         const auto second = journal::ReadingsToExport(FileLines(), {4}, &OutcomeOf);
         QCOMPARE(second.size(), size_t(1));
-        QCOMPARE(second[0].twinIndex, 1);
+        QCOMPARE(second[0].line, Ones);
         QCOMPARE(second[0].outcome, QString());
     }
 
