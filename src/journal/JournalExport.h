@@ -24,7 +24,7 @@ namespace journal {
 using OutcomeLookup = std::function<QString(qsizetype fileLine)>;
 
 struct ExportedReading {
-    QString line;  // as the list file holds it
+    QString line;                 // as the list file holds it
     QDate date;                   // invalid when the line does not start with a save date
     QString comment;              // as written; a line edited out of its layout is all comment
     int deck = -1;                // the deck its texts and pictures come from; -1 without a spread
