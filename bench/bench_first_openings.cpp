@@ -13,6 +13,7 @@
 #include "saved/SpreadListFile.h"
 #include "support/LongSavedList.h"
 #include "support/ProbeRuns.h"
+#include "support/WindowPaints.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/startup/BackgroundFontStart.h"
 #include "windows/startup/ProgramStart.h"
@@ -38,10 +39,6 @@ namespace {
 
 const char* const ProbeArgument = "--first-opening-probe";
 constexpr int ListLines = 2000;
-
-// After the last paint of the window, how long to go on looking for another
-// before the drawing counts as finished.
-constexpr int SettleMs = 60;
 
 struct SideWindow {
     const char* name;       // the benchmark's argument and the child's
@@ -72,74 +69,12 @@ const SideWindow Windows[] = {
      }},
 };
 
-// Records when the side window last finished a paint. An application-wide
-// filter, because on the first press the window does not exist yet.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(const SideWindow& side) : side_(side) {}
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && object->isWidgetType()) {
-            QWidget* window = static_cast<QWidget*>(object)->window();
-            if (std::strcmp(window->metaObject()->className(), side_.className) == 0) {
-                painted_ = true;
-                window_ = window;
-            }
-        }
-        return false;
-    }
-
-    // Presses and returns the nanoseconds from the press until the event
-    // loop came back from the window's last paint.
-    qint64 PressAndWait(windows::MainWindow& form)
-    {
-        painted_ = false;
-        QElapsedTimer clock;
-        clock.start();
-        side_.press(form);
-        qint64 lastPaint = -1;
-        QElapsedTimer settle;
-        settle.start();
-        while (lastPaint < 0 || settle.elapsed() < SettleMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (painted_) {
-                lastPaint = clock.nsecsElapsed();
-                painted_ = false;
-                settle.restart();
-            }
-            if (lastPaint < 0 && clock.elapsed() > 5000)
-                qFatal("%s was never painted", side_.name);
-        }
-        return lastPaint;
-    }
-
-    QWidget* window() const { return window_; }
-
-private:
-    const SideWindow& side_;
-    bool painted_ = false;
-    QWidget* window_ = nullptr;
-};
-
 void WriteList()
 {
     saved::SpreadLines lines;
     lines.lines = bench::LongList().mid(0, ListLines);
     if (!saved::SaveSpreadLines(QString::fromLatin1(saved::ListFileName), lines))
         qFatal("cannot write the list file");
-}
-
-// Lets the start finish and a person find the button: the program is idle
-// for a moment before the press, as it is when a person presses it.
-void IdleFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
 }
 
 // The child: the program's own start, as main() does it, then the first
@@ -155,13 +90,15 @@ int FirstOpeningProbe(int argc, char** argv, const SideWindow& side)
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(&fonts);
     windows::BuildSideWindowsAhead(*program);
-    IdleFor(300);
-    PaintWatch watch(side);
-    app.installEventFilter(&watch);
-    const qint64 first = watch.PressAndWait(program->mainWindow());
+    // The start finishes and a person finds the button: the program is
+    // idle for a moment before the press.
+    bench::IdleFor(300);
+    bench::PaintWatch watch(side.className);
+    const auto press = [&] { side.press(program->mainWindow()); };
+    const qint64 first = watch.PressAndWait(press);
     watch.window()->close();
-    IdleFor(100);
-    const qint64 warm = watch.PressAndWait(program->mainWindow());
+    bench::IdleFor(100);
+    const qint64 warm = watch.PressAndWait(press);
     std::printf("%lld %lld\n", static_cast<long long>(first), static_cast<long long>(warm));
     return 0;
 }

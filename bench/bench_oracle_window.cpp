@@ -12,6 +12,7 @@
 #include "catalogue/OracleNumbering.h"
 #include "spread/SpreadModel.h"
 #include "support/ProbeRuns.h"
+#include "support/WindowPaints.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/sidewindows/OracleWindow.h"
 #include "windows/startup/BackgroundFontStart.h"
@@ -33,52 +34,6 @@ namespace {
 
 const char* const ProbeArgument = "--first-opening-probe";
 
-// After the last paint of the window, how long to go on looking for another
-// before the drawing counts as finished.
-constexpr int SettleMs = 60;
-
-// Records when the Orakel window last finished a paint. An application-wide
-// filter, because on the first press the window does not exist yet.
-class PaintWatch : public QObject {
-public:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        // The window itself is never painted where its opaque background
-        // panel covers it: any of its widgets counts.
-        if (event->type() == QEvent::Paint && object->isWidgetType() &&
-            qobject_cast<windows::OracleWindow*>(static_cast<QWidget*>(object)->window()))
-            painted_ = true;
-        return false;
-    }
-
-    // Presses the button and returns the nanoseconds from the press until
-    // the event loop came back from the window's last paint.
-    qint64 PressAndWait(QPushButton& button)
-    {
-        painted_ = false;
-        QElapsedTimer clock;
-        clock.start();
-        button.click();
-        qint64 lastPaint = -1;
-        QElapsedTimer settle;
-        settle.start();
-        while (lastPaint < 0 || settle.elapsed() < SettleMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (painted_) {
-                lastPaint = clock.nsecsElapsed();
-                painted_ = false;
-                settle.restart();
-            }
-            if (lastPaint < 0 && clock.elapsed() > 5000)
-                qFatal("the Orakel window was never painted");
-        }
-        return lastPaint;
-    }
-
-private:
-    bool painted_ = false;
-};
-
 QPushButton& OracleButton(windows::MainWindow& form)
 {
     auto* button = form.findChild<QPushButton*>(QStringLiteral("btOrakel"));
@@ -89,18 +44,6 @@ QPushButton& OracleButton(windows::MainWindow& form)
     return *button;
 }
 
-// Lets the start finish and a person find the button: the program is idle
-// for a moment before the press, as it is when a person presses it.
-void IdleFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-}
-
 // The child: the program's own start, as main() does it, then the first
 // press and a second one after closing. Prints both times in nanoseconds.
 int FirstOpeningProbe(int argc, char** argv)
@@ -109,14 +52,16 @@ int FirstOpeningProbe(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<windows::ProgramWindows> program = windows::StartProgram(&fonts);
-    IdleFor(300);
-    PaintWatch watch;
-    app.installEventFilter(&watch);
+    // The start finishes and a person finds the button: the program is
+    // idle for a moment before the press.
+    bench::IdleFor(300);
+    bench::PaintWatch watch("windows::OracleWindow");
     QPushButton& button = OracleButton(program->mainWindow());
-    const qint64 first = watch.PressAndWait(button);
+    const auto press = [&button] { button.click(); };
+    const qint64 first = watch.PressAndWait(press);
     program->oracleWindow().close();
-    IdleFor(100);
-    const qint64 second = watch.PressAndWait(button);
+    bench::IdleFor(100);
+    const qint64 second = watch.PressAndWait(press);
     std::printf("%lld %lld\n", static_cast<long long>(first), static_cast<long long>(second));
     return 0;
 }
@@ -171,18 +116,17 @@ BENCHMARK(BM_FirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iter
 void BM_WarmOpening(benchmark::State& state)
 {
     QPushButton& button = OracleButton(program->mainWindow());
-    PaintWatch watch;
-    qApp->installEventFilter(&watch);
-    watch.PressAndWait(button);
+    bench::PaintWatch watch("windows::OracleWindow");
+    const auto press = [&button] { button.click(); };
+    watch.PressAndWait(press);
     std::vector<double> times;
     for (auto _ : state) {
         program->oracleWindow().close();
         QCoreApplication::processEvents();
-        const qint64 ns = watch.PressAndWait(button);
+        const qint64 ns = watch.PressAndWait(press);
         times.push_back(double(ns));
         state.SetIterationTime(double(ns) / 1e9);
     }
-    qApp->removeEventFilter(&watch);
     program->oracleWindow().close();
     state.counters["median_ms"] = bench::Median(times) / 1e6;
     state.counters["ratio_to_decode"] = bench::Median(times) / decodeNs;
@@ -200,7 +144,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const std::unique_ptr<windows::ProgramWindows> started = windows::StartProgram();
     program = started.get();
-    IdleFor(100);
+    bench::IdleFor(100);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,6 +12,7 @@
 #include "saved/SharedSpreadList.h"
 #include "saved/SpreadListFile.h"
 #include "support/LongSavedList.h"
+#include "support/WindowPaints.h"
 #include "windows/mainwindow/MainWindow.h"
 #include "windows/sidewindows/SpreadListWindow.h"
 #include "windows/sidewindows/TrashWindow.h"
@@ -35,49 +36,15 @@ namespace {
 
 constexpr int Entries = 10000;
 constexpr double FrameMs = 16.0;
-// After the last paint of the window, how long to go on looking for another
-// before the drawing counts as finished.
-constexpr int SettleMs = 30;
-
 windows::ProgramWindows* program = nullptr;
 double firstOpeningNs = 0;
 
-// Nanoseconds from press() until the event loop came back from the last
-// paint of the window whose class is className.
+// Nanoseconds from press() until the last paint of the window whose class
+// is className; a new watch each time, the drawing settled after 30 ms.
 qint64 PressAndWait(const char* className, const std::function<void()>& press)
 {
-    struct Watch : QObject {
-        const char* name;
-        bool painted = false;
-        bool eventFilter(QObject* object, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && object->isWidgetType() &&
-                std::strcmp(static_cast<QWidget*>(object)->window()->metaObject()->className(),
-                            name) == 0)
-                painted = true;
-            return false;
-        }
-    } watch;
-    watch.name = className;
-    qApp->installEventFilter(&watch);
-    QElapsedTimer clock;
-    clock.start();
-    press();
-    qint64 lastPaint = -1;
-    QElapsedTimer settle;
-    settle.start();
-    while (lastPaint < 0 || settle.elapsed() < SettleMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (watch.painted) {
-            lastPaint = clock.nsecsElapsed();
-            watch.painted = false;
-            settle.restart();
-        }
-        if (lastPaint < 0 && clock.elapsed() > 5000)
-            qFatal("%s was never painted", className);
-    }
-    qApp->removeEventFilter(&watch);
-    return lastPaint;
+    bench::PaintWatch watch(className, 30);
+    return watch.PressAndWait(press);
 }
 
 void Idle(int ms)
