@@ -5,9 +5,9 @@
 // Card by name and what came of it; a stopped or failed export leaves no
 // file, or the old one whole, and says why in Dutch.
 
+#include "FailingFolder.h"
 #include "PdfText.h"
 #include "RunAsChild.h"
-#include "SmallDisk.h"
 #include "WorkingDirectory.h"
 #include "catalogue/CardNumber.h"
 #include "catalogue/CardTables.h"
@@ -145,12 +145,6 @@ QStringList Names(int deck, const std::array<int, 12>& cards)
     for (int k = 1; k <= 11; ++k)
         names << catalogue::CardNameIn(deck, cards[size_t(k)]);
     return names;
-}
-
-QStringList EverythingIn(const QString& folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 QString Suffix(JournalFormat format)
@@ -464,7 +458,7 @@ private slots:
         QCOMPARE(result.error, QString());
         QCOMPARE(asked, qsizetype(2));
         QCOMPARE(FileBytes(path), oldFile ? old : QByteArray("<missing>"));
-        QCOMPARE(EverythingIn(dir.path()),
+        QCOMPARE(testing::EverythingIn(dir.path()),
                  oldFile ? QStringList{QFileInfo(path).fileName()} : QStringList());
     }
 
@@ -474,15 +468,9 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<bool>("oldFile");
         QTest::addColumn<QString>("reason");
-        const struct {
-            const char* place;
-            const char* reason;
-        } places[] = {{"full disk", "De schijf is vol."},
-                      {"read-only file system", "Het bestandssysteem is alleen-lezen."},
-                      {"read-only folder", "Toegang geweigerd."}};
         for (const JournalFormat format :
              {JournalFormat::Csv, JournalFormat::Html, JournalFormat::Pdf})
-            for (const auto& where : places)
+            for (const auto& where : testing::FailingPlaces)
                 for (const bool oldFile : {true, false})
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
                                                  .arg(Suffix(format), QLatin1String(where.place),
@@ -502,34 +490,21 @@ private slots:
         QFETCH(QString, place);
         QFETCH(bool, oldFile);
         QFETCH(QString, reason);
-        const bool readOnlyFolder = place == QLatin1String("read-only folder");
+        const bool readOnlyFolder = testing::IsReadOnlyFolder(place);
         if (readOnlyFolder && !testing::FolderModesDenyCreation)
             QSKIP("Windows' read-only attribute keeps no file out of a folder");
         // Root may write into any folder.
         if (readOnlyFolder && testing::RunInChild(testing::AsNobody()))
             return;
 
-        std::optional<testing::SmallDisk> disk;
-        QTemporaryDir dir;
-        QString folder = dir.path();
-        if (!readOnlyFolder) {
-            disk.emplace();
-            if (!disk->Mounted())
-                QSKIP(qPrintable(disk->WhyNotMounted()));
-            folder = disk->path();
-        }
-        const QString path = QDir(folder).filePath(QStringLiteral("leggingen.") + Suffix(format));
+        testing::FailingFolder folder(place);
+        if (!folder.whyNot().isEmpty())
+            QSKIP(qPrintable(folder.whyNot()));
+        const QString path = folder.FilePath(QStringLiteral("leggingen.") + Suffix(format));
         const QByteArray old = "de export van vorig jaar";
         if (oldFile)
             QVERIFY(WriteBytes(path, old));
-        if (place == QLatin1String("full disk"))
-            QVERIFY(disk->Fill());
-        else if (place == QLatin1String("read-only file system"))
-            QVERIFY(disk->MakeReadOnly());
-        const QFile::Permissions open = QFileInfo(folder).permissions();
-        if (readOnlyFolder)
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        const QStringList before = EverythingIn(folder);
+        QVERIFY(folder.Break());
 
         // Enough readings that the file cannot fit in what a full disk
         // still takes in its last page.
@@ -540,14 +515,11 @@ private slots:
         const journal::ExportResult result =
             sharing::WriteJournalExport(format, readings, path, QDate(2027, 1, 3));
 
-        const QStringList after = EverythingIn(folder);
-        if (readOnlyFolder)
-            QVERIFY(QFile::setPermissions(folder, open));
         QVERIFY(!result.stopped);
         QCOMPARE(result.error,
                  QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2").arg(path, reason));
         QCOMPARE(FileBytes(path), oldFile ? old : QByteArray("<missing>"));
-        QCOMPARE(after, before);
+        QCOMPARE(testing::EverythingIn(folder.path()), folder.entriesBefore());
     }
 
     void formatFollowsTheEnding_data()

@@ -5,11 +5,11 @@
 // that cannot be written leaves an older file of its name as it was and
 // says why in Dutch.
 
+#include "FailingFolder.h"
 #include "MainWindowFixture.h"
 #include "PdfText.h"
 #include "RunAsChild.h"
 #include "SavedSpreadsFixture.h"
-#include "SmallDisk.h"
 #include "catalogue/CardPicture.h"
 #include "sharing/ReadingPage.h"
 #include "sharing/SpreadPicture.h"
@@ -34,7 +34,6 @@ using testing::AsNobody;
 using testing::FileBytes;
 using testing::MainWindowFixture;
 using testing::RunInChild;
-using testing::SmallDisk;
 using windows::MainWindow;
 using windows::SpreadShareMenu;
 
@@ -89,12 +88,6 @@ void WriteThroughTheMenu(MainWindowFixture& fx, const QString& path)
         fx.dialogs.saveAnswers.push_back(path);
         ShareMenu(fx.form)->saveAction()->trigger();
     }
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
 }
 
 }  // namespace
@@ -514,14 +507,8 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<bool>("oldFile");
         QTest::addColumn<QString>("reason");
-        const struct {
-            const char* place;
-            const char* reason;
-        } places[] = {{"full disk", "De schijf is vol."},
-                      {"read-only file system", "Het bestandssysteem is alleen-lezen."},
-                      {"read-only folder", "Toegang geweigerd."}};
         for (const char* name : {"legging.png", "legging.jpg", "legging.pdf"})
-            for (const auto& where : places)
+            for (const auto& where : testing::FailingPlaces)
                 for (const bool oldFile : {true, false})
                     QTest::newRow(
                         qPrintable(QStringLiteral("%1, %2, %3")
@@ -538,46 +525,30 @@ private slots:
         QFETCH(QString, place);
         QFETCH(bool, oldFile);
         QFETCH(QString, reason);
-        const bool readOnlyFolder = place == QLatin1String("read-only folder");
+        const bool readOnlyFolder = testing::IsReadOnlyFolder(place);
         if (readOnlyFolder && !testing::FolderModesDenyCreation)
             QSKIP("Windows' read-only attribute keeps no file out of a folder");
         // Root may write into any folder.
         if (readOnlyFolder && RunInChild(AsNobody()))
             return;
 
-        std::optional<SmallDisk> disk;
-        QTemporaryDir dir;
-        QString folder = dir.path();
-        if (!readOnlyFolder) {
-            disk.emplace();
-            if (!disk->Mounted())
-                QSKIP(qPrintable(disk->WhyNotMounted()));
-            folder = disk->path();
-        }
-        const QString path = QDir(folder).filePath(name);
+        testing::FailingFolder folder(place);
+        if (!folder.whyNot().isEmpty())
+            QSKIP(qPrintable(folder.whyNot()));
+        const QString path = folder.FilePath(name);
         const QByteArray old = "de legging van gisteren, " + name.toLatin1();
         if (oldFile)
             QVERIFY(testing::WriteBytes(path, old));
-        if (place == QLatin1String("full disk"))
-            QVERIFY(disk->Fill());
-        else if (place == QLatin1String("read-only file system"))
-            QVERIFY(disk->MakeReadOnly());
-        const QFile::Permissions open = QFileInfo(folder).permissions();
-        if (readOnlyFolder)
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        const QStringList before = Entries(folder);
+        QVERIFY(folder.Break());
 
         MainWindowFixture fx;
         WriteThroughTheMenu(fx, path);
 
-        const QStringList after = Entries(folder);
-        if (readOnlyFolder)
-            QVERIFY(QFile::setPermissions(folder, open));
         QCOMPARE(
             fx.dialogs.errors,
             QStringList{QStringLiteral("Kan bestand \"%1\" niet aanmaken. %2").arg(path, reason)});
         QCOMPARE(FileBytes(path), oldFile ? old : QByteArray("<missing>"));
-        QCOMPARE(after, before);
+        QCOMPARE(testing::EverythingIn(folder.path()), folder.entriesBefore());
     }
 
     // An older file of the name is replaced whole, keeping who may read it.
@@ -613,7 +584,7 @@ private slots:
         const QFile::Permissions mine = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
         if (testing::Posix)
             QCOMPARE(QFileInfo(path).permissions() & ~mine, shared);
-        QCOMPARE(Entries(dir.path()), QStringList{name});
+        QCOMPARE(testing::EverythingIn(dir.path()), QStringList{name});
     }
 };
 
