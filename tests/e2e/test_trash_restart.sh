@@ -26,22 +26,7 @@ copy="MorvelinLijst-kopieën/$(date +%F).txt"
 
 fail() { echo "FAIL: $*"; for f in MorvelinLijst.txt "$trash"; do
   echo "--- $f"; tr -d '\r' < "$f" 2>/dev/null; done; kill "$run" 2>/dev/null; exit 1; }
-poll() {
-  local tries=$1; shift
-  for _ in $(seq 1 "$tries"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-find_window() {
-  found=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1)
-  [ -n "$found" ]
-}
-focus() { xdotool windowraise "$1"; xdotool windowfocus --sync "$1"; }
-click() { focus "$1"; xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
-answer_ok() {
-  poll 50 find_window "$1" '^Lijst$' || fail "no question box"
-  focus "$found"; xdotool key Return
-  poll 50 eval '! find_window "$1" "^Lijst\$"' || fail "the question box stayed"
-}
+. "$E2E_STEPS"
 lines() { wc -l < "$1"; }
 holds_every_line() {
   for line in "${journal[@]}"; do grep -qF -- "$line$CR" "$1" || return 1; done
@@ -93,7 +78,7 @@ DRIVE
 
 status=0
 start=$SECONDS
-PROGRAM="$program" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
+PROGRAM="$program" E2E_STEPS="$here/xdotool-steps.sh" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
   bash "$here/../support/with-xvfb.sh" bash drive.sh || status=$?
 [ "$status" -eq 0 ] || { cat first.log second.log 2>/dev/null; echo "FAIL: exit status $status"; exit 1; }
 echo "trash after a restart passed in $((SECONDS - start)) s"
