@@ -9,12 +9,9 @@
 #include "windows/startup/ProgramWindows.h"
 
 #include <QLayout>
-#include <QPointer>
 #include <QTimer>
 
-#include <functional>
-#include <memory>
-#include <vector>
+#include <iterator>
 
 namespace windows {
 namespace {
@@ -23,13 +20,25 @@ namespace {
 // keys; one window takes 1-3 ms to build.
 constexpr int PauseMs = 40;
 
-void BuildNext(QPointer<MainWindow> main,
-               std::shared_ptr<std::vector<std::function<QWidget&()>>> builds)
+// The windows in the order they are built.
+using Build = QWidget& (*)(ProgramWindows&);
+const Build Builds[] = {
+    [](ProgramWindows& program) -> QWidget& {
+        QWidget& statistics = program.statisticsWindow();
+        WarmChartPainting(statistics.devicePixelRatioF());
+        return statistics;
+    },
+    [](ProgramWindows& program) -> QWidget& { return program.listWindow(); },
+    [](ProgramWindows& program) -> QWidget& { return program.cardBookWindow(); },
+};
+
+// Builds window `next` and, after a pause, the ones after it. The timer
+// goes with the main window, and the program's windows with it.
+void BuildFrom(ProgramWindows& program, size_t next)
 {
-    if (!main || builds->empty())
+    if (next >= std::size(Builds))
         return;
-    QWidget& window = builds->front()();
-    builds->erase(builds->begin());
+    QWidget& window = Builds[next](program);
     // Styled, laid out and made hidden on the window system: showing it
     // then only fills and maps it.
     if (!window.isVisible()) {
@@ -38,24 +47,16 @@ void BuildNext(QPointer<MainWindow> main,
             window.layout()->activate();
         window.winId();
     }
-    QTimer::singleShot(PauseMs, main, [main, builds] { BuildNext(main, builds); });
+    QTimer::singleShot(PauseMs, &program.mainWindow(),
+                       [&program, next] { BuildFrom(program, next + 1); });
 }
 
 }  // namespace
 
 void BuildSideWindowsAhead(ProgramWindows& program)
 {
-    auto builds = std::make_shared<std::vector<std::function<QWidget&()>>>();
-    builds->push_back([&program]() -> QWidget& {
-        QWidget& statistics = program.statisticsWindow();
-        WarmChartPainting(statistics.devicePixelRatioF());
-        return statistics;
-    });
-    builds->push_back([&program]() -> QWidget& { return program.listWindow(); });
-    builds->push_back([&program]() -> QWidget& { return program.cardBookWindow(); });
-    QPointer<MainWindow> main(&program.mainWindow());
-    AfterFirstFrame(program.mainWindow(), [main, builds] {
-        QTimer::singleShot(PauseMs, main, [main, builds] { BuildNext(main, builds); });
+    AfterFirstFrame(program.mainWindow(), [&program] {
+        QTimer::singleShot(PauseMs, &program.mainWindow(), [&program] { BuildFrom(program, 0); });
     });
 }
 
